@@ -1,0 +1,52 @@
+# Varnoth — the two commands are `make run` and `make test`.
+SHELL := /bin/bash
+BUILD := build
+JOBS ?= $(shell nproc)
+
+.PHONY: run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
+
+run: instalar documento cpp
+	@bash scripts/ejecutar.sh
+
+test: instalar documento cpp
+	@bash scripts/probar.sh
+
+instalar:
+	@bash scripts/instalar.sh
+
+documento:
+	@node tools/documento/construir.mjs
+
+$(BUILD)/cmake/CMakeCache.txt:
+	@cmake -S . -B $(BUILD)/cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+cpp: $(BUILD)/cmake/CMakeCache.txt documento
+	@cmake --build $(BUILD)/cmake -j $(JOBS)
+
+tipos:
+	@npx tsc --noEmit -p tsconfig.json
+
+pruebas-cpp: cpp
+	@cd $(BUILD)/cmake && ctest --output-on-failure -j $(JOBS)
+
+pruebas-unitarias:
+	@npx vitest run --project unitarias
+
+pruebas-navegador: documento
+	@npx vitest run --project navegador
+
+pruebas-escritorio: cpp
+	@bash tests/escritorio/correr.sh
+
+# Paints the landscapes and icons again from the classic plan.
+arte: cpp
+	@bash scripts/arte.sh
+
+bench: instalar documento cpp
+	@bash scripts/bench.sh
+
+servir: documento
+	@node tools/documento/servir.mjs
+
+clean:
+	rm -rf $(BUILD)

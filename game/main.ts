@@ -1,0 +1,2 @@
+// Entry of the game document.
+document.getElementById("juego")!.dataset.listo = "si";

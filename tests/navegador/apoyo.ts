@@ -1,0 +1,91 @@
+// Shared set-up for the browser tests: serves the built document on a
+// loopback port and drives Debian's chromium through playwright-core.
+import { createServer, type Server } from "node:http";
+import { readFileSync, existsSync } from "node:fs";
+import { join } from "node:path";
+import { execFileSync } from "node:child_process";
+import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
+
+const documento = join(__dirname, "..", "..", "build", "documento", "index.html");
+
+export function rutaChromium(): string {
+  const propia = process.env.VARNOTH_CHROMIUM;
+  if (propia) return propia;
+  for (const nombre of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      const ruta = execFileSync("which", [nombre], { encoding: "utf8" }).trim();
+      if (ruta && existsSync(ruta)) return ruta;
+    } catch {
+      // not on PATH; try the next name
+    }
+  }
+  throw new Error("No se encontró chromium en PATH (o en VARNOTH_CHROMIUM)");
+}
+
+export interface Sitio {
+  url: string;
+  cerrar(): Promise<void>;
+}
+
+/** Serves the document at "/" (and any other path) on 127.0.0.1. */
+export async function servirDocumento(html = readFileSync(documento)): Promise<Sitio> {
+  const servidor: Server = createServer((_, res) => {
+    res.writeHead(200, { "content-type": "text/html; charset=utf-8", "cache-control": "no-store" });
+    res.end(html);
+  });
+  await new Promise<void>((listo) => servidor.listen(0, "127.0.0.1", listo));
+  const direccion = servidor.address();
+  const puerto = typeof direccion === "object" && direccion ? direccion.port : 0;
+  return {
+    url: `http://127.0.0.1:${puerto}/`,
+    cerrar: () => new Promise<void>((hecho) => servidor.close(() => hecho())),
+  };
+}
+
+export async function abrirNavegador(): Promise<Browser> {
+  return chromium.launch({
+    executablePath: rutaChromium(),
+    headless: true,
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      "--use-angle=swiftshader",
+      "--enable-unsafe-swiftshader",
+    ],
+  });
+}
+
+export interface Juego {
+  navegador: Browser;
+  contexto: BrowserContext;
+  pagina: Page;
+  sitio: Sitio;
+  cerrar(): Promise<void>;
+}
+
+/** Opens the game in a fresh profile at the map's own size and waits for listo. */
+export async function abrirJuego(opciones: { esperarListo?: boolean; antes?: (p: Page) => Promise<void> } = {}): Promise<Juego> {
+  const sitio = await servirDocumento();
+  const navegador = await abrirNavegador();
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pagina = await contexto.newPage();
+  if (opciones.antes) await opciones.antes(pagina);
+  await pagina.goto(sitio.url);
+  if (opciones.esperarListo !== false) {
+    await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+  }
+  return {
+    navegador,
+    contexto,
+    pagina,
+    sitio,
+    cerrar: async () => {
+      await navegador.close();
+      await sitio.cerrar();
+    },
+  };
+}

@@ -1,0 +1,26 @@
+import { defineConfig } from "vitest/config";
+
+export default defineConfig({
+  test: {
+    projects: [
+      {
+        test: {
+          name: "unitarias",
+          include: ["game/**/*.test.ts", "tests/unitarias/**/*.test.ts"],
+          environment: "node",
+        },
+      },
+      {
+        test: {
+          name: "navegador",
+          include: ["tests/navegador/**/*.test.ts"],
+          environment: "node",
+          testTimeout: 60_000,
+          hookTimeout: 60_000,
+          // each file starts its own chromium; keep a few in parallel
+          maxWorkers: 4,
+        },
+      },
+    ],
+  },
+});
