@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
 
-const documento = join(__dirname, "..", "..", "build", "documento", "index.html");
+const documento = process.env.VARNOTH_DOCUMENTO || join(__dirname, "..", "..", "build", "documento", "index.html");
 
 export function rutaChromium(): string {
   const propia = process.env.VARNOTH_CHROMIUM;

@@ -49,7 +49,7 @@ html = html.replace(/@@imagen:([A-Za-z0-9]+)@@/g, (_, nombre) => {
 // A literal "</script" inside the bundle would end the element early.
 html = html.replace("<!--GUION-->", () => `<script>${codigo.replace(/<\/script/gi, "<\\/script")}</script>`);
 
-const salida = join(raiz, "build", "documento");
+const salida = process.env.VARNOTH_SALIDA || join(raiz, "build", "documento");
 mkdirSync(salida, { recursive: true });
 writeFileSync(join(salida, "index.html"), html);
 console.log(`documento: ${join("build", "documento", "index.html")} (${(html.length / 1024).toFixed(0)} KiB)`);

@@ -1,0 +1,5 @@
+// Procedural sounds, played by name.
+export const sonidos = {
+  iniciar: (): void => {},
+  emitir: (_nombre: string): void => {},
+};

@@ -1,0 +1,2 @@
+// Maze model and game state: pure, no page access.
+export {};

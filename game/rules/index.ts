@@ -1,0 +1,2 @@
+// Rules shared by the game and the room server: pure, no page access.
+export {};
