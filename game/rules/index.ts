@@ -1,2 +1,3 @@
 // Rules shared by the game and the room server: pure, no page access.
-export {};
+export * from "./cnosos";
+export * from "./caceria";

@@ -1,0 +1,6 @@
+// The fixed-step duel simulation (not yet written).
+export const Cnosos = {
+  nueva(_semilla: number): Record<string, unknown> {
+    return { fase: "listo" };
+  },
+};
