@@ -1,0 +1,58 @@
+// Arithmetic shared by both fighters, kept in the exact order the peers use.
+import type { DueloCnosos } from "./registro";
+
+interface Punto {
+  x: number;
+  z: number;
+}
+
+// Half-axes of the elliptical arena.
+const SEMI_X = 3.65;
+const SEMI_Z = 2.45;
+
+/**
+ * Nearest integer, exact halves toward +∞. Math.round decides on the exact
+ * double (0.49999999999999994 gives 0), which adding 0.5 would not.
+ */
+export const redondear = Math.round;
+
+/**
+ * Snaps a coordinate to a multiple of 1e-6 so last-bit differences between
+ * maths libraries do not pile up. "+ 0" turns −0 into 0: JSON cannot carry the
+ * sign of zero, and atan2 tells the two apart.
+ */
+export function alMillonesimo(v: number): number {
+  return Math.round(v * 1e6) / 1e6 + 0;
+}
+
+/** Advances the duel's generator and returns a draw in [0, 1). */
+export function azar(d: DueloCnosos): number {
+  const s = (Math.imul(d.semilla, 1664525) + 1013904223) >>> 0;
+  d.semilla = s;
+  return s / 4294967296;
+}
+
+export function distancia(p: Punto, q: Punto): number {
+  return Math.hypot(q.x - p.x, q.z - p.z);
+}
+
+/** Heading from p to q; 0 points toward +z. */
+export function rumboHacia(p: Punto, q: Punto): number {
+  return Math.atan2(q.x - p.x, q.z - p.z);
+}
+
+export function mover(p: Punto, a: number, v: number): void {
+  p.x = p.x + Math.sin(a) * v;
+  p.z = p.z + Math.cos(a) * v;
+}
+
+/** Pulls a point back inside the arena; true when it had crossed the edge. */
+export function limitar(p: Punto): boolean {
+  const s = Math.hypot(p.x / SEMI_X, p.z / SEMI_Z);
+  if (s > 1) {
+    p.x = p.x / s;
+    p.z = p.z / s;
+    return true;
+  }
+  return false;
+}
