@@ -10,7 +10,7 @@ const fila: PuntoMapa[] = [
 ];
 const centro: PuntoMapa = { id: 9, x: 600, y: 500 };
 
-function pulsar(cambios: Partial<Pulsacion> & { vistos?: number[] }): number | null {
+function pulsar(cambios: Partial<Pulsacion> & { vistos?: readonly number[] }): number | null {
   const vistos = new Set(cambios.vistos ?? [1, 2, 3, 9]);
   return elegirDestino({
     x: 0,
