@@ -1,2 +1,4 @@
 // Entry of the game document.
-document.getElementById("juego")!.dataset.listo = "si";
+import { iniciar } from "./frame";
+
+void iniciar();

@@ -1,0 +1,41 @@
+// The panel dialog `manual`: one panel at a time, closing back to the map.
+import { foco } from "./aviso";
+import { elemento } from "./elementos";
+
+function dialogo(): HTMLDialogElement {
+  return elemento<HTMLDialogElement>("manual");
+}
+
+/** Shows one panel (opening the dialog) or, with an empty name, closes the dialog. */
+export function panel(nombre: string): void {
+  const d = dialogo();
+  if (!nombre) {
+    if (d.open) d.close();
+    return;
+  }
+  for (const seccion of d.querySelectorAll<HTMLElement>(":scope > section.panel")) {
+    seccion.hidden = seccion.id !== nombre;
+  }
+  d.dataset.panel = nombre;
+  if (!d.open) d.showModal();
+}
+
+export function abrirGuia(): void {
+  panel("guia");
+}
+
+/** Close button, "Seguir", a press on the backdrop; every close returns focus to the map. */
+export function prepararDialogo(): void {
+  const d = dialogo();
+  elemento("cerrar").addEventListener("click", () => panel(""));
+  elemento("seguí").addEventListener("click", () => panel(""));
+  elemento("como").addEventListener("click", abrirGuia);
+  d.addEventListener("close", () => foco());
+  d.addEventListener("click", (e) => {
+    if (e.target !== d) return;
+    const caja = d.getBoundingClientRect();
+    const fuera =
+      e.clientX < caja.left || e.clientX > caja.right || e.clientY < caja.top || e.clientY > caja.bottom;
+    if (fuera) panel("");
+  });
+}

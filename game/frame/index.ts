@@ -1,0 +1,6 @@
+// Play control and application frame.
+export { iniciar, restaurar, guardar, pintarFondo, actualizar, aviso, foco, fotograma, panel } from "./marco";
+export { restante, prepararCuenta, mostrarCuenta, actualizarCuenta, cambiarLuz, flash, ocultarFlash, contadorFlash, modoRapido } from "./mandos";
+export { aventura } from "./aventura";
+export { deidad } from "./deidad";
+export { marco, partida, ponerPartida, hayPartida, escena } from "./estado";
