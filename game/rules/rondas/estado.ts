@@ -1,0 +1,106 @@
+// Building the planning state and the distance fields it caches.
+import type { Rejilla } from "../caceria/rejilla";
+import { estadoDe, guardarEstado, SIN_SALIDA, type EstadoRondas } from "./memoria";
+
+export const LEJOS = 32767;
+const CAMPOS_GUARDADOS = 10;
+
+function crearEstado(r: Rejilla, plano: object): EstadoRondas {
+  const { ancho, alto, suelo } = r;
+  const total = suelo.length;
+  const grado = new Uint8Array(total);
+  const salidas = new Uint16Array(total * 4).fill(SIN_SALIDA);
+  for (let j = 1; j < alto - 1; j++) {
+    for (let i = 1; i < ancho - 1; i++) {
+      const p = j * ancho + i;
+      if (suelo[p] !== 1) continue;
+      let n = 0;
+      for (const v of [p + 1, p - 1, p + ancho, p - ancho]) if (suelo[v] === 1) salidas[p * 4 + n++] = v;
+      grado[p] = n;
+    }
+  }
+  return {
+    ancho,
+    alto,
+    plano,
+    grado,
+    salidas,
+    distancias: new Map(),
+    tick: 0,
+    memoria: [],
+    pasado: new Map(),
+    marca: new Uint32Array(total),
+    nivel: new Int16Array(total),
+    cola: new Uint16Array(total),
+    sello: 0,
+  };
+}
+
+/** The record's planning state for this plan, made on its first round. */
+export function estadoPara(c: object, r: Rejilla, plano: object): EstadoRondas {
+  const e = estadoDe(c);
+  if (e && e.plano === plano && e.ancho === r.ancho && e.alto === r.alto) return e;
+  const nuevo = crearEstado(r, plano);
+  guardarEstado(c, nuevo);
+  return nuevo;
+}
+
+/** A fresh stamp for a search over the scratch arrays. */
+export function sellar(e: EstadoRondas): number {
+  if (e.sello >= 0xfffffffe) {
+    e.marca.fill(0);
+    e.sello = 0;
+  }
+  return ++e.sello;
+}
+
+function llenarCampo(e: EstadoRondas, origen: number, d: Int16Array): void {
+  d.fill(-1);
+  if (origen < 0 || origen >= d.length) return;
+  const cola = e.cola;
+  d[origen] = 0;
+  cola[0] = origen;
+  let fin = 1;
+  for (let cabeza = 0; cabeza < fin; cabeza++) {
+    const p = cola[cabeza]!;
+    const siguiente = d[p]! + 1;
+    for (let k = p * 4, tope = k + e.grado[p]!; k < tope; k++) {
+      const v = e.salidas[k]!;
+      if (d[v]! < 0) {
+        d[v] = siguiente;
+        cola[fin++] = v;
+      }
+    }
+  }
+}
+
+/**
+ * The distance field from `origen`, cached; `refrescar` moves it to the newest
+ * place so fields needed all round outlive the evictions made during it.
+ */
+export function campo(e: EstadoRondas, origen: number, capacidad: number, refrescar = false): Int16Array {
+  const guardado = e.distancias.get(origen);
+  if (guardado) {
+    if (refrescar) {
+      e.distancias.delete(origen);
+      e.distancias.set(origen, guardado);
+    }
+    return guardado;
+  }
+  let d: Int16Array;
+  if (e.distancias.size >= Math.max(CAMPOS_GUARDADOS, capacidad)) {
+    const [viejo, reuso] = e.distancias.entries().next().value as [number, Int16Array];
+    e.distancias.delete(viejo);
+    d = reuso;
+  } else {
+    d = new Int16Array(e.grado.length);
+  }
+  llenarCampo(e, origen, d);
+  e.distancias.set(origen, d);
+  return d;
+}
+
+export function lejania(d: Int16Array, p: number): number {
+  const v = d[p];
+  return v === undefined || v < 0 ? LEJOS : v;
+}

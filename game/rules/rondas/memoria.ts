@@ -1,0 +1,40 @@
+// The planning state of the minotaur rounds, one per hunt record. It is tied to
+// the record object and never saved or sent, so a reloaded record starts afresh.
+import type { PlanBestia } from "../caceria/tipos";
+
+export interface EstadoRondas {
+  readonly ancho: number;
+  readonly alto: number;
+  readonly plano: object;
+  /** Walkable neighbours per point. */
+  readonly grado: Uint8Array;
+  /** Four neighbour slots per point (east, west, south, north); 0xFFFF marks an empty slot. */
+  readonly salidas: Uint16Array;
+  /** Distance fields by source point, oldest first. */
+  readonly distancias: Map<number, Int16Array>;
+  tick: number;
+  memoria: (PlanBestia | undefined)[];
+  pasado: Map<number, number>;
+  /** Scratch space for the target searches: visit stamps, levels and a queue. */
+  readonly marca: Uint32Array;
+  readonly nivel: Int16Array;
+  readonly cola: Uint16Array;
+  sello: number;
+}
+
+export const SIN_SALIDA = 0xffff;
+
+const planes = new WeakMap<object, EstadoRondas>();
+
+export function estadoDe(c: object): EstadoRondas | undefined {
+  return planes.get(c);
+}
+
+export function guardarEstado(c: object, e: EstadoRondas): void {
+  planes.set(c, e);
+}
+
+/** Dropped on a win and after every encounter: the next round plans from scratch. */
+export function olvidarPlanes(c: object): void {
+  planes.delete(c);
+}
