@@ -1,6 +1,16 @@
-// Map presentation. These neutral answers stand until each drawing lands:
-// nothing is drawn and the fog is opaque everywhere.
-export { Escena } from "./escena";
+// Map presentation: the scene, fog and light, the hero sprites. The temple,
+// background, effects and sounds answer neutrally until they are drawn.
+export { Escena, type Celebracion } from "./escena";
+export { lienzo, halo, chispa } from "./luz";
+export { generarNiebla } from "./niebla";
+export { crearNube, luzDeAltar } from "./nube";
+export { colores } from "./piezas";
+export { figura } from "./figura";
+export { bordePunteado } from "./perfil";
+export { viajero, escalaViajero, centroViajeroY, type Posicion } from "./heroe";
+export { circuloInicial } from "./circulo";
+export { dibujosDeCaza, type DibujosDeCaza } from "./caza";
+export { piezasOlimpo, maqueta, erigir, altarApagado, plaza, anillos } from "./templo";
 export { efectos } from "./efectos";
 export { sonidos } from "./sonidos";
 export { fondoPartida, dibujarPlano } from "./fondo";

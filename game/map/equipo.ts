@@ -1,0 +1,24 @@
+// The room's side of the map: the other heroes and this hero's shields. The
+// room connection draws them once it offers these operations; until then
+// nothing is drawn and no shield is held.
+import { grupo } from "../rooms";
+import type { Posicion } from "./heroe";
+
+interface EquipoEnMapa {
+  dibujar?(g: CanvasRenderingContext2D, p: Posicion, t: number, mini: boolean, escala: number): void;
+  escudos?(): number;
+}
+
+const equipo = grupo as unknown as EquipoEnMapa;
+
+export function dibujarEquipo(g: CanvasRenderingContext2D, p: Posicion, t: number, mini: boolean, escala: number): void {
+  equipo.dibujar?.(g, p, t, mini, escala);
+}
+
+export function escudosDelHeroe(): number {
+  return equipo.escudos?.() ?? 0;
+}
+
+export function esHeroeEnMapa(): boolean {
+  return grupo.esHeroe();
+}
