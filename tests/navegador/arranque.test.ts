@@ -1,15 +1,85 @@
-import { afterAll, beforeAll, expect, test } from "vitest";
-import { abrirJuego, type Juego } from "./apoyo";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { clave, partidaGuardada, prepararBanco, registro, type Banco } from "./arranque.comun";
 
-let juego: Juego;
+let banco: Banco;
 beforeAll(async () => {
-  juego = await abrirJuego();
+  banco = await prepararBanco();
 });
 afterAll(async () => {
-  await juego?.cerrar();
+  await banco?.cerrar();
 });
 
-test("the document starts and marks itself ready", async () => {
-  const listo = await juego.pagina.getAttribute("#juego", "data-listo");
-  expect(listo).toBe("si");
+test("a first start with empty storage saves the default game and shows the full countdown", async () => {
+  const { pagina } = await banco.abrir({ relojQuieto: true });
+  const d = await registro(pagina);
+  expect(d).toMatchObject({
+    version: 1,
+    pos: 468,
+    flashes: 3,
+    luz: true,
+    potente: false,
+    filas: 9,
+    columnas: 15,
+    semilla: 0,
+    tema: "olimpo",
+    heroe: "viajero",
+    encendidos: [468],
+    huellas: [[468, false]],
+  });
+  const ahora = await pagina.evaluate(() => Date.now());
+  expect(d.vistaHasta as number).toBeGreaterThan(ahora + 3900);
+  expect(d.vistaHasta as number).toBeLessThanOrEqual(ahora + 4000);
+  expect(Object.keys(d).at(-1)).toBe("vistaHasta");
+  expect(await pagina.isVisible("#cuenta")).toBe(true);
+  expect(await pagina.textContent("#segundos")).toBe("4");
+});
+
+describe("restoring the saved record", () => {
+  const enUnoYMedio = () => Date.now() + 1500;
+  const casos: { nombre: string; texto: () => string; cuenta: string | null; flashes: number }[] = [
+    { nombre: "unparsable text starts the default game", texto: () => "{pos: 470", cuenta: "4", flashes: 3 },
+    { nombre: "a record that is not an object starts the default game", texto: () => "[1,2]", cuenta: "4", flashes: 3 },
+    { nombre: "a game without progress and no deadline gets the full countdown", texto: () => partidaGuardada(), cuenta: "4", flashes: 3 },
+    { nombre: "a game in progress without a deadline starts without countdown", texto: () => partidaGuardada({ flashes: 2 }), cuenta: null, flashes: 2 },
+    { nombre: "a moved hero without a deadline starts without countdown", texto: () => partidaGuardada({ pos: 469, huellas: [[468, false], [469, false]] }), cuenta: null, flashes: 3 },
+    { nombre: "the lantern off counts as progress", texto: () => partidaGuardada({ luz: false }), cuenta: null, flashes: 3 },
+    { nombre: "a deadline 1.5 s ahead leaves that much countdown", texto: () => partidaGuardada({ vistaHasta: enUnoYMedio() }), cuenta: "2", flashes: 3 },
+    { nombre: "a deadline in the past gives no countdown", texto: () => partidaGuardada({ vistaHasta: Date.now() - 10_000 }), cuenta: null, flashes: 3 },
+    { nombre: "a deadline of 0 gives no countdown even without progress", texto: () => partidaGuardada({ vistaHasta: 0 }), cuenta: null, flashes: 3 },
+  ];
+  test.each(casos)("$nombre", async ({ texto, cuenta, flashes }) => {
+    const { pagina } = await banco.abrir({ almacen: { [clave]: texto() } });
+    expect(await pagina.isVisible("#cuenta")).toBe(cuenta !== null);
+    if (cuenta !== null) expect(await pagina.textContent("#segundos")).toBe(cuenta);
+    const d = await registro(pagina);
+    expect(d.flashes).toBe(flashes);
+    expect(d.filas).toBe(9);
+    if (cuenta === null) expect(d.vistaHasta).toBe(0);
+  });
+});
+
+test("storage that refuses writes keeps the game running and says so in the guide", async () => {
+  const { pagina } = await banco.abrir({ sinEscritura: true });
+  expect(await pagina.evaluate(() => localStorage.getItem("quelmar.bosque.1"))).toBeNull();
+  expect(await pagina.textContent("#guardado")).toBe("El avance dura mientras esta ventana esté abierta.");
+  await pagina.waitForSelector("#cuenta", { state: "hidden", timeout: 6000 });
+  await pagina.keyboard.press("l");
+  expect(await pagina.getAttribute("#juego", "class")).toContain("aOscuras");
+  await pagina.click("#como");
+  expect(await pagina.isVisible("#guardado")).toBe(true);
+});
+
+test("a picture that cannot be decoded stops start-up with its message", async () => {
+  const { pagina } = await banco.abrir({
+    esperarListo: false,
+    antes: () => {
+      HTMLImageElement.prototype.decode = () => Promise.reject(new Error("imagen rota"));
+    },
+  });
+  await pagina.waitForFunction(() => document.getElementById("aviso")?.classList.contains("visible"));
+  expect(await pagina.textContent("#aviso")).toBe("No se pudo abrir el laberinto.");
+  // no time limit: still shown after the default message time
+  await pagina.waitForTimeout(2600);
+  expect(await pagina.isVisible("#aviso")).toBe(true);
+  expect(await pagina.getAttribute("#juego", "data-listo")).toBeNull();
 });

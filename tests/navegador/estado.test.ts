@@ -1,0 +1,70 @@
+// The status bar as the saved game leaves it: objective, altar counter, pips.
+import { afterAll, beforeAll, expect, test } from "vitest";
+import { clave, partidaGuardada, prepararBanco, type Banco } from "./arranque.comun";
+
+let banco: Banco;
+beforeAll(async () => {
+  banco = await prepararBanco();
+});
+afterAll(async () => {
+  await banco?.cerrar();
+});
+
+interface Barra {
+  meta: string;
+  avance: string;
+  etiqueta: string;
+  pips: number;
+  pendientes: number;
+  muchos: boolean;
+}
+
+const casos: { nombre: string; texto?: string; barra: Barra }[] = [
+  {
+    nombre: "a new game: one altar of four, the start",
+    barra: { meta: "Conquistá los altares", avance: "Altares 1/4", etiqueta: "1 de 4 altares conquistados", pips: 4, pendientes: 3, muchos: false },
+  },
+  {
+    nombre: "every altar lit sends the hero back to Olympus",
+    texto: partidaGuardada({ encendidos: [468, 96, 120, 492], flashes: 2 }),
+    barra: { meta: "Volvé al Olimpo", avance: "Altares 4/4", etiqueta: "4 de 4 altares conquistados", pips: 4, pendientes: 0, muchos: false },
+  },
+  {
+    nombre: "a won hunt reads as conquered",
+    texto: partidaGuardada({ caza: { bestias: [], espadas: [], ganada: true }, encendidos: [468, 96, 120, 492], flashes: 2 }),
+    barra: { meta: "Olimpo conquistado", avance: "Altares 4/4", etiqueta: "4 de 4 altares conquistados", pips: 4, pendientes: 0, muchos: false },
+  },
+  {
+    // the start is not one of the spread altars: nothing lit yet
+    nombre: "more than five altars wrap the pips into rows",
+    texto: partidaGuardada({ opciones: { minotauros: 1, altares: 7, espadas: 1 }, encendidos: [] }),
+    barra: { meta: "Conquistá los altares", avance: "Altares 0/7", etiqueta: "0 de 7 altares conquistados", pips: 7, pendientes: 7, muchos: true },
+  },
+  {
+    nombre: "five altars still fit in one row",
+    texto: partidaGuardada({ opciones: { minotauros: 1, altares: 5, espadas: 1 }, encendidos: [] }),
+    barra: { meta: "Conquistá los altares", avance: "Altares 0/5", etiqueta: "0 de 5 altares conquistados", pips: 5, pendientes: 5, muchos: false },
+  },
+];
+
+test.each(casos)("$nombre", async ({ texto, barra }) => {
+  const { pagina } = await banco.abrir({ almacen: texto ? { [clave]: texto } : {} });
+  const leida = await pagina.evaluate((): Barra => {
+    const luces = document.getElementById("luces")!;
+    return {
+      meta: document.getElementById("meta")!.textContent ?? "",
+      avance: document.getElementById("avanceAltares")!.textContent ?? "",
+      etiqueta: luces.getAttribute("aria-label") ?? "",
+      pips: luces.querySelectorAll("i").length,
+      pendientes: luces.querySelectorAll("i.pendiente").length,
+      muchos: luces.classList.contains("muchos"),
+    };
+  });
+  expect(leida).toEqual(barra);
+});
+
+test("the pips follow the board's altar order: the lit start is the first one", async () => {
+  const { pagina } = await banco.abrir();
+  const clases = await pagina.$$eval("#luces i", (is) => is.map((i) => i.classList.contains("pendiente")));
+  expect(clases).toEqual([false, true, true, true]);
+});
