@@ -7,6 +7,7 @@ import { paseo } from "../ruinas";
 import { navegadorSolo } from "./anfitrion";
 import { aventura } from "./aventura";
 import { deidad } from "./deidad";
+import { abrirGuia } from "./dialogo";
 import { dialogoAbierto } from "./elementos";
 import { enCuenta, escena, hayEscena, hayPartida, marco, partida, type Accion } from "./estado";
 import { aviso, foco, ocultarAviso } from "./aviso";
@@ -103,7 +104,7 @@ function orden(k: string, mayus: boolean): boolean {
       foco();
       return true;
     case "?":
-      document.getElementById("como")?.click();
+      abrirGuia();
       return true;
     case "Escape":
       escapar();

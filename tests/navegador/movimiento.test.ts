@@ -171,6 +171,46 @@ describe("keys", () => {
   });
 });
 
+describe("command keys", () => {
+  const casos: [string, (p: Page) => Promise<unknown>, unknown][] = [
+    ["l", async (p) => (await guardado(p))?.luz, false],
+    ["f", async (p) => (await guardado(p))?.flashes, 2],
+    ["r", (p) => p.evaluate(() => localStorage.getItem("varnoth.rapido")), "si"],
+    ["h", (p) => p.evaluate(() => document.getElementById("juego")!.classList.contains("oculto")), true],
+    ["?", (p) => p.evaluate(() => (document.getElementById("manual") as HTMLDialogElement).open), true],
+  ];
+  test.each(casos)("%s", async (tecla, leer, esperado) => {
+    const pagina = await abrir({ guardada: enJuego() });
+    await pagina.keyboard.press(tecla);
+    await expect.poll(() => leer(pagina), { timeout: 3000 }).toEqual(esperado);
+  });
+
+  test("Escape shows hidden controls first, then stops a route after the step under way", async () => {
+    // all altars lit: the whole maze is seen and a press on the far corner makes a long route
+    const pagina = await abrir({ guardada: enJuego(468, { encendidos: [468, 96, 120, 492] }) });
+    await pagina.keyboard.press("h");
+    await pagina.keyboard.press("Escape");
+    expect(await pagina.evaluate(() => document.getElementById("juego")!.classList.contains("oculto"))).toBe(false);
+    const lejos = await pixel(pagina, 1474, 235);
+    await pagina.mouse.click(lejos.x, lejos.y);
+    await expect.poll(() => pos(pagina), { timeout: 5000 }).not.toBe(468);
+    await pagina.keyboard.press("Escape");
+    await pagina.waitForTimeout(600);
+    const parada = await pos(pagina);
+    await pagina.waitForTimeout(600);
+    expect(await pos(pagina)).toBe(parada);
+    expect([469, 470, 439]).toContain(parada);
+  });
+
+  test("while the guide is open the arrows do not walk", async () => {
+    const pagina = await abrir({ guardada: enJuego() });
+    await pagina.keyboard.press("?");
+    await pagina.keyboard.press("ArrowRight");
+    await pagina.waitForTimeout(600);
+    expect(await pos(pagina)).toBe(468);
+  });
+});
+
 describe("fast movement", () => {
   test.each([
     ["ArrowRight", 468, [469, 470]], // to the corner
