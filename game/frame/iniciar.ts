@@ -8,6 +8,7 @@ import { aventura } from "./aventura";
 import { aviso, foco } from "./aviso";
 import { restante } from "./cuenta";
 import { deidad } from "./deidad";
+import { prepararDescargas } from "./descargas";
 import { prepararDialogo } from "./dialogo";
 import { elemento } from "./elementos";
 import { escucharPad, escuchar, ir } from "./entrada";
@@ -37,10 +38,7 @@ function cablear(): void {
   alClic("mini", modoMini);
   alClic("flotante", modoFlotante);
   alClic("llena", modoGrande);
-  if (navegadorSolo && servidoPorLaWeb()) {
-    // the download panel belongs to the options; the button only shows here
-    elemento("descargar").hidden = false;
-  }
+  if (navegadorSolo && servidoPorLaWeb()) prepararDescargas();
   prepararDialogo();
   escucharPad();
   document.addEventListener("visibilitychange", () => {

@@ -1,6 +1,6 @@
 // The status bar as the saved game leaves it: objective, altar counter, pips.
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { clave, partidaGuardada, prepararBanco, type Banco } from "./arranque.comun";
+import { clave, partidaGuardada, prepararBanco, registro, type Banco } from "./arranque.comun";
 
 let banco: Banco;
 beforeAll(async () => {
@@ -67,4 +67,21 @@ test("the pips follow the board's altar order: the lit start is the first one", 
   const { pagina } = await banco.abrir();
   const clases = await pagina.$$eval("#luces i", (is) => is.map((i) => i.classList.contains("pendiente")));
   expect(clases).toEqual([false, true, true, true]);
+});
+
+test("an open dialog pauses walking but not a running countdown", async () => {
+  const { pagina } = await banco.abrir({ relojQuieto: true });
+  await pagina.click("#como");
+  expect(await pagina.isVisible("#manual")).toBe(true);
+  await pagina.clock.runFor(4200);
+  expect(await pagina.isVisible("#cuenta")).toBe(false);
+  await pagina.click("#cerrar");
+  await pagina.keyboard.down("ArrowRight");
+  await pagina.evaluate(() => (document.getElementById("manual") as HTMLDialogElement).showModal());
+  await pagina.clock.runFor(1500);
+  expect((await registro(pagina)).pos).toBe(468);
+  await pagina.evaluate(() => (document.getElementById("manual") as HTMLDialogElement).close());
+  await pagina.clock.runFor(600);
+  await pagina.keyboard.up("ArrowRight");
+  expect((await registro(pagina)).pos).not.toBe(468);
 });
