@@ -32,8 +32,23 @@ export function azar(d: DueloCnosos): number {
   return s / 4294967296;
 }
 
+/**
+ * hypot(a, b) as the browsers' engines compute it (scale by the larger side,
+ * then sqrt(1 + r²) × larger), written out so that it costs a division and a
+ * square root instead of a variadic call, and gives the same bits everywhere.
+ */
+export function hipotenusa(a: number, b: number): number {
+  const u = Math.abs(a);
+  const v = Math.abs(b);
+  const mayor = u > v ? u : v;
+  const menor = u > v ? v : u;
+  if (!(mayor > 0 && mayor < Infinity && menor === menor)) return Math.hypot(a, b);
+  const r = menor / mayor;
+  return Math.sqrt(r * r + 1) * mayor;
+}
+
 export function distancia(p: Punto, q: Punto): number {
-  return Math.hypot(q.x - p.x, q.z - p.z);
+  return hipotenusa(q.x - p.x, q.z - p.z);
 }
 
 /** Heading from p to q; 0 points toward +z. */
@@ -48,7 +63,7 @@ export function mover(p: Punto, a: number, v: number): void {
 
 /** Pulls a point back inside the arena; true when it had crossed the edge. */
 export function limitar(p: Punto): boolean {
-  const s = Math.hypot(p.x / SEMI_X, p.z / SEMI_Z);
+  const s = hipotenusa(p.x / SEMI_X, p.z / SEMI_Z);
   if (s > 1) {
     p.x = p.x / s;
     p.z = p.z / s;

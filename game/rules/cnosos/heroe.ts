@@ -132,7 +132,7 @@ export function heroe(d: DueloCnosos, e: number): void {
   const dx = (e & der ? 1 : 0) - (e & izq ? 1 : 0);
   const dz = (e & abajo ? 1 : 0) - (e & arriba ? 1 : 0);
   const mueve = dx !== 0 || dz !== 0;
-  const dir = Math.atan2(dx, dz);
+  const dir = mueve ? Math.atan2(dx, dz) : 0;
 
   // Presses made while busy wait a few steps for the hero to be free.
   if (nuevo & ACCIONES) {

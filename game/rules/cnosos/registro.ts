@@ -137,11 +137,35 @@ export function nuevoHeroe(): HeroeCnosos {
     margen: 0,
     recarga: 0,
     prev: 0,
+    // Declared now so every record keeps one shape; JSON leaves them out until set.
+    direccion: undefined,
+    alturaPicado: undefined,
+    enfriar: undefined,
   };
 }
 
 export function nuevoMinotauro(): MinotauroCnosos {
-  return { x: 1.68, z: -0.39, a: -1.29, paso: 0, vel: 0, accion: "acecho", f: 0, largo: 55, rumbo: -1, daño: 0 };
+  return {
+    x: 1.68,
+    z: -0.39,
+    a: -1.29,
+    paso: 0,
+    vel: 0,
+    accion: "acecho",
+    f: 0,
+    largo: 55,
+    rumbo: -1,
+    daño: 0,
+    // Declared now so every record keeps one shape; JSON leaves them out until set.
+    golpe: undefined,
+    ultima: undefined,
+    inicio: undefined,
+    activo: undefined,
+    tx: undefined,
+    tz: undefined,
+    ox: undefined,
+    oz: undefined,
+  };
 }
 
 /** A new duel waiting to start; the seed is taken as unsigned 32-bit (default 1). */

@@ -65,14 +65,50 @@ export type NombreArte = keyof typeof artes;
 export type AccionHeroe = "" | "tensar" | NombreAtaque;
 export type AccionMinotauro = "acecho" | "aturdido" | "abierto" | "furia" | NombreArte;
 
-const propia = Object.prototype.hasOwnProperty;
+// Switches instead of key lookups: these run several times a step, and an
+// own-key test must not take "constructor" for a move.
 
-/** True for a name of `ataques` (own keys only: "constructor" is not a move). */
+/** True for a name of `ataques`. */
 export function esAtaque(nombre: unknown): nombre is NombreAtaque {
-  return typeof nombre === "string" && propia.call(ataques, nombre);
+  switch (nombre) {
+    case "tajo":
+    case "reves":
+    case "remate":
+    case "estocada":
+    case "ciclón":
+    case "picado":
+    case "contra":
+    case "trueno":
+    case "paso":
+    case "herida":
+    case "rota":
+      return true;
+    default:
+      return false;
+  }
 }
 
 /** True for a name of `artes`. */
 export function esArte(nombre: unknown): nombre is NombreArte {
-  return typeof nombre === "string" && propia.call(artes, nombre);
+  switch (nombre) {
+    case "hacha":
+    case "vuelta":
+    case "cuernos":
+    case "sismo":
+    case "salto":
+    case "barrido":
+      return true;
+    default:
+      return false;
+  }
+}
+
+export function esAccionHeroe(nombre: unknown): nombre is AccionHeroe {
+  return nombre === "" || nombre === "tensar" || esAtaque(nombre);
+}
+
+export function esAccionMinotauro(nombre: unknown): nombre is AccionMinotauro {
+  return (
+    nombre === "acecho" || nombre === "aturdido" || nombre === "abierto" || nombre === "furia" || esArte(nombre)
+  );
 }
