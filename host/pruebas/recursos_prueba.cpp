@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "configuracion.hpp"
+#include "incrustado.hpp"
+#include "recursos.hpp"
+
+namespace varnoth {
+namespace {
+
+const unsigned char nada[] = {0};
+
+TEST(Recursos, OrdenDeBusqueda) {
+  TablaRecursos t;
+  for (const char* clave : {"/index.html", "/juego", "/juego.html", "/guia.html", "/ayuda/index.html", "/a.html/index.html"}) {
+    t.agregar(clave, Recurso{nada, 0});
+  }
+  const struct {
+    const char* ruta;
+    const char* clave;
+  } casos[] = {
+      {"", "/index.html"},
+      {"/", "/index.html"},
+      {"//", "/index.html"},
+      {"/juego", "/juego"},               // exact before ".html"
+      {"juego", "/juego"},
+      {"/guia", "/guia.html"},            // then ".html"
+      {"/ayuda", "/ayuda/index.html"},    // then "/index.html"
+      {"/a.html", "/a.html/index.html"},  // "/index.html" on the path as asked
+      {"/falta", "/index.html"},          // finally the document
+      {"/ayuda/otra/cosa.png", "/index.html"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(t.claveDe(c.ruta), std::optional<std::string>(c.clave)) << c.ruta;
+}
+
+TEST(Recursos, SinIndexUnaRutaDesconocidaFalla) {
+  TablaRecursos t;
+  t.agregar("/otra.html", Recurso{nada, 0});
+  EXPECT_FALSE(t.claveDe("/nada"));
+  EXPECT_FALSE(servir(t, "/nada"));
+  EXPECT_EQ(t.claveDe("/otra"), "/otra.html");
+}
+
+std::string leer(const char* ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+TEST(Recursos, CualquierRutaDaElDocumentoReal) {
+  const std::string documento = leer(VARNOTH_DOCUMENTO);
+  ASSERT_FALSE(documento.empty());
+  const Configuracion c = crearConfiguracion();
+  ASSERT_EQ(c.recursos.cantidad(), 1u);
+  for (const char* ruta : {"/index.html", "/", "", "/index", "/cualquier/cosa", "/favicon.ico"}) {
+    const auto r = servir(c.recursos, ruta);
+    ASSERT_TRUE(r) << ruta;
+    EXPECT_EQ(r->tipo, "text/html");
+    EXPECT_TRUE(r->cuerpo == documento) << ruta;
+  }
+  // Stored compressed: smaller than what it decodes to.
+  EXPECT_LT(incrustado::documento().size(), documento.size());
+}
+
+TEST(Recursos, UnFlujoDanadoOUnLargoDistintoFallan) {
+  const auto doc = incrustado::documento();
+  const std::size_t largo = incrustado::documentoDecodificado();
+  EXPECT_THROW(decodificarBrotli(doc, largo - 1), std::runtime_error);
+  EXPECT_THROW(decodificarBrotli(doc, largo + 1), std::runtime_error);
+  EXPECT_THROW(decodificarBrotli(doc.first(doc.size() / 2), largo), std::runtime_error);
+  const unsigned char basura[] = {0xff, 0xff, 0xff, 0xff, 0x00, 0x12};
+  EXPECT_THROW(decodificarBrotli(basura, 10), std::runtime_error);
+}
+
+TEST(Configuracion, UnaVentanaMainConSusMedidas) {
+  const Configuracion c = crearConfiguracion();
+  EXPECT_EQ(c.producto, "Varnoth");
+  EXPECT_EQ(c.version, "1.9.3");
+  EXPECT_FALSE(c.ventanasAutomaticas);
+  ASSERT_EQ(c.ventanas.size(), 1u);
+  const ConfigVentana& v = c.ventanas[0];
+  EXPECT_EQ(v.etiqueta, "main");
+  EXPECT_EQ(v.titulo, "Varnoth");
+  EXPECT_EQ(v.direccion, "index.html");
+  EXPECT_EQ(v.ancho, 1240);
+  EXPECT_EQ(v.alto, 698);
+  EXPECT_EQ(v.anchoMinimo, 392);
+  EXPECT_EQ(v.altoMinimo, 221);
+  EXPECT_TRUE(v.centrada && v.redimensionable && v.decorada && v.visible);
+  EXPECT_FALSE(v.pantallaCompleta || v.maximizada || v.siempreEncima || v.navegacionPrivada);
+}
+
+}  // namespace
+}  // namespace varnoth
