@@ -48,11 +48,12 @@ export async function prepararBanco(): Promise<Banco> {
         },
         { almacen: preparacion.almacen ?? {}, sinEscritura: preparacion.sinEscritura === true },
       );
-      if (preparacion.antes) await contexto.addInitScript(preparacion.antes);
       if (preparacion.relojQuieto) {
         await contexto.clock.install();
         await contexto.clock.pauseAt(Date.now() + 1000);
       }
+      // after the clock, so that it reads the page's time
+      if (preparacion.antes) await contexto.addInitScript(preparacion.antes);
       const pagina = await contexto.newPage();
       await pagina.goto(sitio.url);
       if (preparacion.esperarListo !== false) await esperarListo(pagina, preparacion.relojQuieto === true);

@@ -35,7 +35,6 @@ test("a first start with empty storage saves the default game and shows the full
 });
 
 describe("restoring the saved record", () => {
-  const enUnoYMedio = () => Date.now() + 1500;
   const casos: { nombre: string; texto: () => string; cuenta: string | null; flashes: number }[] = [
     { nombre: "unparsable text starts the default game", texto: () => "{pos: 470", cuenta: "4", flashes: 3 },
     { nombre: "a record that is not an object starts the default game", texto: () => "[1,2]", cuenta: "4", flashes: 3 },
@@ -43,7 +42,6 @@ describe("restoring the saved record", () => {
     { nombre: "a game in progress without a deadline starts without countdown", texto: () => partidaGuardada({ flashes: 2 }), cuenta: null, flashes: 2 },
     { nombre: "a moved hero without a deadline starts without countdown", texto: () => partidaGuardada({ pos: 469, huellas: [[468, false], [469, false]] }), cuenta: null, flashes: 3 },
     { nombre: "the lantern off counts as progress", texto: () => partidaGuardada({ luz: false }), cuenta: null, flashes: 3 },
-    { nombre: "a deadline 1.5 s ahead leaves that much countdown", texto: () => partidaGuardada({ vistaHasta: enUnoYMedio() }), cuenta: "2", flashes: 3 },
     { nombre: "a deadline in the past gives no countdown", texto: () => partidaGuardada({ vistaHasta: Date.now() - 10_000 }), cuenta: null, flashes: 3 },
     { nombre: "a deadline of 0 gives no countdown even without progress", texto: () => partidaGuardada({ vistaHasta: 0 }), cuenta: null, flashes: 3 },
   ];
@@ -56,6 +54,23 @@ describe("restoring the saved record", () => {
     expect(d.filas).toBe(9);
     if (cuenta === null) expect(d.vistaHasta).toBe(0);
   });
+});
+
+test("a deadline 1.5 s ahead leaves that much countdown", async () => {
+  // written by the page itself, so the deadline follows the page's clock
+  const registroSinHora = partidaGuardada();
+  const { pagina } = await banco.abrir({
+    relojQuieto: true,
+    antes: new Function(
+      `const d = ${registroSinHora}; d.vistaHasta = Date.now() + 1500;` +
+        `if (!sessionStorage.getItem("fijado")) { sessionStorage.setItem("fijado", "si"); localStorage.setItem("${clave}", JSON.stringify(d)); }`,
+    ) as () => void,
+  });
+  expect(await pagina.textContent("#segundos")).toBe("2");
+  await pagina.clock.runFor(1300);
+  expect(await pagina.isVisible("#cuenta")).toBe(true);
+  await pagina.clock.runFor(400);
+  expect(await pagina.isVisible("#cuenta")).toBe(false);
 });
 
 test("storage that refuses writes keeps the game running and says so in the guide", async () => {
