@@ -90,7 +90,8 @@ export const abajo = ANCHO;
  * open gaps between rows. Seed 0 is the classic plan itself.
  */
 export function crearTrazado(semilla: number): Plano {
-  if (semilla === 0) return mapa;
+  // seeds are 32-bit: one that reduces to 0 is the classic plan too
+  if (semilla >>> 0 === 0) return mapa;
   const rejilla = trazado.map((fila) => [...fila]);
   const azar = aleatorio(semilla);
   const opciones = vanos.map((v) => ({ i: v.i, j: v.j }));

@@ -29,7 +29,7 @@ function enCruzCentral(t: Tablero, i: number, j: number): boolean {
 function laberintoGenerado(t: Tablero, semilla: number): Plano {
   const { ancho, alto } = t;
   // seed 0 gives each size its own fixed default maze
-  const azar = aleatorio(semilla === 0 ? t.filas * 65536 + t.columnas : semilla);
+  const azar = aleatorio(semilla >>> 0 === 0 ? t.filas * 65536 + t.columnas : semilla);
   const celdas = new Uint8Array(ancho * alto);
   const conjuntos = new Conjuntos(ancho * alto);
   const enlaces: Enlace[] = [];

@@ -16,7 +16,7 @@ export const filasY: readonly number[] = Object.freeze([
 
 /** Starting clearing of the classic board: ≥ 0 inside the ellipse around the start altar. */
 export function claridad(x: number, y: number): number {
-  return 1 - Math.hypot((x - 249) / 205, (y - 732) / 174);
+  return 1 - longitud((x - 249) / 205, (y - 732) / 174);
 }
 
 /** Lantern radius in classic pixels. */
@@ -29,8 +29,13 @@ export interface Pixel {
   y: number;
 }
 
+// Math.hypot is several times slower and the circles of a large board call this 200,000 times
+function longitud(dx: number, dy: number): number {
+  return Math.sqrt(dx * dx + dy * dy);
+}
+
 export function distancia(a: Pixel, b: Pixel): number {
-  return Math.hypot(a.x - b.x, a.y - b.y);
+  return longitud(a.x - b.x, a.y - b.y);
 }
 
 export function limitar(v: number): number {
@@ -117,7 +122,7 @@ export function dimensiones(filasPedidas?: unknown, columnasPedidas?: unknown): 
   const claroY = y(abajo);
   const claro = original
     ? claridad
-    : (px: number, py: number) => 1 - Math.hypot((px - claroX) / (158 * s), (py - claroY) / (132 * s));
+    : (px: number, py: number) => 1 - longitud((px - claroX) / (158 * s), (py - claroY) / (132 * s));
   const altares = altaresEsquina({ filas, columnas, ancho });
   return {
     filas,
