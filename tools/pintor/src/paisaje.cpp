@@ -1,0 +1,52 @@
+#include "paisaje.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ruido.hpp"
+
+namespace pintor {
+namespace {
+
+void pintarBase(Lienzo& l, const Tema& t) {
+  const auto& g = geometria();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) l.poner(x, y, materialDelLaberinto(x, y, g.clase(x, y), t));
+  l.tocar();
+}
+
+}  // namespace
+
+void halo(cairo_t* cr, double x, double y, double radio, Color c, double fuerza) {
+  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radio);
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, fuerza);
+  cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, fuerza * 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_arc(cr, x, y, radio, 0, 2 * 3.14159265358979323846);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+std::unique_ptr<Lienzo> pintarPaisaje(const Tema& tema) {
+  auto l = std::make_unique<Lienzo>(W, H);
+  pintarBase(*l, tema);
+  if (tema.decorar) tema.decorar(*l, tema);
+  pintarAntorchas(*l, tema);
+  pintarAltares(*l, tema);
+  iluminar(*l, tema);
+  if (tema.conTemplo) pintarTemplo(*l, tema);
+  cairo_t* cr = l->cr();
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  pintarLlamas(*l, tema);
+  pintarLucesDeAltar(*l, tema);
+  if (tema.conTemplo) pintarBrilloDelTemplo(*l);
+  if (tema.brillos) tema.brillos(*l, tema);
+  cairo_restore(cr);
+  cairo_surface_flush(l->superficie());
+  return l;
+}
+
+}  // namespace pintor

@@ -1,0 +1,169 @@
+// Artemis's forest: mossy grey stone under the moon, roots and ferns around.
+#include <cmath>
+
+#include "escenario.hpp"
+
+namespace pintor {
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+Color follaje(int x, int y, std::uint32_t s) {
+  const Voronoi v = voronoi(x, y * 1.2, 7.5, s);
+  const double tono = (v.id & 0xFFFF) / 65535.0;
+  const double masa = fbm(x / 45.0, y / 45.0, 4, s + 1);
+  Color c = mezclar(Color::hex(0x0f2414), Color::hex(0x3f6b34), tono * 0.6 + masa * 0.5);
+  c = c * (0.55 + 0.6 * suave((v.f2 - v.f1) / 4.0)) * (0.6 + 0.6 * masa);
+  // Moonlit tips of the leaves.
+  if (tono > 0.82 && v.f1 < 3.0) c = mezclar(c, Color::hex(0x9fc6b8), 0.45);
+  return c;
+}
+
+Color margen(int x, int y, const Tema& t) {
+  Color c;
+  if (bordeDeTerraza(x, y, Color::hex(0x6f786a), t.semilla + 61, c)) {
+    const double musgo = fbm(x / 12.0, y / 8.0, 3, t.semilla + 62);
+    return mezclar(c, Color::hex(0x2f4f24), suave((musgo - 0.5) / 0.2) * 0.8);
+  }
+  if (y < bordeSuperior()) {
+    const double v = y / 82.0;
+    c = mezclar(Color::hex(0x070c22), Color::hex(0x1d3152), v);
+    if (hash2(x, y, t.semilla + 63) % 1400 == 0) c = Color::hex(0xdfe8ff);
+    const double copa = 44 + 26 * fbm(x / 38.0, 1.0, 4, t.semilla + 64) - 14 * fbm(x / 9.0, 2.0, 2, t.semilla + 65);
+    if (y > copa) {
+      c = follaje(x, y, t.semilla + 66) * (0.45 + 0.25 * (y - copa) / 40.0);
+      if (y < copa + 3) c = mezclar(c, Color::hex(0x6d8fa0), 0.5);
+    }
+    return c;
+  }
+  c = follaje(x, y, t.semilla + 66);
+  const double d = fueraDelLaberinto(x, y);
+  return c * (0.55 + 0.45 * suave(d / 40.0));
+}
+
+void raiz(cairo_t* cr, Aleatorio& azar, double x, double y, double ang, double grosor, int nivel) {
+  double cx = x, cy = y;
+  cairo_move_to(cr, cx, cy);
+  for (int k = 0; k < 5; ++k) {
+    ang += azar.entre(-0.5, 0.5);
+    const double paso = azar.entre(10, 22);
+    const double nx = cx + std::cos(ang) * paso, ny = cy + std::sin(ang) * paso;
+    cairo_curve_to(cr, cx + std::cos(ang + 0.4) * paso * 0.5, cy + std::sin(ang + 0.4) * paso * 0.5,
+                   nx - std::cos(ang - 0.4) * paso * 0.5, ny - std::sin(ang - 0.4) * paso * 0.5, nx, ny);
+    cx = nx;
+    cy = ny;
+  }
+  cairo_set_line_width(cr, grosor);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  rgb(cr, Color::hex(0x2a1d12));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, grosor * 0.45);
+  rgb(cr, Color::hex(0x6b5236));
+  cairo_stroke(cr);
+  if (nivel > 0 && grosor > 1.5) raiz(cr, azar, cx, cy, ang + azar.entre(-0.9, 0.9), grosor * 0.6, nivel - 1);
+}
+
+void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, ang);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, largo * 0.3, -largo * 0.35, largo * 0.7, -largo * 0.3, largo, 0);
+  cairo_curve_to(cr, largo * 0.7, largo * 0.3, largo * 0.3, largo * 0.35, 0, 0);
+  rgb(cr, c);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void decorar(Lienzo& l, const Tema& t) {
+  const auto& g = geometria();
+  // Moss on the wall tops and in the joints of the floor.
+  l.leer();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Clase c = g.clase(x, y);
+      if (c != Clase::tope && c != Clase::cara) continue;
+      const double m = fbm(x / 16.0, y / 12.0, 4, t.semilla + 81);
+      const double k = suave((m - 0.52) / 0.16) * (c == Clase::tope ? 0.6 : 0.7);
+      if (k <= 0) continue;
+      const Color musgo = mezclar(Color::hex(0x5a8a36), Color::hex(0xa2c060), fbm(x / 3.0, y / 3.0, 2, t.semilla + 83));
+      l.poner(x, y, mezclar(l.pixel(x, y), musgo, k));
+    }
+  l.tocar();
+  cairo_t* cr = l.cr();
+  Aleatorio azar(t.semilla + 85);
+  // Roots coming in from the forest up to the outer walls.
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, W, H);
+  cairo_rectangle(cr, bordeDerecho() - 4, bordeSuperior() + 6, -(bordeDerecho() - bordeIzquierdo() - 8),
+                  bordeInferior() - bordeSuperior() - 10);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  for (int k = 0; k < 34; ++k) {
+    const int lado = k % 4;
+    double x, y, ang;
+    if (lado == 0) { x = azar.entre(0, 60); y = azar.entre(100, 860); ang = azar.entre(-0.4, 0.4); }
+    else if (lado == 1) { x = azar.entre(1610, 1672); y = azar.entre(100, 860); ang = PI + azar.entre(-0.4, 0.4); }
+    else if (lado == 2) { x = azar.entre(90, 1580); y = azar.entre(888, 940); ang = -PI / 2 + azar.entre(-0.5, 0.5); }
+    else { x = azar.entre(90, 1580); y = azar.entre(40, 75); ang = PI / 2 + azar.entre(-0.5, 0.5); }
+    raiz(cr, azar, x, y, ang, azar.entre(3, 6), 2);
+  }
+  cairo_restore(cr);
+  // Ivy hanging over some south faces, ferns along the edges.
+  for (int k = 0; k < 420; ++k) {
+    const int x = static_cast<int>(azar() * W), y = static_cast<int>(azar() * H);
+    const Clase c = g.clase(x, y);
+    const double ang = azar.entre(0, 2 * PI), largo = azar.entre(4, 7);
+    const Color verde = mezclar(Color::hex(0x1f4a1c), Color::hex(0x5f8f3a), azar());
+    if ((c == Clase::tope || c == Clase::cara) && fbm(x / 30.0, y / 30.0, 2, t.semilla + 87) > 0.52)
+      for (int h = 0; h < 5; ++h) hoja(cr, x + azar.entre(-5, 5), y + azar.entre(-3, 6), ang + h * 1.3, largo, verde);
+  }
+  for (int k = 0; k < 260; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (fueraDelLaberinto(static_cast<int>(x), static_cast<int>(y)) < 10 || y < bordeSuperior() + 20) continue;
+    const Color verde = mezclar(Color::hex(0x234f22), Color::hex(0x79a451), azar());
+    const double base = azar.entre(-PI, 0);
+    for (int h = 0; h < 7; ++h) hoja(cr, x, y, base + (h - 3) * 0.35, azar.entre(9, 16), verde);
+  }
+}
+
+Color luzExtra(int x, int y, const Tema& t) {
+  // Moonlight falling in slanted shafts through the canopy.
+  const double haz = fbm((x + y * 0.6) / 260.0, 0.5, 3, t.semilla + 91);
+  return Color{0.1, 0.14, 0.24} * suave((haz - 0.42) / 0.2);
+}
+
+void brillos(Lienzo& l, const Tema& t) {
+  cairo_t* cr = l.cr();
+  halo(cr, 1512, 30, 80, Color{0.6, 0.75, 1.0}, 0.35);
+  cairo_set_source_rgba(cr, 0.85, 0.9, 1.0, 0.9);
+  cairo_arc(cr, 1512, 30, 15, 0, 2 * PI);
+  cairo_fill(cr);
+  Aleatorio azar(t.semilla + 93);
+  // Fireflies, kept off the cobbles the game copies.
+  for (int k = 0; k < 90; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (cercaDeMuestras(x, y, 12)) continue;
+    halo(cr, x, y, 7, Color{0.75, 1.0, 0.45}, 0.35);
+    cairo_set_source_rgba(cr, 0.9, 1.0, 0.6, 0.9);
+    cairo_arc(cr, x, y, 1.1, 0, 2 * PI);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+const Tema& temaBosque() {
+  static const Tema t{
+      "bosqueArtemisa",
+      4410,
+      Color::hex(0x2b3326), Color::hex(0x5f6450), Color::hex(0x1c2a16),
+      Color::hex(0xa3ab9b), Color::hex(0x77806e), Color::hex(0x59614f), 0.2,
+      Color::hex(0x12343a), Color::hex(0x86bcc4),
+      Color{0.55, 0.64, 0.82}, Color{1.0, 0.62, 0.32}, 0.9,
+      Color::hex(0x6a6f62), Color::hex(0x7a6a48),
+      margen, decorar, luzExtra, brillos, false};
+  return t;
+}
+
+}  // namespace pintor

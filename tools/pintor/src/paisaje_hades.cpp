@@ -1,0 +1,126 @@
+// Hades: basalt under a cavern roof, rivers of fire, embers and red glow.
+#include <cmath>
+
+#include "escenario.hpp"
+
+namespace pintor {
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+Color roca(int x, int y, std::uint32_t s) {
+  const Voronoi v = voronoi(x * 0.8, y, 16, s);
+  const double tono = (v.id & 0xFFFF) / 65535.0;
+  Color c = mezclar(Color::hex(0x120a0e), Color::hex(0x3b2a2e), tono * 0.7 + 0.3 * fbm(x / 6.0, y / 6.0, 2, s + 1));
+  const double grieta = v.f2 - v.f1;
+  if (grieta < 1.6) c = mezclar(Color::hex(0xff6a1a), Color::hex(0x7a1606), grieta / 1.6) *
+                        (0.4 + 0.6 * fbm(x / 50.0, y / 50.0, 2, s + 2));
+  return c;
+}
+
+Color lava(int x, int y, std::uint32_t s) {
+  const double flujo = fbm(x / 90.0 + fbm(x / 40.0, y / 12.0, 3, s) * 1.5, y / 9.0, 4, s + 3);
+  Color c = mezclar(Color::hex(0xb3200a), Color::hex(0xffc35a), suave((flujo - 0.35) / 0.4));
+  const Voronoi costra = voronoi(x, y * 1.6, 22, s + 4);
+  const double placa = suave((costra.f2 - costra.f1 - 2.0) / 5.0) * (fbm(x / 70.0, y / 20.0, 2, s + 5) > 0.5);
+  return mezclar(c, Color::hex(0x2a1410), placa * 0.85);
+}
+
+Color margen(int x, int y, const Tema& t) {
+  Color c;
+  if (bordeDeTerraza(x, y, Color::hex(0x5a3f45), t.semilla + 61, c)) return c;
+  if (y < bordeSuperior()) {
+    c = roca(x, y, t.semilla + 62) * (0.5 + 0.6 * y / 82.0);
+    // Glow of the fires below on the cavern roof.
+    c = c + Color{0.35, 0.07, 0.02} * std::pow(y / 82.0, 2.0);
+    return c;
+  }
+  if (y > bordeInferior() + 24) return lava(x, y, t.semilla + 63);
+  c = roca(x, y, t.semilla + 64);
+  const double d = fueraDelLaberinto(x, y);
+  c = c + Color{0.25, 0.05, 0.01} * (1.0 - y / 941.0) * 0.3 + Color{0.3, 0.06, 0.01} * std::pow(y / 941.0, 3.0);
+  return c * (0.6 + 0.4 * suave(d / 30.0));
+}
+
+void decorar(Lienzo& l, const Tema& t) {
+  cairo_t* cr = l.cr();
+  Aleatorio azar(t.semilla + 81);
+  // Stalactites hanging from the cavern roof.
+  for (int k = 0; k < 70; ++k) {
+    const double x = azar() * W, largo = azar.entre(10, 40), ancho = azar.entre(4, 11);
+    cairo_move_to(cr, x - ancho, 0);
+    cairo_line_to(cr, x + ancho, 0);
+    cairo_line_to(cr, x + azar.entre(-2, 2), largo);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, largo);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.08, 0.04, 0.05);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.32, 0.1, 0.07);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  // Soot and scorch on the stone.
+  const auto& g = geometria();
+  l.leer();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Clase c = g.clase(x, y);
+      if (c == Clase::margen) continue;
+      const double s = fbm(x / 55.0, y / 55.0, 3, t.semilla + 83);
+      if (s > 0.6 && c != Clase::tope) l.poner(x, y, l.pixel(x, y) * (1.0 - 0.35 * suave((s - 0.6) / 0.2)));
+    }
+  l.tocar();
+}
+
+Color luzExtra(int x, int y, const Tema& t) {
+  (void)t;
+  // Red light rising from the fire river below and the cracks at the sides.
+  const double abajo = std::exp(-(bordeInferior() + 30 - y) / 170.0);
+  const double lados = std::exp(-std::min(x - bordeIzquierdo(), bordeDerecho() - x) / 90.0);
+  return Color{0.5, 0.1, 0.03} * (abajo + 0.5 * lados);
+}
+
+void brillos(Lienzo& l, const Tema& t) {
+  cairo_t* cr = l.cr();
+  const auto& g = geometria();
+  // Embers glowing in some joints of the floor.
+  l.leer();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (g.clase(x, y) != Clase::piso || cercaDeMuestras(x, y, 0)) continue;
+      const double zona = fbm(x / 60.0, y / 60.0, 3, t.semilla + 95);
+      if (zona < 0.6) continue;
+      const Voronoi v = voronoi(x, y * 1.3, 12.5, t.semilla);
+      const double junta = v.f2 - v.f1;
+      if (junta > 1.2) continue;
+      const double k = suave((zona - 0.6) / 0.12) * (1.0 - junta / 1.2);
+      l.poner(x, y, l.pixel(x, y) + Color{0.9, 0.28, 0.05} * k);
+    }
+  l.tocar();
+  for (int k = 0; k < 14; ++k) halo(cr, 60 + k * 120, 925, 110, Color{1.0, 0.35, 0.08}, 0.3);
+  Aleatorio azar(t.semilla + 97);
+  for (int k = 0; k < 160; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (cercaDeMuestras(x, y, 10)) continue;
+    cairo_set_source_rgba(cr, 1.0, azar.entre(0.35, 0.7), 0.15, azar.entre(0.4, 0.9));
+    cairo_arc(cr, x, y, azar.entre(0.6, 1.5), 0, 2 * PI);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+const Tema& temaHades() {
+  static const Tema t{
+      "hades",
+      6661,
+      Color::hex(0x1f1a20), Color::hex(0x463a40), Color::hex(0x0d0809),
+      Color::hex(0x8e7a84), Color::hex(0x5a4250), Color::hex(0x4a363e), 0.3,
+      Color::hex(0x2a0e14), Color::hex(0xb84a2a),
+      Color{0.7, 0.56, 0.6}, Color{1.0, 0.45, 0.2}, 1.0,
+      Color::hex(0x4c3e46), Color::hex(0x5a4a40),
+      margen, decorar, luzExtra, brillos, false};
+  return t;
+}
+
+}  // namespace pintor

@@ -1,0 +1,51 @@
+#include "ruido.hpp"
+
+namespace pintor {
+
+double valor(double x, double y, std::uint32_t semilla) {
+  const double fx = std::floor(x), fy = std::floor(y);
+  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  double tx = x - fx, ty = y - fy;
+  tx = tx * tx * (3 - 2 * tx);
+  ty = ty * ty * (3 - 2 * ty);
+  const double a = azar2(ix, iy, semilla), b = azar2(ix + 1, iy, semilla);
+  const double c = azar2(ix, iy + 1, semilla), d = azar2(ix + 1, iy + 1, semilla);
+  return mezcla(mezcla(a, b, tx), mezcla(c, d, tx), ty);
+}
+
+double fbm(double x, double y, int octavas, std::uint32_t semilla) {
+  double suma = 0, peso = 0.5, total = 0;
+  for (int o = 0; o < octavas; ++o) {
+    suma += peso * valor(x, y, semilla + 101U * static_cast<std::uint32_t>(o));
+    total += peso;
+    x = x * 2.03 + 17.1;
+    y = y * 2.03 + 5.3;
+    peso *= 0.5;
+  }
+  return suma / total;
+}
+
+Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla) {
+  const double u = x / paso, v = y / paso;
+  const int ci = static_cast<int>(std::floor(u)), cj = static_cast<int>(std::floor(v));
+  Voronoi r{1e9, 1e9, 0, 0, 0};
+  for (int dj = -1; dj <= 1; ++dj)
+    for (int di = -1; di <= 1; ++di) {
+      const int gi = ci + di, gj = cj + dj;
+      const double px = (gi + 0.15 + 0.7 * azar2(gi, gj, semilla)) * paso;
+      const double py = (gj + 0.15 + 0.7 * azar2(gi, gj, semilla + 7U)) * paso;
+      const double d = std::hypot(x - px, y - py);
+      if (d < r.f1) {
+        r.f2 = r.f1;
+        r.f1 = d;
+        r.cx = px;
+        r.cy = py;
+        r.id = hash2(gi, gj, semilla + 13U);
+      } else if (d < r.f2) {
+        r.f2 = d;
+      }
+    }
+  return r;
+}
+
+}  // namespace pintor
