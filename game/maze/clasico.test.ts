@@ -132,7 +132,11 @@ describe("crearTrazado", () => {
         [...fila].every((c, i) => esVano.has(idDe(i, j)) || plano[j][i] === c),
       );
       const forma = plano.length === 19 && plano.every((fila) => fila.length === 31);
-      if (!forma || !conexo(plano) || abiertos !== 51 || !fuera) fallos.push(`semilla ${semilla}`);
+      // the walls are those the seed drew before the opening west of the altar existed
+      const sinApertura = plano.map((fila, j) => (j === 3 ? fila.slice(0, 26) + "#" + fila.slice(27) : fila));
+      if (!forma || !conexo(plano) || !conexo(sinApertura) || abiertos !== 51 || !fuera) {
+        fallos.push(`semilla ${semilla}`);
+      }
     }
     expect(fallos).toEqual([]);
   });

@@ -66,8 +66,9 @@ describe("nuevoPlano", () => {
         const cruz = [-3, -1, 1, 3].every((d) => plano[cy][cx + d] === "." && plano[cy + d][cx] === ".");
         const forma = plano.length === t.alto && plano.every((fila) => fila.length === t.ancho);
         // pillars and the outer wall never open
+        const dentro = (i: number, j: number) => i > 0 && j > 0 && i < t.ancho - 1 && j < t.alto - 1;
         const pilares = plano.every((fila, j) =>
-          [...fila].every((ch, i) => ch === "#" || (i % 2 === 1 || j % 2 === 1) && i > 0 && j > 0 && i < t.ancho - 1 && j < t.alto - 1),
+          [...fila].every((ch, i) => ch === "#" || ((i % 2 === 1 || j % 2 === 1) && dentro(i, j))),
         );
         if (!forma || !conexo(plano) || !estanque || !cruz || !pilares) fallos.push(`${f}×${c} semilla ${semilla}`);
       }

@@ -52,6 +52,16 @@ describe("dimensiones", () => {
     expect([t.s, t.centro]).toEqual([776 / 451, 60]);
   });
 
+  it.each([
+    [6, 8, [[3, 11], [3, 1], [13, 1], [13, 11]]],
+    [8, 6, [[1, 13], [1, 3], [11, 3], [11, 13]]],
+    [7, 7, [[3, 11], [3, 3], [11, 3], [11, 11]]],
+  ])("%i × %i: the inner corners move in only below seven rows or columns", (f, c, esquinas) => {
+    const t = dimensiones(f, c);
+    expect(t.altares.map((id) => ij(id, t.ancho))).toEqual(esquinas);
+    expect(t.salida).toBe(t.altares[0]);
+  });
+
   it("30 × 50: scale, centre cell and the left edge", () => {
     const t = dimensiones(30, 50);
     expect([t.s, t.cx, t.cy]).toEqual([1515 / 4949, 51, 31]);

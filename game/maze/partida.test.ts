@@ -20,7 +20,8 @@ describe("a new default game", () => {
     const p = new Partida();
     expect(p.plano).toBe(mapa);
     expect(p.puntos).toBe(puntosClasicos);
-    expect(p).toMatchObject({ pos: 468, flashes: 3, luz: true, potente: false, semilla: 0, tema: "olimpo", heroe: "viajero", caza: null });
+    expect(p).toMatchObject({ pos: 468, flashes: 3, luz: true, potente: false, semilla: 0 });
+    expect(p).toMatchObject({ tema: "olimpo", heroe: "viajero", caza: null });
     expect(p.opciones).toEqual({ minotauros: 1, altares: 4, espadas: 1 });
     expect([...p.encendidos]).toEqual([468]);
     expect([...p.huellas]).toEqual([[468, false]]);
@@ -68,17 +69,26 @@ describe("reading a record", () => {
     ["version 2", { version: 2 }],
     ["no version", { version: undefined }],
     ["pos not a point", { pos: 0 }],
-    ["pos as text", { pos: "439" }],
+    ["pos as text", { pos: "pos" }],
     ["huellas not a list", { huellas: {} }],
-    ["encendidos not a list", { encendidos: 468 }],
+    ["encendidos not a list", { encendidos: 1 }],
   ])("%s: keeps size, seed, theme, hero and limits but starts fresh", (_, cambio) => {
-    const registro = { ...base, filas: 7, columnas: 11, semilla: 9, tema: "bosque", heroe: "griego", opciones: { minotauros: 3, altares: 2, espadas: 0 } };
-    const restaurada = new Partida(registro);
-    expect(restaurada.pos).toBe(new Partida(registro).tablero.salida);
-    const p = new Partida({ ...registro, ...cambio, pos: cambio.pos ?? registro.pos, huellas: [[500, false]] });
-    const nueva = new Partida({ filas: 7, columnas: 11, semilla: 9, tema: "bosque", heroe: "griego", opciones: { minotauros: 3, altares: 2, espadas: 0 } });
-    expect(p.guardar()).toEqual({ ...nueva.guardar(), caza: null });
-    expect(p.flashes).toBe(3);
+    const opciones = { minotauros: 3, altares: 2, espadas: 0 };
+    const pedido = { filas: 7, columnas: 11, semilla: 9, tema: "bosque", heroe: "griego", opciones };
+    const jugada = new Partida(pedido);
+    const caminar = () => jugada.puntos.get(jugada.pos)!.vecinos.find((v) => !jugada.huellas.has(v));
+    for (let paso = caminar(); paso !== undefined && jugada.huellas.size < 6; paso = caminar()) {
+      jugada.entrar(paso, true);
+    }
+    jugada.usarFlash();
+    jugada.luz = false;
+    const registro = { ...jugada.guardar(), caza: { bestias: [], espadas: [] } };
+    expect(new Partida(registro).guardar()).toEqual(registro);
+    const pedida = (cambio as { pos?: unknown }).pos;
+    const pos = pedida === "pos" ? String(registro.pos) : (pedida ?? registro.pos);
+    const fresca = new Partida({ ...registro, ...cambio, pos });
+    // the hunt has its own rule (below); everything else is a fresh game of the same description
+    expect({ ...fresca.guardar(), caza: null }).toEqual(new Partida(pedido).guardar());
   });
 
   it("restores progress: position, flashes, marks in order and lit altars", () => {
@@ -145,7 +155,7 @@ describe("reading a record", () => {
   });
 
   it("builds a game of another size from a restart request", () => {
-    const p = new Partida({ filas: 5, columnas: 5, opciones: { altares: 6 }, semilla: 0, tema: "bosque", heroe: "griego" });
+    const p = new Partida({ filas: 5, columnas: 5, opciones: { altares: 6 }, semilla: 0, tema: "bosque" });
     expect(p.puntos.size).toBe(42);
     expect(p.tablero.altares).toHaveLength(6);
     expect(p.pos).toBe(p.tablero.salida);
@@ -190,6 +200,7 @@ describe("playing", () => {
     expect(p.entrar(294, true)).toBe(true);
     expect(p.potente).toBe(true);
     expect(p.huellas.get(294)).toBe(true);
+    expect([...p.encendidos]).toEqual([468]); // the centre is no altar
     for (const id of puntosClasicos.get(294)!.circulo[1]) expect(p.vistos.has(id)).toBe(true);
     p.entrar(293, true);
     expect(p.huellas.get(293)).toBe(true);
@@ -255,7 +266,8 @@ describe("ruta", () => {
     const antes = new Set(p.vistos);
     const camino = p.ruta(468, 294)!;
     expect(camino.at(-1)).toBe(294);
-    [468, ...camino].slice(1).forEach((id, k) => expect(puntosClasicos.get([468, ...camino][k])!.vecinos).toContain(id));
+    const pasos = [468, ...camino];
+    for (let k = 1; k < pasos.length; k++) expect(puntosClasicos.get(pasos[k - 1])!.vecinos).toContain(pasos[k]);
     expect(camino.some((id) => !p.vistos.has(id))).toBe(true);
     expect(p.vistos).toEqual(antes);
     expect(camino).toHaveLength(distancias(468).get(294)!);
@@ -305,7 +317,7 @@ describe("bad records", () => {
     ];
     return opciones[Math.floor(azar() * opciones.length)];
   };
-  const claves = ["version", "opciones", "caza", "pos", "luz", "potente", "filas", "columnas", "semilla", "tema", "heroe", "flashes", "huellas", "encendidos"];
+  const claves = Object.keys(new Partida().guardar());
 
   /** Why a game built from `datos` is unsound, or "" when it holds every invariant. */
   function defecto(datos: unknown): string {
@@ -336,7 +348,8 @@ describe("bad records", () => {
     const azar = aleatorio(77);
     const semillas = [0, 5, 123];
     for (let n = 0; n < 2000; n++) {
-      const p = new Partida({ semilla: semillas[n % 3], filas: n % 4 === 0 ? 6 : 9, columnas: 15, opciones: { altares: 1 + (n % 10) } });
+      const filas = n % 4 === 0 ? 6 : 9;
+      const p = new Partida({ semilla: semillas[n % 3], filas, columnas: 15, opciones: { altares: 1 + (n % 10) } });
       for (let paso = 0; paso < 30; paso++) {
         const vecinos = p.puntos.get(p.pos)!.vecinos;
         p.entrar(vecinos[Math.floor(azar() * vecinos.length)], true);

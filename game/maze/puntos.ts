@@ -58,7 +58,8 @@ export function crearPuntos(plano: Plano, tablero: Tablero = clasico): Puntos {
   const ys = new Float64Array(ancho * alto);
   plano.forEach((fila, j) => {
     const y = tablero.y(j);
-    for (let i = 0; i < fila.length; i++) {
+    // a row longer than the board cannot add ids outside it
+    for (let i = 0; i < Math.min(fila.length, ancho); i++) {
       if (fila[i] !== ".") continue;
       const id = j * ancho + i;
       orden[id] = ids.length;
