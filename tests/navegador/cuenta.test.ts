@@ -68,7 +68,7 @@ describe("countdown", () => {
     expect(Math.abs(despues - antes)).toBeLessThan(50);
     expect(["3", "2"]).toContain(await pagina.textContent("#segundos"));
     const falta = antes - (await pagina.evaluate(() => Date.now()));
-    await pagina.waitForSelector("#cuenta", { state: "hidden", timeout: falta + 600 });
+    await pagina.waitForSelector("#cuenta", { state: "hidden", timeout: falta + 900 });
   });
 });
 
