@@ -16,7 +16,10 @@ function medir(nombre: string, lote: number, llamar: (k: number) => unknown, ron
     for (let k = 0; k < lote; k++) llamar(++n);
     tiempos.push(((performance.now() - inicio) * 1000) / lote);
   }
-  console.log(`${nombre.padEnd(40)} ${mediana(tiempos).toFixed(1).padStart(9)} µs/llamada`);
+  const mejor = Math.min(...tiempos);
+  console.log(
+    `${nombre.padEnd(38)} mediana ${mediana(tiempos).toFixed(1).padStart(8)} µs  mejor ${mejor.toFixed(1).padStart(8)} µs`,
+  );
 }
 
 const clasico = dimensiones(9, 15);

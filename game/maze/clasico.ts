@@ -46,15 +46,15 @@ function dibujarTrazado(): string[][] {
 }
 
 /** Opens the floor west of the upper-right altar and joins the rows into strings. */
-export function planoJugable(filas: readonly (readonly string[])[]): string[] {
-  return filas.map((fila, j) => (j === 3 ? fila.map((c, i) => (i === 26 ? "." : c)) : fila).join(""));
+export function planoJugable(filas: readonly (string | readonly string[])[]): string[] {
+  return filas.map((fila, j) => Array.from(fila, (c, i) => (j === 3 && i === 26 ? "." : c)).join(""));
 }
 
 /** The plan as drawn from the corridor table, before the playable correction. */
 export const trazado: Plano = Object.freeze(dibujarTrazado().map((fila) => fila.join("")));
 
 /** The classic plan. */
-export const mapa: Plano = Object.freeze(planoJugable(trazado.map((fila) => [...fila])));
+export const mapa: Plano = Object.freeze(planoJugable(trazado));
 
 export interface Vano {
   i: number;
