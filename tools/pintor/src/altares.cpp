@@ -23,7 +23,7 @@ void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.
 
 void pintarAltares(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
-  const Color s = t.muro;
+  const Color s = t.muro * 0.72;
   for (const Punto& a : anillos) {
     const double x = a.x, y = a.y;
     rgb(cr, Color{}, 0.45);

@@ -1,5 +1,6 @@
 // Stone, water and bridges of the maze, one pixel at a time, before light.
 #include <algorithm>
+#include <algorithm>
 #include <cmath>
 
 #include "paisaje.hpp"
@@ -58,6 +59,15 @@ Color tope(int x, int y, const Tema& t) {
     const int y0 = filaY(celda.j - 1) + MEDIO_HILERA - ALZADA;
     if ((y - y0) % 17 == 16) k *= 0.78;
     c = c * k;
+  } else if (t.labra == Labra::basalto) {
+    // Tops of basalt columns: packed hexagons with dark joints.
+    const Voronoi v = hexagono(x, y * 1.3, 14, t.semilla + 27);
+    const double tono = (v.id & 0xFFFF) / 65535.0;
+    c = c * (0.85 + 0.3 * tono);
+    const double borde = v.f2 - v.f1;
+    const bool arribaIzquierda = (x - v.cx) + (y * 1.3 - v.cy) < 0;
+    if (borde < 3.2) c = c * (arribaIzquierda ? 1.2 : 0.82);
+    if (borde < 1.1) c = c * 0.35;
   } else {
     // Lintel courses and pillar caps: cut blocks with joints.
     const int yTope = filaY(celda.j) - MEDIO_HILERA - ALZADA;

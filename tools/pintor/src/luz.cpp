@@ -90,6 +90,21 @@ void iluminar(Lienzo& l, const Tema& t) {
           if (arriba != Clase::piso && arriba != Clase::puente) break;
         }
       }
+      if ((clase == Clase::piso || clase == Clase::puente || clase == Clase::agua) && !bajoUnAdorno(x, y)) {
+        // The walls' shadow, thrown down and to the right by a light high
+        // in the upper left.
+        double proyectada = 0;
+        for (int k = 1; k <= 9; ++k) {
+          const int ox = x - k, oy = y - (k * 3) / 5;
+          if (ox < 0 || oy < 0) break;
+          const Clase o = g.clase(ox, oy);
+          if (o == Clase::tope || o == Clase::cara) {
+            proyectada = 0.42 * (1.0 - (k - 1) / 9.0);
+            break;
+          }
+        }
+        sombra *= 1.0 - proyectada;
+      }
       sombra = std::max(0.25, sombra);
       const Color a = l.pixel(x, y);
       l.poner(x, y, {hombro(a.r * luz.r * sombra), hombro(a.g * luz.g * sombra), hombro(a.b * luz.b * sombra)});

@@ -10,6 +10,9 @@
 
 namespace pintor {
 
+// How the stone of the walls is cut.
+enum class Labra { sillares, basalto };
+
 struct Tema {
   std::string nombre;  // file name under assets/
   std::uint32_t semilla;
@@ -18,6 +21,7 @@ struct Tema {
   // Wall tops (lintels, pillars, columns) and their south faces.
   Color muro, veta, cara;
   double vetas;  // strength of the veins in the wall stone
+  Labra labra;
   // The pond at the centre.
   Color agua, aguaBrillo;
   // Light: what lies far from every torch, and the torches' tint.

@@ -1,4 +1,5 @@
 // Artemis's forest: mossy grey stone under the moon, roots and ferns around.
+#include <algorithm>
 #include <cmath>
 
 #include "escenario.hpp"
@@ -8,14 +9,18 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
+// Undergrowth seen from above: clumps of leaves lit by the moon from the
+// upper right, darker in the hollows between them.
 Color follaje(int x, int y, std::uint32_t s) {
-  const Voronoi v = voronoi(x, y * 1.2, 7.5, s);
-  const double tono = (v.id & 0xFFFF) / 65535.0;
-  const double masa = fbm(x / 45.0, y / 45.0, 4, s + 1);
-  Color c = mezclar(Color::hex(0x0f2414), Color::hex(0x3f6b34), tono * 0.6 + masa * 0.5);
-  c = c * (0.55 + 0.6 * suave((v.f2 - v.f1) / 4.0)) * (0.6 + 0.6 * masa);
-  // Moonlit tips of the leaves.
-  if (tono > 0.82 && v.f1 < 3.0) c = mezclar(c, Color::hex(0x9fc6b8), 0.45);
+  auto alto = [&](double u, double v) { return fbm(u / 24.0, v / 20.0, 4, s); };
+  const double h = alto(x, y);
+  const double luz = (alto(x - 2, y + 2) - h) * 7.0;
+  const Voronoi hoja = voronoi(x, y, 4.2, s + 2);
+  const double tono = (hoja.id & 0xFFFF) / 65535.0;
+  Color c = mezclar(Color::hex(0x06120a), Color::hex(0x2e5a2a), suave((h - 0.3) / 0.45));
+  c = c * (0.75 + 0.5 * tono) * std::clamp(0.9 + luz, 0.45, 1.6);
+  c = c * (0.7 + 0.3 * suave((hoja.f2 - hoja.f1) / 2.0));
+  if (luz > 0.25 && tono > 0.6) c = mezclar(c, Color::hex(0x86b5a6), std::min(0.5, (luz - 0.25) * 1.5));
   return c;
 }
 
@@ -75,6 +80,27 @@ void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
   cairo_restore(cr);
 }
 
+// A fern frond: a curved stem with leaflets shrinking toward the tip.
+void helecho(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
+  const int pares = 9;
+  for (int k = 0; k < pares; ++k) {
+    const double u = (k + 0.5) / pares;
+    const double curva = 0.35 * u * u;
+    const double px = x + std::cos(ang + curva) * largo * u, py = y + std::sin(ang + curva) * largo * u;
+    const double tam = largo * 0.28 * (1.0 - u * 0.8);
+    const Color tono = c * (0.75 + 0.45 * u);
+    hoja(cr, px, py, ang + curva + 1.1, tam, tono);
+    hoja(cr, px, py, ang + curva - 1.1, tam, tono * 0.85);
+  }
+  cairo_set_line_width(cr, 1.0);
+  rgb(cr, c * 0.6);
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + std::cos(ang) * largo * 0.5, y + std::sin(ang) * largo * 0.5,
+                 x + std::cos(ang + 0.2) * largo * 0.8, y + std::sin(ang + 0.2) * largo * 0.8,
+                 x + std::cos(ang + 0.35) * largo, y + std::sin(ang + 0.35) * largo);
+  cairo_stroke(cr);
+}
+
 void decorar(Lienzo& l, const Tema& t) {
   const auto& g = geometria();
   // Moss on the wall tops and in the joints of the floor.
@@ -84,10 +110,11 @@ void decorar(Lienzo& l, const Tema& t) {
       const Clase c = g.clase(x, y);
       if (c != Clase::tope && c != Clase::cara) continue;
       const double m = fbm(x / 16.0, y / 12.0, 4, t.semilla + 81);
-      const double k = suave((m - 0.52) / 0.16) * (c == Clase::tope ? 0.6 : 0.7);
+      const double k = suave((m - 0.52) / 0.16) * (c == Clase::tope ? 0.75 : 0.8);
       if (k <= 0) continue;
-      const Color musgo = mezclar(Color::hex(0x5a8a36), Color::hex(0xa2c060), fbm(x / 3.0, y / 3.0, 2, t.semilla + 83));
-      l.poner(x, y, mezclar(l.pixel(x, y), musgo, k));
+      const double fino = fbm(x / 2.5, y / 2.5, 2, t.semilla + 83);
+      const Color musgo = mezclar(Color::hex(0x3f6a28), Color::hex(0xa2c060), fino);
+      l.poner(x, y, mezclar(l.pixel(x, y), musgo, k * (0.55 + 0.45 * fino)));
     }
   l.tocar();
   cairo_t* cr = l.cr();
@@ -118,12 +145,13 @@ void decorar(Lienzo& l, const Tema& t) {
     if ((c == Clase::tope || c == Clase::cara) && fbm(x / 30.0, y / 30.0, 2, t.semilla + 87) > 0.52)
       for (int h = 0; h < 5; ++h) hoja(cr, x + azar.entre(-5, 5), y + azar.entre(-3, 6), ang + h * 1.3, largo, verde);
   }
-  for (int k = 0; k < 260; ++k) {
+  for (int k = 0; k < 240; ++k) {
     const double x = azar() * W, y = azar() * H;
-    if (fueraDelLaberinto(static_cast<int>(x), static_cast<int>(y)) < 10 || y < bordeSuperior() + 20) continue;
-    const Color verde = mezclar(Color::hex(0x234f22), Color::hex(0x79a451), azar());
-    const double base = azar.entre(-PI, 0);
-    for (int h = 0; h < 7; ++h) hoja(cr, x, y, base + (h - 3) * 0.35, azar.entre(9, 16), verde);
+    if (fueraDelLaberinto(static_cast<int>(x), static_cast<int>(y)) < 12 || y < bordeSuperior() + 20) continue;
+    const Color verde = mezclar(Color::hex(0x1d4a20), Color::hex(0x6f9d4a), azar());
+    const int hojas = 3 + static_cast<int>(azar() * 3);
+    const double base = azar.entre(0, 2 * PI);
+    for (int h = 0; h < hojas; ++h) helecho(cr, x, y, base + h * 2 * PI / hojas + azar.entre(-0.3, 0.3), azar.entre(16, 30), verde);
   }
 }
 
@@ -158,7 +186,7 @@ const Tema& temaBosque() {
       "bosqueArtemisa",
       4410,
       Color::hex(0x2b3326), Color::hex(0x5f6450), Color::hex(0x1c2a16),
-      Color::hex(0xa3ab9b), Color::hex(0x77806e), Color::hex(0x59614f), 0.2,
+      Color::hex(0x8e9a88), Color::hex(0x66735e), Color::hex(0x4f5947), 0.25, Labra::sillares,
       Color::hex(0x12343a), Color::hex(0x86bcc4),
       Color{0.55, 0.64, 0.82}, Color{1.0, 0.62, 0.32}, 0.9,
       Color::hex(0x6a6f62), Color::hex(0x7a6a48),

@@ -13,8 +13,11 @@ Color roca(int x, int y, std::uint32_t s) {
   const double tono = (v.id & 0xFFFF) / 65535.0;
   Color c = mezclar(Color::hex(0x120a0e), Color::hex(0x3b2a2e), tono * 0.7 + 0.3 * fbm(x / 6.0, y / 6.0, 2, s + 1));
   const double grieta = v.f2 - v.f1;
-  if (grieta < 1.6) c = mezclar(Color::hex(0xff6a1a), Color::hex(0x7a1606), grieta / 1.6) *
-                        (0.4 + 0.6 * fbm(x / 50.0, y / 50.0, 2, s + 2));
+  const double fuego = suave((fbm(x / 70.0, y / 70.0, 3, s + 2) - 0.5) / 0.15);
+  if (grieta < 1.8) {
+    const Color brasa = mezclar(Color::hex(0xff7a22), Color::hex(0x5a1006), grieta / 1.8);
+    c = mezclar(c * 0.4, brasa, fuego);
+  }
   return c;
 }
 
@@ -115,9 +118,9 @@ const Tema& temaHades() {
       "hades",
       6661,
       Color::hex(0x1f1a20), Color::hex(0x463a40), Color::hex(0x0d0809),
-      Color::hex(0x8e7a84), Color::hex(0x5a4250), Color::hex(0x4a363e), 0.3,
+      Color::hex(0x66687c), Color::hex(0x8a5448), Color::hex(0x34303c), 0.2, Labra::basalto,
       Color::hex(0x2a0e14), Color::hex(0xb84a2a),
-      Color{0.7, 0.56, 0.6}, Color{1.0, 0.45, 0.2}, 1.0,
+      Color{0.66, 0.56, 0.62}, Color{1.0, 0.45, 0.2}, 1.0,
       Color::hex(0x4c3e46), Color::hex(0x5a4a40),
       margen, decorar, luzExtra, brillos, false};
   return t;

@@ -48,4 +48,30 @@ Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla) {
   return r;
 }
 
+Voronoi hexagono(double x, double y, double paso, std::uint32_t semilla) {
+  const double alto = paso * 0.866;
+  const int cj = static_cast<int>(std::floor(y / alto));
+  Voronoi r{1e9, 1e9, 0, 0, 0};
+  for (int dj = -1; dj <= 2; ++dj) {
+    const int gj = cj + dj;
+    const double desplazamiento = (gj & 1) ? paso * 0.5 : 0.0;
+    const int ci = static_cast<int>(std::floor((x - desplazamiento) / paso));
+    for (int di = -1; di <= 2; ++di) {
+      const int gi = ci + di;
+      const double px = gi * paso + desplazamiento, py = gj * alto;
+      const double d = std::hypot(x - px, y - py);
+      if (d < r.f1) {
+        r.f2 = r.f1;
+        r.f1 = d;
+        r.cx = px;
+        r.cy = py;
+        r.id = hash2(gi, gj, semilla);
+      } else if (d < r.f2) {
+        r.f2 = d;
+      }
+    }
+  }
+  return r;
+}
+
 }  // namespace pintor

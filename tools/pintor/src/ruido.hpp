@@ -38,6 +38,8 @@ struct Voronoi {
   std::uint32_t id;     // a stable id of the nearest point
 };
 Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla);
+// The same over a regular staggered lattice: hexagonal cells.
+Voronoi hexagono(double x, double y, double paso, std::uint32_t semilla);
 
 // The game's generator: state = state * 1664525 + 1013904223 (mod 2^32).
 class Aleatorio {
