@@ -1,9 +1,104 @@
-// The game's painted background and the glowing wall plan.
-export function fondoPartida(_partida: unknown, _imagenes: Record<string, CanvasImageSource>): HTMLCanvasElement {
-  const lienzo = document.createElement("canvas");
-  lienzo.width = 1672;
-  lienzo.height = 941;
-  return lienzo;
+// The game's painted background. The classic landscapes already show the
+// classic maze, so a classic game only repaints what differs from it: the
+// forest's pond, moved altars and the passages of a seeded layout.
+import { aleatorio, columnaX, filasY, H, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
+import { fondoVariable } from "./fondoVariable";
+import { plaza } from "./fondoPlaza";
+import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
+import { llamasClasicas } from "./llamas";
+
+export { dibujarPlano } from "./plano";
+export { fondoVariable } from "./fondoVariable";
+
+type Celda = readonly [number, number];
+
+// Cells of the classic landscape that show a floor passage and a wall
+// passage, as (column, row) of the classic plan.
+const MUESTRAS_PISO: readonly Celda[] = [
+  [7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16],
+];
+const MUESTRAS_MURO: readonly Celda[] = [
+  [11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16],
+];
+const ADOQUIN = { x: 420, y: 239, ancho: 42, alto: 39 };
+const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
+
+/** Lends the forest the Olympus pond: an ellipse with the temple's triangle on top. */
+function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSource): void {
+  g.save();
+  g.beginPath();
+  g.ellipse(836, 460, 118, 91, 0, 0, 2 * Math.PI);
+  g.moveTo(787, 392);
+  g.lineTo(836, 349);
+  g.lineTo(888, 392);
+  g.closePath();
+  g.clip();
+  g.drawImage(olimpo, 0, 0, W, H);
+  g.restore();
 }
 
-export function dibujarPlano(_canvas: HTMLCanvasElement, _partida: unknown, _mini: boolean): void {}
+/** Covers painted altars no longer used with cobbles and paints the new ones. */
+function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource): void {
+  const t = partida.tablero;
+  const nuevos = t.altares.filter((id) => !altaresClasicos.includes(id));
+  for (const id of [...altaresClasicos, ...nuevos]) {
+    const clasico = altaresClasicos.includes(id);
+    if (clasico && t.altares.includes(id)) continue;
+    const x = t.x(id % t.ancho);
+    const y = t.y(Math.floor(id / t.ancho));
+    const o = clasico ? ADOQUIN : ALTAR;
+    g.save();
+    g.beginPath();
+    g.ellipse(x, y - 5, 32, 27, 0, 0, 2 * Math.PI);
+    g.clip();
+    g.drawImage(paisaje, o.x, o.y, o.ancho, o.alto, x - 33, y - 33, 66, 56);
+    g.restore();
+  }
+}
+
+/** Repaints each passage a seeded layout changed with a sample passage of the same kind. */
+function repintarVanos(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource): void {
+  const azar = aleatorio(partida.semilla);
+  for (const { i, j } of vanos) {
+    const ahora = partida.plano[j][i];
+    if (ahora === mapa[j][i]) continue;
+    const piso = ahora === ".";
+    const muestras = piso ? MUESTRAS_PISO : MUESTRAS_MURO;
+    const [a, b] = muestras[Math.floor(azar() * muestras.length)];
+    const x = columnaX(i);
+    const y = filasY[j];
+    const u = columnaX(a);
+    const v = filasY[b];
+    const ancho = piso ? 53 : 55;
+    const medio = Math.floor(ancho / 2);
+    g.drawImage(paisaje, u - medio, v - 33, ancho, 66, x - medio, y - 33, ancho, 66);
+    // fade into the cobbles above and below; the pillar ends stay as painted
+    for (let k = 0; k < 5; k++) {
+      g.globalAlpha = (5 - k) / 6;
+      for (const dy of [-34 - k, 33 + k]) g.drawImage(paisaje, u - medio, v + dy, ancho, 1, x - medio, y + dy, ancho, 1);
+    }
+    g.globalAlpha = 1;
+  }
+}
+
+/** A new opaque background for the game; also sets the game's torch flames. */
+export function fondoPartida(partida: Partida, imagenes: Imagenes): HTMLCanvasElement {
+  const t = partida.tablero;
+  if (!t.original) return fondoVariable(partida, imagenes);
+  partida.llamas = llamasClasicas();
+  const { lienzo, g } = nuevoFondo();
+  const paisaje = paisajeDe(imagenes, partida.tema);
+  if (!paisaje) {
+    g.fillStyle = "#0b1733";
+    g.fillRect(0, 0, W, H);
+    plaza(g, t, partida.tema, null);
+    return lienzo;
+  }
+  g.drawImage(paisaje, 0, 0, W, H);
+  const olimpo = olimpoDe(imagenes);
+  if (partida.tema === "bosque" && olimpo) estanqueDelOlimpo(g, olimpo);
+  if (partida.opciones.altares !== 4) moverAltares(g, partida, paisaje);
+  repintarVanos(g, partida, paisaje);
+  plaza(g, t, partida.tema, paisaje);
+  return lienzo;
+}

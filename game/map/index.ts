@@ -13,4 +13,5 @@ export { dibujosDeCaza, type DibujosDeCaza } from "./caza";
 export { piezasOlimpo, maqueta, erigir, altarApagado, plaza, anillos } from "./templo";
 export { efectos } from "./efectos";
 export { sonidos } from "./sonidos";
-export { fondoPartida, dibujarPlano } from "./fondo";
+export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
+export { murosDelPlano } from "./planoMuros";

@@ -1,0 +1,150 @@
+// The background of any board other than the classic one, built cell by cell
+// from pieces of the theme's landscape. Every draw from the generator is
+// taken in a fixed order, so a seed, a board and a theme give one picture.
+import { aleatorio, H, W, type Azar, type Partida, type Pixel } from "../maze";
+import { plaza } from "./fondoPlaza";
+import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
+
+type Origen = readonly [number, number];
+
+const PIEDRA: readonly Origen[] = [
+  [127, 171], [420, 239], [914, 202], [617, 365], [717, 720], [815, 151],
+];
+// (370, 247) stands twice on purpose: that wall top is drawn twice as often.
+const DINTEL: readonly Origen[] = [
+  [274, 247], [321, 247], [370, 247], [519, 411], [566, 411], [1059, 246],
+  [1106, 246], [1157, 328], [1401, 328], [1450, 328], [370, 247], [962, 248],
+];
+const COLUMNA: readonly Origen[] = [
+  [469, 278], [667, 277], [176, 278], [275, 455], [1157, 278], [372, 525],
+];
+const ANTORCHA = { x: 567, y: 296, ancho: 46, alto: 63 };
+const PIE_ANTORCHA = { x: 370, y: 286, ancho: 45, alto: 20 };
+const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
+const ESTANQUE = { x: 664, y: 324, ancho: 344, alto: 309 };
+const FONDO = "#0b1733";
+const SIN_FONDO = "#0b173300";
+const PROBABILIDAD_ANTORCHA = 0.18;
+
+function elegir<T>(lista: readonly T[], azar: Azar): T {
+  return lista[Math.floor(azar() * lista.length)];
+}
+
+/** Sky, ground and slopes around the maze, fading into the background colour when they fall short of it. */
+function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: number, oy: number): void {
+  const lateral = Math.min(ox, 155);
+  const vertical = Math.min(oy, 136);
+  g.drawImage(paisaje, 0, 0, W, 72, 0, 0, W, vertical + 2);
+  g.drawImage(paisaje, 0, 894, W, 47, 0, H - vertical, W, vertical);
+  g.drawImage(paisaje, 0, 62, 70, 835, 0, vertical, lateral + 2, H - 2 * vertical);
+  g.drawImage(paisaje, 1607, 62, 65, 835, W - lateral - 2, vertical, lateral + 2, H - 2 * vertical);
+  if (lateral < ox || vertical < oy) {
+    const bruma = (x0: number, y0: number, x1: number, y1: number) => {
+      const d = g.createLinearGradient(x0, y0, x1, y1);
+      d.addColorStop(0, SIN_FONDO);
+      d.addColorStop(1, FONDO);
+      return d;
+    };
+    g.fillStyle = bruma(0, 0, lateral, 0);
+    g.fillRect(0, 0, lateral, H);
+    g.fillStyle = bruma(W, 0, W - lateral, 0);
+    g.fillRect(W - lateral, 0, lateral, H);
+    g.fillStyle = bruma(0, 0, 0, vertical);
+    g.fillRect(0, 0, W, vertical);
+    g.fillStyle = bruma(0, H, 0, H - vertical);
+    g.fillRect(0, H - vertical, W, vertical);
+  }
+}
+
+function sombrear(g: CanvasRenderingContext2D): void {
+  const sombra = g.createRadialGradient(W / 2, 479, 60, W / 2, 479, 885);
+  sombra.addColorStop(0, "#020a2070");
+  sombra.addColorStop(1, "#01051b32");
+  g.fillStyle = sombra;
+  g.fillRect(0, 0, W, H);
+}
+
+/** Walls, columns and torches, in the board frame; returns the torch flames in map pixels. */
+function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource, azar: Azar): Pixel[] {
+  const { plano } = partida;
+  const t = partida.tablero;
+  const llamas: Pixel[] = [];
+  const alto = plano.length;
+  for (let j = 0; j < alto; j++) {
+    const fila = plano[j];
+    for (let i = 0; i < fila.length; i++) {
+      if (fila[i] !== "#") continue;
+      if (Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2) continue;
+      const px = 49 * i;
+      const py = 41 * j;
+      const sigue = plano[j + 1]?.[i] === "#";
+      const antorcha = !sigue && j > 0 && j < alto - 1 && i % 2 === 0 && azar() < PROBABILIDAD_ANTORCHA;
+      g.fillStyle = "#05082175";
+      g.fillRect(px - 24, py - 12, 51, 39);
+      if (sigue && j % 2 === 1) {
+        const [x, y] = elegir(COLUMNA, azar);
+        g.drawImage(paisaje, x, y, 42, 44, px - 24.9, py - 25, 49.8, 48);
+      } else if (antorcha) {
+        const a = ANTORCHA;
+        const p = PIE_ANTORCHA;
+        g.drawImage(paisaje, a.x, a.y, a.ancho, a.alto, px - 24.9, py - 55, 49.8, 58);
+        g.drawImage(paisaje, p.x, p.y, p.ancho, p.alto, px - 24.9, py + 2, 49.8, 20);
+        llamas.push({ x: t.x(i), y: t.y(j) - 29 * t.s });
+      } else {
+        const [x, y] = elegir(DINTEL, azar);
+        g.drawImage(paisaje, x, y, 45, sigue ? 33 : 59, px - 24.9, py - 27, 49.8, 49);
+      }
+    }
+  }
+  return llamas;
+}
+
+export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasElement {
+  const { lienzo, g } = nuevoFondo();
+  const t = partida.tablero;
+  const paisaje = paisajeDe(imagenes, partida.tema);
+  const azar = aleatorio(partida.semilla + 8821);
+  const x0 = t.x(0);
+  const y0 = t.y(0);
+  g.fillStyle = FONDO;
+  g.fillRect(0, 0, W, H);
+  if (!paisaje) {
+    partida.llamas = [];
+    plaza(g, t, partida.tema, null);
+    return lienzo;
+  }
+  marco(g, paisaje, x0 - 24.5 * t.s, y0 - 20.5 * t.s);
+  sombrear(g);
+  g.imageSmoothingEnabled = true;
+  g.imageSmoothingQuality = "high";
+
+  g.save();
+  g.translate(x0, y0);
+  g.scale(t.s, t.s);
+  const { plano } = partida;
+  for (let j = 0; j < plano.length; j++) {
+    for (let i = 0; i < plano[j].length; i++) {
+      const [x, y] = elegir(PIEDRA, azar);
+      g.drawImage(paisaje, x, y, 42, 39, 49 * i - 25, 41 * j - 21, 50, 42);
+    }
+  }
+  partida.llamas = muros(g, partida, paisaje, azar);
+
+  const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
+  const e = ESTANQUE;
+  g.drawImage(estanque, e.x, e.y, e.ancho, e.alto, 49 * t.cx - 123, 41 * t.cy - 103, 246, 206);
+
+  for (const id of t.altares) {
+    const i = id % t.ancho;
+    const j = Math.floor(id / t.ancho);
+    g.save();
+    g.beginPath();
+    g.ellipse(49 * i, 41 * j, 24, 20, 0, 0, 2 * Math.PI);
+    g.clip();
+    g.drawImage(paisaje, ALTAR.x, ALTAR.y, ALTAR.ancho, ALTAR.alto, 49 * i - 25, 41 * j - 21, 50, 42);
+    g.restore();
+  }
+  g.restore();
+  plaza(g, t, partida.tema, paisaje);
+  return lienzo;
+}
