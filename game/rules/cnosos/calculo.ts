@@ -57,8 +57,13 @@ export function rumboHacia(p: Punto, q: Punto): number {
 }
 
 export function mover(p: Punto, a: number, v: number): void {
-  p.x = p.x + Math.sin(a) * v;
-  p.z = p.z + Math.cos(a) * v;
+  moverPor(p, Math.sin(a), Math.cos(a), v);
+}
+
+/** mover() with the heading's sine and cosine already known. */
+export function moverPor(p: Punto, seno: number, coseno: number, v: number): void {
+  p.x = p.x + seno * v;
+  p.z = p.z + coseno * v;
 }
 
 /** Pulls a point back inside the arena; true when it had crossed the edge. */

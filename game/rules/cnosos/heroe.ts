@@ -1,12 +1,26 @@
 // The hero's part of a step: input, buffer, actions, walking and stamina.
-import { ataques, teclas, type AccionHeroe } from "./tablas";
+import { ataques, teclas, type AccionHeroe, type Golpe } from "./tablas";
 import type { DueloCnosos, HeroeCnosos } from "./registro";
-import { distancia, mover, rumboHacia } from "./calculo";
+import { distancia, mover, moverPor, rumboHacia } from "./calculo";
 import { emitir, iniciar } from "./comunes";
 import { golpear } from "./golpear";
 
 const { izq, der, arriba, abajo, corte, fuerte, guardia, rodar, salto, rayo } = teclas;
 const ACCIONES = rodar | corte | fuerte | salto | rayo;
+
+// The eight walking headings, indexed by (dx + 1) × 3 + (dz + 1), with their
+// sines and cosines: the same bits as computing them every step, for less.
+const RUMBOS: readonly number[] = [];
+const SENOS: readonly number[] = [];
+const COSENOS: readonly number[] = [];
+for (let dx = -1; dx <= 1; dx++) {
+  for (let dz = -1; dz <= 1; dz++) {
+    const a = Math.atan2(dx, dz);
+    (RUMBOS as number[]).push(a);
+    (SENOS as number[]).push(Math.sin(a));
+    (COSENOS as number[]).push(Math.cos(a));
+  }
+}
 
 /** Cuts, thrusts and the counter can be cut short by a roll after contact. */
 function cancelable(h: HeroeCnosos): boolean {
@@ -106,7 +120,7 @@ function tensar(d: DueloCnosos, h: HeroeCnosos, e: number): void {
 }
 
 /** A striking move: close in until the contact step, then strike. */
-function acometer(d: DueloCnosos, h: HeroeCnosos, m: Exclude<AccionHeroe, "" | "tensar" | "paso" | "herida" | "rota">): void {
+function acometer(d: DueloCnosos, h: HeroeCnosos, m: Golpe): void {
   const contacto = ataques[m][1];
   if (h.f < contacto) {
     h.a = rumboHacia(h, d.b);
@@ -132,7 +146,8 @@ export function heroe(d: DueloCnosos, e: number): void {
   const dx = (e & der ? 1 : 0) - (e & izq ? 1 : 0);
   const dz = (e & abajo ? 1 : 0) - (e & arriba ? 1 : 0);
   const mueve = dx !== 0 || dz !== 0;
-  const dir = mueve ? Math.atan2(dx, dz) : 0;
+  const k = (dx + 1) * 3 + dz + 1;
+  const dir = RUMBOS[k];
 
   // Presses made while busy wait a few steps for the hero to be free.
   if (nuevo & ACCIONES) {
@@ -182,7 +197,7 @@ export function heroe(d: DueloCnosos, e: number): void {
 
   if (mueve && (A === "" || A === "tensar")) {
     h.vel = h.cubre > 0 || A === "tensar" ? 0.43 : 1;
-    mover(h, dir, h.vel * 0.081);
+    moverPor(h, SENOS[k], COSENOS[k], h.vel * 0.081);
     h.paso = h.paso + h.vel * 0.254;
   }
 

@@ -1,7 +1,7 @@
 // Puts sane values back into a damaged record (a bad save, a bad peer) so that a
 // step never throws and never spreads NaN. A sound record is left untouched.
 import { artes, esArte, esAccionHeroe, esAccionMinotauro } from "./tablas";
-import { nuevoHeroe, nuevoMinotauro, type DueloCnosos, type HeroeCnosos, type MinotauroCnosos } from "./registro";
+import { nuevoHeroe, nuevoMinotauro, type DueloCnosos } from "./registro";
 
 // Far beyond any value a real duel reaches (the seed is below 2^32), yet small
 // enough that no product in a step can overflow.
@@ -73,57 +73,19 @@ function repararMinotauro(b: Campos, h: Campos): void {
   opcional(b, "oz", b.z as number, ataca);
 }
 
-function sanoOpcional(v: unknown): boolean {
-  return v === undefined || sano(v);
-}
-
-// Plain field reads keep the check of a sound record cheap: it runs every step.
-function heroeSano(h: HeroeCnosos): boolean {
-  return (
-    sano(h.x) && sano(h.z) && sano(h.y) && sano(h.a) && sano(h.paso) && sano(h.vel) &&
-    sano(h.f) && sano(h.largo) && sano(h.aire) && sano(h.cadena) && sano(h.hilo) &&
-    sano(h.cubre) && sano(h.parada) && sano(h.replica) && sano(h.inv) && sano(h.carga) &&
-    sano(h.cola) && sano(h.margen) && sano(h.recarga) && sano(h.prev) &&
-    sanoOpcional(h.direccion) && sanoOpcional(h.alturaPicado) && sanoOpcional(h.enfriar) &&
-    esAccionHeroe(h.accion) &&
-    (h.direccion !== undefined || !(h.accion === "paso" || h.accion === "herida" || h.accion === "rota")) &&
-    (h.alturaPicado !== undefined || h.accion !== "picado")
-  );
-}
-
-function minotauroSano(b: MinotauroCnosos): boolean {
-  return (
-    sano(b.x) && sano(b.z) && sano(b.a) && sano(b.paso) && sano(b.vel) && sano(b.f) &&
-    sano(b.largo) && sano(b.rumbo) && sano(b.daño) && esAccionMinotauro(b.accion) &&
-    (esArte(b.accion)
-      ? sano(b.inicio) && sano(b.activo) && sano(b.tx) && sano(b.tz) && sano(b.ox) && sano(b.oz)
-      : sanoOpcional(b.inicio) && sanoOpcional(b.activo) && sanoOpcional(b.tx) &&
-        sanoOpcional(b.tz) && sanoOpcional(b.ox) && sanoOpcional(b.oz))
-  );
-}
-
-function registroSano(d: DueloCnosos): boolean {
-  const h = d.h;
-  const b = d.b;
-  return (
-    sano(d.t) && d.semilla >>> 0 === d.semilla && sano(d.vida) && sano(d.vigor) &&
-    sano(d.energia) && sano(d.furia) && sano(d.combo) && sano(d.racha) && sano(d.mejor) &&
-    sano(d.romper) && sano(d.orden) && sano(d.espera) && sano(d.parar) && sano(d.lento) &&
-    sano(d.fin) && sano(d.sec) && Array.isArray(d.eventos) &&
-    h !== null && typeof h === "object" && b !== null && typeof b === "object" &&
-    heroeSano(h) && minotauroSano(b)
-  );
-}
-
-// Records this module has already checked and then only written sound values
+// Records this module has already checked and since only written sound values
 // into. Bad data arrives as new objects (a parsed save, a room message), so a
-// record is checked field by field once, not on every one of its steps.
+// record is checked field by field once, not on every one of its steps; a
+// record changed in place by its holder after that is trusted.
 const vistos = new WeakSet<object>();
+// Usually one duel is stepped many times in a row: skip even the set lookup.
+let ultimo: object | null = null;
 
 export function reparar(d: DueloCnosos): void {
+  if (d === ultimo) return;
+  ultimo = d;
   if (vistos.has(d)) return;
   vistos.add(d);
-  if (registroSano(d)) return;
   const o = d as unknown as Campos;
   numero(o, "t", 0);
   if (!sano(o.semilla) || d.semilla >>> 0 !== d.semilla) d.semilla = Number(o.semilla) >>> 0;
