@@ -62,11 +62,13 @@ describe("numbers", () => {
   it("the inline hypot gives the same bits as Math.hypot", () => {
     const azar = generador(8);
     const valor = () => ((azar() / 2 ** 32 - 0.5) * 10 ** ((azar() % 9) - 4));
+    const distintos: number[][] = [];
     for (let i = 0; i < 200000; i++) {
       const a = valor();
       const b = i % 7 === 0 ? 0 : valor();
-      expect(hipotenusa(a, b)).toBe(Math.hypot(a, b));
+      if (hipotenusa(a, b) !== Math.hypot(a, b)) distintos.push([a, b]);
     }
+    expect(distintos.slice(0, 5)).toEqual([]);
     for (const [a, b] of [
       [0, 0],
       [-0, 3],

@@ -47,9 +47,9 @@ describe("bad input", () => {
       const d = enLucha(pelea + 1);
       for (let i = 0; i < 5000 && d.modo === "lucha"; i++) {
         const palabra = i % 97 === 0 ? raras[i % raras.length] : azar() >>> 16;
-        expect(() => Cnosos.paso(d, palabra)).not.toThrow();
+        Cnosos.paso(d, palabra);
         if (i % 50 === 0) expect(valorMalo(d)).toBeNull();
-        expect(d.eventos.length).toBeLessThanOrEqual(9);
+        if (d.eventos.length > 9) expect.fail(`${d.eventos.length} events kept`);
       }
       expect(valorMalo(d)).toBeNull();
       // The kept events are the newest, in order.
@@ -71,9 +71,8 @@ describe("bad input", () => {
     for (let caso = 0; caso < 600; caso++) {
       const roto = danar(muestras[caso % muestras.length], azar);
       const entrada = jugador(caso, 0xffff);
-      for (let i = 0; i < 120; i++) {
-        expect(() => Cnosos.paso(roto, entrada(i))).not.toThrow();
-      }
+      // A throw fails the test by itself.
+      for (let i = 0; i < 120; i++) Cnosos.paso(roto, entrada(i));
       const malo = valorMalo(roto);
       expect(malo, JSON.stringify(roto)).toBeNull();
     }
