@@ -3,6 +3,7 @@
 #include <glib-unix.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -70,7 +71,7 @@ gboolean permiso(WebKitWebView*, WebKitPermissionRequest* pedido, gpointer) {
 
 }  // namespace
 
-CascaraGtk::CascaraGtk(const Arranque& arranque) : arranque_(arranque), modoPrueba_(guionDePrueba() != nullptr) {}
+CascaraGtk::CascaraGtk(const Arranque& arranque) : arranque_(arranque) {}
 
 CascaraGtk::~CascaraGtk() {
   if (bucle_) g_main_loop_unref(bucle_);
@@ -141,6 +142,16 @@ WebKitUserContentManager* CascaraGtk::crearContenido(const std::vector<std::stri
   for (const std::string& g : guiones) agregarGuion(contenido, g, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
   if (const char* prueba = guionDePrueba()) {
     agregarGuion(contenido, leerArchivo(prueba), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END);
+    // The test script's reports, one line each on standard output.
+    g_signal_connect(contenido, "script-message-received::prueba",
+                     G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* resultado, gpointer) {
+                       char* texto = jsc_value_to_string(webkit_javascript_result_get_js_value(resultado));
+                       std::printf("prueba: %s\n", texto ? texto : "");
+                       std::fflush(stdout);
+                       g_free(texto);
+                     }),
+                     nullptr);
+    webkit_user_content_manager_register_script_message_handler(contenido, "prueba");
   }
   g_signal_connect(contenido, "script-message-with-reply-received::varnoth",
                    G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* respuesta,
@@ -191,7 +202,6 @@ WebKitSettings* CascaraGtk::crearAjustes() const {
   webkit_settings_set_enable_webgl(a, TRUE);
   webkit_settings_set_enable_developer_extras(a, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(a, FALSE);
-  webkit_settings_set_enable_write_console_messages_to_stdout(a, modoPrueba_);
   return a;
 }
 

@@ -44,7 +44,6 @@ class CascaraGtk : public Cascara, public Aplicacion {
   GMainLoop* bucle_ = nullptr;
   std::atomic<int> codigo_{0};
   std::atomic<int> enCurso_{0};  // commands still running on their threads
-  bool modoPrueba_ = false;
 };
 
 }  // namespace varnoth::gtk
