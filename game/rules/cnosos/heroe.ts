@@ -10,17 +10,9 @@ const ACCIONES = rodar | corte | fuerte | salto | rayo;
 
 // The eight walking headings, indexed by (dx + 1) × 3 + (dz + 1), with their
 // sines and cosines: the same bits as computing them every step, for less.
-const RUMBOS: readonly number[] = [];
-const SENOS: readonly number[] = [];
-const COSENOS: readonly number[] = [];
-for (let dx = -1; dx <= 1; dx++) {
-  for (let dz = -1; dz <= 1; dz++) {
-    const a = Math.atan2(dx, dz);
-    (RUMBOS as number[]).push(a);
-    (SENOS as number[]).push(Math.sin(a));
-    (COSENOS as number[]).push(Math.cos(a));
-  }
-}
+const RUMBOS: readonly number[] = Array.from({ length: 9 }, (_, k) => Math.atan2(Math.floor(k / 3) - 1, (k % 3) - 1));
+const SENOS = RUMBOS.map((a) => Math.sin(a));
+const COSENOS = RUMBOS.map((a) => Math.cos(a));
 
 /** Cuts, thrusts and the counter can be cut short by a roll after contact. */
 function cancelable(h: HeroeCnosos): boolean {
