@@ -98,3 +98,37 @@ test("a picture that cannot be decoded stops start-up with its message", async (
   expect(await pagina.isVisible("#aviso")).toBe(true);
   expect(await pagina.getAttribute("#juego", "data-listo")).toBeNull();
 });
+
+describe("screen layout", () => {
+  const ventanas = [
+    { nombre: "the map's own proportions: filled exactly", ancho: 1672, alto: 941, caja: [0, 0, 1672, 941] },
+    { nombre: "a wider window: centred between the sides", ancho: 1600, alto: 600, caja: [267, 0, 1066, 600] },
+    { nombre: "a taller landscape window: centred above and below", ancho: 1200, alto: 900, caja: [0, 112.4, 1200, 675.4] },
+    // portrait raises the box by 9 % of the height
+    { nombre: "a portrait window: raised", ancho: 800, alto: 1100, caja: [0, 275.4, 800, 450.2] },
+  ];
+  test.each(ventanas)("$nombre", async ({ ancho, alto, caja }) => {
+    const { pagina } = await banco.abrir();
+    await pagina.setViewportSize({ width: ancho, height: alto });
+    const r = await pagina.$eval("#mapa", (m) => {
+      const b = m.getBoundingClientRect();
+      return [b.left, b.top, b.width, b.height];
+    });
+    r.forEach((v, k) => expect(Math.abs(v - caja[k])).toBeLessThan(1.5));
+  });
+
+  test("the host's small window keeps bars of a tenth of its height", async () => {
+    const { pagina } = await banco.abrir();
+    await pagina.setViewportSize({ width: 520, height: 293 });
+    const alto = await pagina.$eval("#mandos > header", (h) => h.getBoundingClientRect().height);
+    expect(alto).toBeCloseTo(29.3, 0);
+    expect(await pagina.isVisible("#marca .nombre")).toBe(false);
+  });
+
+  test("with the lantern off the backdrop goes dark", async () => {
+    const { pagina } = await banco.abrir({ almacen: { [clave]: partidaGuardada({ luz: false }) } });
+    const fondo = await pagina.$eval("#juego", (j) => getComputedStyle(j).backgroundColor);
+    expect(fondo).toBe("rgb(3, 7, 25)");
+    expect(await pagina.isVisible("#bosque")).toBe(false);
+  });
+});
