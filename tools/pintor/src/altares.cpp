@@ -21,6 +21,14 @@ void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.
 
 }  // namespace
 
+bool sobreUnAltar(int x, int y) {
+  for (const Punto& a : anillos) {
+    const double u = (x - a.x) / 34.0, v = (y - a.y - 7) / 24.0;
+    if (u * u + v * v <= 1) return true;
+  }
+  return false;
+}
+
 void pintarAltares(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
   const Color s = t.muro * 0.72;

@@ -30,6 +30,19 @@ void gota(cairo_t* cr, double x, double base, double alto, double ancho, double 
 
 }  // namespace
 
+Rect pilastra(const Punto& f) {
+  const int cima = f.y - 27;
+  return {f.x - 20, cima, 40, baseDelPilar(f) + 2 - cima};
+}
+
+bool bajoUnAdorno(int x, int y) {
+  for (const Punto& f : fuegos) {
+    const Rect r = pilastra(f);
+    if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+  }
+  return sobreUnAltar(x, y);
+}
+
 void pintarAntorchas(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
   cairo_save(cr);

@@ -37,17 +37,6 @@ double caida(double d, double radio, double alcance) {
   return (1.0 / (1.0 + (d / radio) * (d / radio))) * (1.0 - suave(d / alcance));
 }
 
-// Torch piers and altars stand on the floor: no wall shade on them.
-bool bajoUnAdorno(int x, int y) {
-  for (const Punto& f : fuegos)
-    if (std::abs(x - f.x) <= 21 && y >= f.y - 28 && y <= f.y + 42) return true;
-  for (const Punto& a : anillos) {
-    const double u = (x - a.x) / 34.0, v = (y - a.y - 7) / 24.0;
-    if (u * u + v * v <= 1) return true;
-  }
-  return false;
-}
-
 double hombro(double v) { return v < 0.82 ? v : 0.82 + 0.18 * (1.0 - std::exp(-(v - 0.82) / 0.18)); }
 
 }  // namespace

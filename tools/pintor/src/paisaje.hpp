@@ -55,6 +55,12 @@ void pintarTemplo(Lienzo& l, const Tema& tema);
 void pintarBrilloDelTemplo(Lienzo& l);
 void iluminar(Lienzo& l, const Tema& tema);
 
+// What stands on the floor: a torch's stone pier (around its flame) and an
+// altar's dais. Neither takes the walls' shade.
+Rect pilastra(const Punto& fuego);
+bool sobreUnAltar(int x, int y);
+bool bajoUnAdorno(int x, int y);
+
 // Helpers for the settings.
 void halo(cairo_t* cr, double x, double y, double radio, Color c, double fuerza);
 // Distance of a pixel outside the maze's outer walls (0 inside).

@@ -1,5 +1,6 @@
 // Artemis's forest: mossy grey stone under the moon, roots and ferns around.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "escenario.hpp"
@@ -37,7 +38,7 @@ Color margen(int x, int y, const Tema& t) {
     const double copa = 44 + 26 * fbm(x / 38.0, 1.0, 4, t.semilla + 64) - 14 * fbm(x / 9.0, 2.0, 2, t.semilla + 65);
     if (y > copa) {
       c = follaje(x, y, t.semilla + 66) * (0.45 + 0.25 * (y - copa) / 40.0);
-      if (y < copa + 3) c = mezclar(c, Color::hex(0x6d8fa0), 0.5);
+      if (y < copa + 3) c = mezclar(c, Color::hex(0x6d8fa0), 0.22 * (copa + 3 - y) / 3.0);
     }
     return c;
   }
@@ -121,18 +122,17 @@ void decorar(Lienzo& l, const Tema& t) {
   Aleatorio azar(t.semilla + 85);
   // Roots coming in from the forest up to the outer walls.
   cairo_save(cr);
-  cairo_rectangle(cr, 0, 0, W, H);
+  cairo_rectangle(cr, 0, bordeSuperior(), W, H - bordeSuperior());
   cairo_rectangle(cr, bordeDerecho() - 4, bordeSuperior() + 6, -(bordeDerecho() - bordeIzquierdo() - 8),
                   bordeInferior() - bordeSuperior() - 10);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
-  for (int k = 0; k < 34; ++k) {
-    const int lado = k % 4;
+  for (int k = 0; k < 30; ++k) {
+    const int lado = k % 3;
     double x, y, ang;
     if (lado == 0) { x = azar.entre(0, 60); y = azar.entre(100, 860); ang = azar.entre(-0.4, 0.4); }
     else if (lado == 1) { x = azar.entre(1610, 1672); y = azar.entre(100, 860); ang = PI + azar.entre(-0.4, 0.4); }
-    else if (lado == 2) { x = azar.entre(90, 1580); y = azar.entre(888, 940); ang = -PI / 2 + azar.entre(-0.5, 0.5); }
-    else { x = azar.entre(90, 1580); y = azar.entre(40, 75); ang = PI / 2 + azar.entre(-0.5, 0.5); }
+    else { x = azar.entre(90, 1580); y = azar.entre(888, 940); ang = -PI / 2 + azar.entre(-0.5, 0.5); }
     raiz(cr, azar, x, y, ang, azar.entre(3, 6), 2);
   }
   cairo_restore(cr);
@@ -164,9 +164,20 @@ Color luzExtra(int x, int y, const Tema& t) {
 void brillos(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
   halo(cr, 1512, 30, 80, Color{0.6, 0.75, 1.0}, 0.35);
-  cairo_set_source_rgba(cr, 0.85, 0.9, 1.0, 0.9);
+  cairo_pattern_t* luna = cairo_pattern_create_radial(1508, 26, 2, 1512, 30, 15);
+  cairo_pattern_add_color_stop_rgba(luna, 0, 0.95, 0.97, 1.0, 0.95);
+  cairo_pattern_add_color_stop_rgba(luna, 1, 0.7, 0.78, 0.92, 0.9);
+  cairo_set_source(cr, luna);
   cairo_arc(cr, 1512, 30, 15, 0, 2 * PI);
   cairo_fill(cr);
+  cairo_pattern_destroy(luna);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  for (auto [mx, my, mr] : {std::array<double, 3>{1507, 26, 4.5}, {1517, 33, 3.5}, {1514, 23, 2.2}, {1505, 35, 2.5}}) {
+    cairo_set_source_rgba(cr, 0.5, 0.58, 0.72, 0.2);
+    cairo_arc(cr, mx, my, mr, 0, 2 * PI);
+    cairo_fill(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
   Aleatorio azar(t.semilla + 93);
   // Fireflies, kept off the cobbles the game copies.
   for (int k = 0; k < 90; ++k) {

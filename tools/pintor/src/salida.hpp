@@ -10,7 +10,7 @@
 namespace pintor {
 
 constexpr std::array<int, 4> ladosDelIcono{16, 32, 128, 256};
-constexpr float calidadWebp = 82;
+constexpr float calidadWebp = 88;
 
 inline std::vector<std::uint8_t> paisajeWebp(const Tema& tema) {
   return pintarPaisaje(tema)->webp(calidadWebp);

@@ -70,8 +70,10 @@ bool tapada(int i, int j) {
   for (const Celda& a : altares)
     if (a.i == i && a.j == j) return true;
   const int x = columnaX(i), y = filaY(j) - 7;
-  for (const Punto& f : fuegos)
-    if (std::abs(x - f.x) <= 26 && y >= f.y - 30 && y <= f.y + 40) return true;
+  for (const Punto& f : fuegos) {
+    const Rect r = pilastra(f);
+    if (x + 3 >= r.x && x - 3 < r.x + r.w && y + 3 >= r.y && y - 3 < r.y + r.h) return true;
+  }
   return false;
 }
 
