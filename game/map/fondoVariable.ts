@@ -45,12 +45,14 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
       d.addColorStop(1, FONDO);
       return d;
     };
+    // The mist also covers the two pixels by which the slopes and the sky
+    // overlap the maze; left bare they would show as bright seams.
     g.fillStyle = bruma(0, 0, lateral, 0);
-    g.fillRect(0, 0, lateral, H);
+    g.fillRect(0, 0, lateral + 2, H);
     g.fillStyle = bruma(W, 0, W - lateral, 0);
-    g.fillRect(W - lateral, 0, lateral, H);
+    g.fillRect(W - lateral - 2, 0, lateral + 2, H);
     g.fillStyle = bruma(0, 0, 0, vertical);
-    g.fillRect(0, 0, W, vertical);
+    g.fillRect(0, 0, W, vertical + 2);
     g.fillStyle = bruma(0, H, 0, H - vertical);
     g.fillRect(0, H - vertical, W, vertical);
   }
