@@ -1,6 +1,9 @@
 // The panel dialog `manual`: one panel at a time, closing back to the map.
 import { foco } from "./aviso";
+import { deidad } from "./deidad";
 import { elemento } from "./elementos";
+import { detener } from "./movimiento";
+import { controlPrincipal } from "./panelesFoco";
 
 function dialogo(): HTMLDialogElement {
   return elemento<HTMLDialogElement>("manual");
@@ -8,6 +11,9 @@ function dialogo(): HTMLDialogElement {
 
 /** Shows one panel (opening the dialog) or, with an empty name, closes the dialog. */
 export function panel(nombre: string): void {
+  detener();
+  deidad.cancelar();
+  document.getElementById("juego")?.classList.remove("oculto");
   const d = dialogo();
   if (!nombre) {
     if (d.open) d.close();
@@ -17,7 +23,11 @@ export function panel(nombre: string): void {
     seccion.hidden = seccion.id !== nombre;
   }
   d.dataset.panel = nombre;
+  const titulo = document.getElementById(nombre)?.querySelector("h1");
+  if (titulo?.id) d.setAttribute("aria-labelledby", titulo.id);
   if (!d.open) d.showModal();
+  document.getElementById(controlPrincipal(nombre))?.focus({ preventScroll: true });
+  d.scrollTop = 0;
 }
 
 export function abrirGuia(): void {

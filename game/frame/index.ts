@@ -4,3 +4,4 @@ export { restante, prepararCuenta, mostrarCuenta, actualizarCuenta, cambiarLuz, 
 export { aventura } from "./aventura";
 export { deidad } from "./deidad";
 export { marco, partida, ponerPartida, hayPartida, escena } from "./estado";
+export { ayuda, confirmar, reiniciar, seleccion, elegirTamano, validarMedidas, aplicarTamano, prepararOpciones } from "./paneles";

@@ -10,6 +10,7 @@ import { restante } from "./cuenta";
 import { deidad } from "./deidad";
 import { prepararDescargas } from "./descargas";
 import { prepararDialogo } from "./dialogo";
+import { prepararOpciones } from "./opciones";
 import { elemento } from "./elementos";
 import { escucharPad, escuchar, ir } from "./entrada";
 import { marco, partida, ponerEscena, ponerPartida } from "./estado";
@@ -60,7 +61,7 @@ async function arrancar(): Promise<void> {
   aventura.iniciar();
   deidad.iniciar();
   pintarFondo(restante(partida()));
-  // the options panel's set-up comes with the panels
+  prepararOpciones();
   conectarVentana({ aviso, foco });
   prepararRecuadro();
   sonidos.iniciar();

@@ -10,4 +10,7 @@ export const grupo = {
   accion: (_op: number): void => {},
   fotograma: (): void => {},
   iniciar: (): void => {},
+  anfitrion: (): boolean => false,
+  permiso: (): void => {},
+  enviar: (_mensaje: Record<string, unknown>): void => {},
 };
