@@ -9,7 +9,7 @@ for b in bench/*.bench.ts; do
   [ -e "$b" ] || continue
   echo "=== $b"
   salida="build/bench/$(basename "$b" .ts).mjs"
-  npx esbuild "$b" --bundle --platform=node --format=esm --log-level=warning \
+  npx esbuild "$b" --bundle --platform=node --format=esm --packages=external --log-level=warning \
     --define:VARNOTH_SALA='"wss://localhost:8443/sala-2"' --define:VARNOTH_PAGINA='"https://localhost:8443/"' \
     --banner:js="import { createRequire } from 'module'; const require = createRequire(import.meta.url);" \
     --outfile="$salida" && node "$salida"

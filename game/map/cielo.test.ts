@@ -2,7 +2,7 @@ import { describe, expect, test } from "vitest";
 import { aleatorio, H, W } from "../maze";
 import { anilloInicial } from "./circulo";
 import { marcoDeNube } from "./nube";
-import { crearPolvo, dibujarPolvo, type Mota } from "./polvo";
+import { crearPolvo, motasVisibles, type Mota } from "./polvo";
 
 describe("start ring", () => {
   const lejos = { x: 800, y: 500 };
@@ -46,36 +46,16 @@ describe("sky motes", () => {
     expect(polvo[154]).toEqual({ x: azar() * W, y: azar() * H, f: azar() * 6.28, r: azar(), k: azar() });
   });
 
-  /** Records the alpha at which each glow is filled. */
-  function contexto() {
-    const alfas: number[] = [];
-    const g = {
-      globalAlpha: 1,
-      fillStyle: "" as unknown,
-      createRadialGradient: () => ({ addColorStop() {} }),
-      fillRect() {
-        alfas.push(g.globalAlpha);
-      },
-      beginPath() {},
-      moveTo() {},
-      lineTo() {},
-      closePath() {},
-      fill() {},
-    };
-    return { g: g as unknown as CanvasRenderingContext2D, alfas, estado: g };
-  }
-
-  test("dim motes are skipped, the brightest drawn at (1 - 0.42) * 1.26, alpha restored", () => {
+  test("dim motes are left out, the brightest shows at (1 - 0.42) * 1.26", () => {
     // at t = 0 the brightness is 0.5 + 0.5 sin f
     const motas: Mota[] = [
       { x: 10, y: 10, f: -Math.PI / 2, r: 0.5, k: 0.5 },
       { x: 20, y: 20, f: Math.asin(2 * 0.41 - 1), r: 0.5, k: 0.5 },
       { x: 30, y: 30, f: Math.PI / 2, r: 0.9, k: 0.5 },
     ];
-    const { g, alfas, estado } = contexto();
-    dibujarPolvo(g, motas, 0);
-    expect(alfas).toHaveLength(1);
-    expect(alfas[0]).toBeCloseTo((1 - 0.42) * 1.26, 9);
-    expect(estado.globalAlpha).toBe(1);
+    const visibles = motasVisibles(motas, 0);
+    expect(visibles.map((m) => m.mota)).toEqual([motas[2]]);
+    expect(visibles[0].alfa).toBeCloseTo((1 - 0.42) * 1.26, 9);
+    expect(visibles[0].u).toBeCloseTo(30 + 13 * Math.cos(Math.PI / 2), 9);
   });
 });

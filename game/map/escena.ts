@@ -21,6 +21,29 @@ export interface Celebracion {
 
 const OSCURO = "#030719";
 
+interface Rectangulo {
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+}
+
+/** The mask pixels touched by a clearing of radius r at map point (x, y). */
+function huellaEnMascara(x: number, y: number, r: number): Rectangulo {
+  const lado = 1.4 * r;
+  return {
+    x0: Math.max(0, Math.floor((x - lado) / 2)),
+    y0: Math.max(0, Math.floor((y - lado) / 2)),
+    x1: Math.min(ANCHO_NIEBLA, Math.ceil((x + lado) / 2) + 1),
+    y1: Math.min(ALTO_NIEBLA, Math.ceil((y + lado) / 2) + 1),
+  };
+}
+
+function unir(a: Rectangulo | null, b: Rectangulo): Rectangulo {
+  if (!a) return b;
+  return { x0: Math.min(a.x0, b.x0), y0: Math.min(a.y0, b.y0), x1: Math.max(a.x1, b.x1), y1: Math.max(a.y1, b.y1) };
+}
+
 export class Escena {
   readonly g: CanvasRenderingContext2D;
   readonly v: CanvasRenderingContext2D;
@@ -38,6 +61,11 @@ export class Escena {
   ultima = false;
   conLuz: boolean | null = null;
   pixeles: Uint8ClampedArray = new Uint8ClampedArray(ANCHO_NIEBLA * ALTO_NIEBLA * 4);
+  // Whether `pixeles` holds the whole mask as of some earlier read, and the
+  // part of the mask erased since then: reading back only that part keeps
+  // each step from allocating (and later collecting) the whole mask.
+  private pixelesAlDia = false;
+  private sucio: Rectangulo | null = null;
   readonly polvo: Mota[];
   iniciales = 0;
   total = 0;
@@ -93,6 +121,8 @@ export class Escena {
     this.pintados.clear();
     this.ultima = false;
     this.conLuz = null;
+    this.pixelesAlDia = false;
+    this.sucio = null;
   }
 
   /** Fog opacity 0–255 at a map position, as last drawn. */
@@ -116,32 +146,66 @@ export class Escena {
       return;
     }
     const s = partida.tablero.s;
-    let cambio = false;
+    // mask pixels erased by this call
+    let zona: Rectangulo | null = null;
     for (const [id, fuerte] of partida.huellas) {
       if (this.pintados.get(id) === fuerte) continue;
       const punto = partida.puntos.get(id);
       if (!punto) continue;
-      despejar(this.velo, punto.x, punto.y, radio(fuerte) * s);
+      const r = radio(fuerte) * s;
+      despejar(this.velo, punto.x, punto.y, r);
+      zona = unir(zona, huellaEnMascara(punto.x, punto.y, r));
       this.pintados.set(id, fuerte);
-      cambio = true;
     }
+    if (zona) this.sucio = unir(this.sucio, zona);
     const todo = partida.previa || partida.omnisciente || partida.completa;
-    if (!cambio && this.ultima === todo && this.conLuz === true) return;
+    const conNiebla = this.conLuz === true && !this.ultima;
+    if (!zona && this.ultima === todo && this.conLuz === true) return;
     this.conLuz = true;
     this.ultima = todo;
-    this.g.drawImage(this.fondo, 0, 0, W, H);
     if (todo) {
+      this.g.drawImage(this.fondo, 0, 0, W, H);
       this.llamasVisibles = [...partida.llamas];
       return;
     }
+    this.g.save();
+    if (conNiebla && zona) {
+      // Only new clearings since the last foggy drawing: repaint their area
+      // alone (with a margin for the smooth scaling), the rest stands.
+      const escalaY = H / ALTO_NIEBLA;
+      const x0 = Math.max(0, 2 * zona.x0 - 3);
+      const y0 = Math.max(0, Math.floor(zona.y0 * escalaY) - 3);
+      const x1 = Math.min(W, 2 * zona.x1 + 3);
+      const y1 = Math.min(H, Math.ceil(zona.y1 * escalaY) + 3);
+      this.g.beginPath();
+      this.g.rect(x0, y0, x1 - x0, y1 - y0);
+      this.g.clip();
+    }
+    this.g.drawImage(this.fondo, 0, 0, W, H);
     this.g.imageSmoothingEnabled = true;
     this.g.drawImage(this.mascara, 0, 0, W, H);
-    this.pixeles = this.velo.getImageData(0, 0, ANCHO_NIEBLA, ALTO_NIEBLA).data;
+    this.g.restore();
+    this.leerMascara();
     // Thin fog counts: what shows through it has been seen.
     for (const punto of partida.puntos.values()) {
       if (this.opacidad(punto.x, punto.y) < 255) partida.vistos.add(punto.id);
     }
     this.llamasVisibles = partida.llamas.filter((l) => this.opacidad(l.x, l.y) < 128);
+  }
+
+  private leerMascara(): void {
+    if (!this.pixelesAlDia) {
+      this.pixeles = this.velo.getImageData(0, 0, ANCHO_NIEBLA, ALTO_NIEBLA).data;
+      this.pixelesAlDia = true;
+    } else if (this.sucio) {
+      const { x0, y0, x1, y1 } = this.sucio;
+      const parte = this.velo.getImageData(x0, y0, x1 - x0, y1 - y0).data;
+      const fila = (x1 - x0) * 4;
+      for (let y = y0; y < y1; y++) {
+        this.pixeles.set(parte.subarray((y - y0) * fila, (y - y0 + 1) * fila), (y * ANCHO_NIEBLA + x0) * 4);
+      }
+    }
+    this.sucio = null;
   }
 
   /** Lights of the altars that are neither conquered nor in sight. */
@@ -210,12 +274,15 @@ export class Escena {
     const v = this.v;
     for (const { x, y } of this.llamasVisibles) {
       halo(v, x, y, 48 * s, "255,113,16", 0.105 + 0.04 * Math.cos(7 * t + x) + 0.027 * Math.sin(11 * t + y));
+      // one colour, faded through the alpha: no colour text to parse per ember
+      v.fillStyle = "rgb(255,182,82)";
       for (let i = 0; i < 3; i++) {
         const b = 0.71 * t + 0.33 * i + 0.037 * x;
         const q = b - Math.floor(b);
-        v.fillStyle = `rgba(255,182,82,${0.87 * (1 - q)})`;
+        v.globalAlpha = 0.87 * (1 - q);
         v.fillRect(x + 6 * s * Math.sin(5 * q + x + i), y - (8 + 35 * q) * s, 1.6 * s, 2.3 * s);
       }
+      v.globalAlpha = 1;
     }
   }
 

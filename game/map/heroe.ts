@@ -1,6 +1,6 @@
 // A hero on the map: the pixel figure inside its lantern glow, or its dotted
 // outline in the dark.
-import { figura } from "./figura";
+import { figuraEn } from "./figura";
 import { halo } from "./luz";
 import { bordePunteado } from "./perfil";
 
@@ -69,9 +69,7 @@ export function viajero(
   g.beginPath();
   g.ellipse(px, py - 1, 13 * tam, 3.25 * tam, 0, 0, 2 * Math.PI);
   g.fill();
-  g.translate(Math.round(px), Math.round(py));
-  g.scale(signo * tam, tam);
-  figura(g, paso, sube, heroe);
+  figuraEn(g, Math.round(px), Math.round(py), signo * tam, tam, paso, sube, heroe);
   g.restore();
   g.save();
   g.globalCompositeOperation = "lighter";

@@ -1,5 +1,6 @@
 // Light primitives shared by every map drawing. They draw with the caller's
-// transform, alpha and compositing and change only the fill style.
+// transform, alpha and compositing and leave the context as they found it,
+// apart from the fill style.
 
 /** A new transparent off-screen canvas. */
 export function lienzo(ancho: number, alto: number): HTMLCanvasElement {
@@ -9,16 +10,36 @@ export function lienzo(ancho: number, alto: number): HTMLCanvasElement {
   return superficie;
 }
 
+// A glow at strength f is the glow at strength 1 with every alpha times f,
+// so one pre-drawn glow per colour, stretched and faded, stands for all of
+// them: far cheaper per frame than a fresh gradient per call.
+const LADO_HALO = 256;
+const halos = new Map<string, HTMLCanvasElement>();
+
+function haloDeColor(color: string): HTMLCanvasElement {
+  let superficie = halos.get(color);
+  if (!superficie) {
+    superficie = lienzo(LADO_HALO, LADO_HALO);
+    const g = superficie.getContext("2d")!;
+    const r = LADO_HALO / 2;
+    const degradado = g.createRadialGradient(r, r, 0, r, r, r);
+    degradado.addColorStop(0, `rgba(${color},1)`);
+    degradado.addColorStop(0.38, `rgba(${color},0.42)`);
+    degradado.addColorStop(1, `rgba(${color},0)`);
+    g.fillStyle = degradado;
+    g.fillRect(0, 0, LADO_HALO, LADO_HALO);
+    halos.set(color, superficie);
+  }
+  return superficie;
+}
+
 /** Radial glow; `color` is "r,g,b". */
 export function halo(g: CanvasRenderingContext2D, x: number, y: number, r: number, color: string, fuerza: number): void {
-  // A gradient with a negative radius throws; nothing to draw anyway.
   if (!(r > 0) || !(fuerza > 0)) return;
-  const degradado = g.createRadialGradient(x, y, 0, x, y, r);
-  degradado.addColorStop(0, `rgba(${color},${fuerza})`);
-  degradado.addColorStop(0.38, `rgba(${color},${0.42 * fuerza})`);
-  degradado.addColorStop(1, `rgba(${color},0)`);
-  g.fillStyle = degradado;
-  g.fillRect(x - r, y - r, 2 * r, 2 * r);
+  const alfa = g.globalAlpha;
+  g.globalAlpha = alfa * Math.min(1, fuerza);
+  g.drawImage(haloDeColor(color), x - r, y - r, 2 * r, 2 * r);
+  g.globalAlpha = alfa;
 }
 
 /** Four-pointed spark, 1.6r wide and 2r high. */

@@ -1,6 +1,6 @@
 // Motes drifting over the starry sky.
 import { aleatorio, H, W } from "../maze";
-import { chispa, halo } from "./luz";
+import { chispa, halo, lienzo } from "./luz";
 
 export interface Mota {
   x: number;
@@ -34,17 +34,46 @@ export function brilloDeMota(m: Mota, t: number): number {
   return 0.5 + 0.5 * Math.sin(t * (0.5 + m.k) + m.f);
 }
 
+// Each mote's glow and spark never change shape, only place and brightness:
+// drawn once into a small stamp, then stamped each frame.
+const estampas = new WeakMap<Mota, { superficie: HTMLCanvasElement; centro: number }>();
+
+function estampaDeMota(m: Mota): { superficie: HTMLCanvasElement; centro: number } {
+  let e = estampas.get(m);
+  if (!e) {
+    const radio = 4 + 5 * m.r;
+    const centro = Math.ceil(radio) + 1;
+    const superficie = lienzo(2 * centro, 2 * centro);
+    const g = superficie.getContext("2d")!;
+    g.globalCompositeOperation = "lighter";
+    const calida = m.r > 0.8;
+    halo(g, centro, centro, radio, calida ? "255,158,42" : "74,173,251", 0.38);
+    chispa(g, centro, centro, 1 + 2.6 * m.r, calida ? "#ffe995" : "#80eafb");
+    e = { superficie, centro };
+    estampas.set(m, e);
+  }
+  return e;
+}
+
+/** Where and how bright each mote shows at clock t; dim ones are left out. */
+export function motasVisibles(polvo: readonly Mota[], t: number): Array<{ mota: Mota; u: number; v: number; alfa: number }> {
+  const visibles = [];
+  for (const mota of polvo) {
+    const a = brilloDeMota(mota, t);
+    if (a < 0.42) continue;
+    const u = mota.x + 13 * Math.cos(mota.f + 0.35 * t);
+    const v = mota.y + 11 * Math.sin(mota.f + 0.61 * t);
+    visibles.push({ mota, u, v, alfa: (a - 0.42) * 1.26 });
+  }
+  return visibles;
+}
+
 /** Draws the motes; the caller has set additive compositing. */
 export function dibujarPolvo(g: CanvasRenderingContext2D, polvo: readonly Mota[], t: number): void {
-  for (const m of polvo) {
-    const a = brilloDeMota(m, t);
-    if (a < 0.42) continue;
-    const u = m.x + 13 * Math.cos(m.f + 0.35 * t);
-    const v = m.y + 11 * Math.sin(m.f + 0.61 * t);
-    g.globalAlpha = (a - 0.42) * 1.26;
-    const calida = m.r > 0.8;
-    halo(g, u, v, 4 + 5 * m.r, calida ? "255,158,42" : "74,173,251", 0.38);
-    chispa(g, u, v, 1 + 2.6 * m.r, calida ? "#ffe995" : "#80eafb");
+  for (const { mota, u, v, alfa } of motasVisibles(polvo, t)) {
+    g.globalAlpha = alfa;
+    const { superficie, centro } = estampaDeMota(mota);
+    g.drawImage(superficie, u - centro, v - centro);
   }
   g.globalAlpha = 1;
 }

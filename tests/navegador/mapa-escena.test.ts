@@ -52,6 +52,14 @@ beforeAll(async () => {
       w.escena = escena;
       return partida;
     };
+    // the first steps of the way to the centre, walked on unseen ground
+    w.caminar = (p: any, pasos: number) => {
+      p.previa = true;
+      const ruta = p.ruta(p.pos, p.tablero.centro).slice(0, pasos);
+      p.previa = false;
+      for (const id of ruta) if (!p.entrar(id, true)) throw new Error("no se pudo entrar en " + id);
+      return ruta;
+    };
     w.terreno = (x: number, y: number) =>
       Array.from((document.getElementById("terreno") as HTMLCanvasElement).getContext("2d")!.getImageData(x, y, 1, 1).data);
     w.vivo = (x: number, y: number) =>
@@ -131,8 +139,7 @@ describe("fog and seen points", () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
       const p = w.nueva();
-      p.entrar(437, true);
-      p.entrar(406, true);
+      w.caminar(p, 4);
       w.escena.actualizar(p);
       const antes = Array.from(w.escena.pixeles as Uint8ClampedArray);
       const terreno = w.terreno(300, 600);
@@ -145,6 +152,34 @@ describe("fog and seen points", () => {
     });
     expect(r.iguales).toBe(true);
     expect(r.otra).toEqual(r.terreno);
+  });
+
+  test("repainting only the new clearings gives the same terrain as a full redraw", async () => {
+    const r = await pagina.evaluate(() => {
+      const w = window as any;
+      const p = w.nueva();
+      // a striped backdrop shows any seam or shift
+      const g = w.escena.fondo.getContext("2d");
+      for (let x = 0; x < 1672; x += 6) {
+        g.fillStyle = x % 12 ? "#c04020" : "#20a0c0";
+        g.fillRect(x, 0, 3, 941);
+      }
+      w.escena.actualizar(p);
+      for (let k = 0; k < 10; k++) {
+        w.caminar(p, 1);
+        w.escena.actualizar(p);
+      }
+      const leer = () => (document.getElementById("terreno") as HTMLCanvasElement).getContext("2d")!.getImageData(0, 0, 1672, 941).data;
+      const poco = leer();
+      w.escena.restaurarNiebla();
+      w.escena.actualizar(p);
+      const todo = leer();
+      let distintos = 0;
+      for (let k = 0; k < todo.length; k++) if (Math.abs(todo[k] - poco[k]) > 1) distintos++;
+      return { distintos, pasos: p.huellas.size };
+    });
+    expect(r.pasos).toBe(11);
+    expect(r.distintos).toBe(0);
   });
 
   test("a mark that turns strong is erased again with the larger radius", async () => {
@@ -175,7 +210,7 @@ describe("fog and seen points", () => {
       w.escena.limpiar(new w.Partida({ filas: 8, columnas: 12 }));
       const otro = w.escena.niebla !== primera && w.escena.tablero.columnas === 12;
       w.escena.limpiar(p);
-      p.entrar(437, true);
+      w.caminar(p, 3);
       w.escena.actualizar(p);
       const alfas = (w.escena.pixeles as Uint8ClampedArray).filter((_, k) => k % 4 === 3);
       const niebla = w.escena.niebla;
@@ -247,13 +282,14 @@ describe("the live layer", () => {
       return {
         lejos: w.vivo(247, 225), // top left: unseen, unlit → light with cloud
         visto: w.vivo(1425, 725), // bottom right: seen → glow on the point
-        conquistado: w.vivo(247, 715), // the start: lit and seen → slab (not drawn yet), no light
+        conquistado: w.vivo(247, 715), // the start: lit and seen → its stone slab, no light
       };
     });
     expect(r.lejos[3]).toBeGreaterThan(200);
     expect(r.visto[2]).toBeGreaterThan(r.visto[0]);
     expect(r.visto[3]).toBeGreaterThan(0);
-    expect(r.conquistado[3]).toBe(0);
+    // no blue light over the slab
+    expect(r.conquistado[2] - r.conquistado[0]).toBeLessThan(40);
   });
 
   test("in the dark only the lights of unlit altars and the hero's dotted outline are drawn", async () => {

@@ -1,0 +1,146 @@
+// Cost of a working map frame in chromium (software rendering): the frame
+// loop's `fotograma`, with the scene's `mostrar` inside it, while the hero
+// walks a long route, on the classic board and on the largest board; and the
+// cost of one fog update after a step onto new ground.
+import { build } from "esbuild";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+const raiz = process.cwd();
+const salida = join(raiz, "build", "bench", "doc-fotograma");
+process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
+// loaded after the setting above: the helpers read it when they load
+const { abrirNavegador, servirDocumento } = await import("../tests/navegador/apoyo");
+
+execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
+  env: { ...process.env, VARNOTH_SALIDA: salida },
+  stdio: "ignore",
+});
+
+// The real document with its script replaced by one that also hands the
+// frame's state to the page, so the walk can be set up from outside.
+const guion = await build({
+  stdin: {
+    contents: `
+      import { iniciar, marco, partida, escena } from "./game/frame";
+      Object.assign(window, { banco: { marco, partida, escena } });
+      void iniciar();`,
+    resolveDir: raiz,
+    loader: "ts",
+  },
+  bundle: true,
+  format: "iife",
+  target: "es2022",
+  minify: true,
+  write: false,
+  define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
+  logLevel: "warning",
+});
+const original = readFileSync(join(salida, "index.html"), "utf8");
+const desde = original.lastIndexOf("<script>");
+const hasta = original.indexOf("</script>", desde);
+const codigo = guion.outputFiles[0].text.replace(/<\/script/gi, "<\\/script");
+const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+
+function cuantil(valores: number[], q: number): number {
+  const orden = [...valores].sort((a, b) => a - b);
+  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))];
+}
+
+const ms = (v: number) => `${v.toFixed(2)} ms`;
+
+const sitio = await servirDocumento(Buffer.from(html));
+const navegador = await abrirNavegador();
+try {
+  for (const tablero of [
+    { nombre: "clásico 9 × 15", datos: {}, destino: 120 },
+    { nombre: "30 × 50", datos: { filas: 30, columnas: 50 }, destino: -1 },
+  ]) {
+    const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+    const pagina = await contexto.newPage();
+    await pagina.addInitScript((datos) => {
+      localStorage.setItem("quelmar.bosque.1", JSON.stringify({ ...datos, vistaHasta: 0 }));
+      // The canvas records drawing and rasterises it later; reading one
+      // pixel back makes it pay for the frame's drawing inside the timing.
+      const pintar = (...ids: string[]) => {
+        for (const id of ids) (document.getElementById(id) as HTMLCanvasElement).getContext("2d")!.getImageData(0, 0, 1, 1);
+      };
+      // every display-frame callback of the page is the frame loop
+      const w = window as unknown as { tiempos: number[]; midiendo: boolean; pintar: typeof pintar };
+      w.pintar = pintar;
+      w.tiempos = [];
+      w.midiendo = false;
+      const pedir = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (llamada) =>
+        pedir((t) => {
+          const antes = performance.now();
+          llamada(t);
+          if (!w.midiendo) return;
+          pintar("terreno", "vida");
+          w.tiempos.push(performance.now() - antes);
+        });
+    }, tablero.datos);
+    await pagina.goto(sitio.url);
+    await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+    // let the start ring close
+    await pagina.waitForTimeout(1200);
+    const r = await pagina.evaluate(async (destino) => {
+      const w = window as any;
+      const { marco, partida, escena } = w.banco;
+      const p = partida();
+      const e = escena();
+      // the farthest altar, or the given one; the route is found as if all were seen
+      const meta = destino >= 0 ? destino : p.tablero.altares[2];
+      p.previa = true;
+      const ruta: number[] = p.ruta(p.pos, meta) ?? [];
+      p.previa = false;
+      // seen, so that the automatic steps may take it, but still under fog
+      for (const id of ruta) p.vistos.add(id);
+      const mostrar = e.mostrar.bind(e);
+      const dibujos: number[] = [];
+      e.mostrar = (...args: unknown[]) => {
+        const antes = performance.now();
+        mostrar(...args);
+        w.pintar("vida");
+        dibujos.push(performance.now() - antes);
+      };
+      w.midiendo = true;
+      marco().recorrido = ruta;
+      const inicio = performance.now();
+      await new Promise<void>((listo) => {
+        const mirar = () => {
+          const m = marco();
+          if ((m.recorrido.length === 0 && m.paso === null) || performance.now() - inicio > 12_000) listo();
+          else setTimeout(mirar, 50);
+        };
+        mirar();
+      });
+      w.midiendo = false;
+      e.mostrar = mostrar;
+      // one fog update per step onto ground never marked before
+      const nuevos = [...p.puntos.keys()].filter((id: number) => !p.huellas.has(id));
+      const actualizaciones: number[] = [];
+      for (let k = 0; k < 120 && k < nuevos.length; k++) {
+        p.alumbrar(nuevos[Math.floor((k * nuevos.length) / 120)], false);
+        const antes = performance.now();
+        e.actualizar(p);
+        w.pintar("terreno");
+        actualizaciones.push(performance.now() - antes);
+      }
+      return { pasos: ruta.length, llegada: p.pos === meta, fotogramas: w.tiempos as number[], dibujos, actualizaciones };
+    }, tablero.destino);
+    console.log(
+      `${tablero.nombre}: ${r.pasos} pasos${r.llegada ? "" : " (recorrido cortado)"}, ${r.fotogramas.length} fotogramas`,
+    );
+    console.log(`  fotograma: mediana ${ms(cuantil(r.fotogramas, 0.5))}, p95 ${ms(cuantil(r.fotogramas, 0.95))}`);
+    console.log(`  mostrar:   mediana ${ms(cuantil(r.dibujos, 0.5))}, p95 ${ms(cuantil(r.dibujos, 0.95))}`);
+    console.log(
+      `  actualizar (huella nueva): mediana ${ms(cuantil(r.actualizaciones, 0.5))}, p95 ${ms(cuantil(r.actualizaciones, 0.95))}`,
+    );
+    await contexto.close();
+  }
+} finally {
+  await navegador.close();
+  await sitio.cerrar();
+}
