@@ -81,6 +81,26 @@ void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
   cairo_restore(cr);
 }
 
+// A tree crown seen from above: a dark mass covered in leaves, the outer
+// ones first, lighter on the side of the moon (upper right).
+void copa(cairo_t* cr, Aleatorio& azar, double x, double y, double radio) {
+  rgb(cr, Color{0, 0.02, 0}, 0.55);
+  cairo_arc(cr, x - radio * 0.2, y + radio * 0.25, radio * 1.02, 0, 2 * PI);
+  cairo_fill(cr);
+  rgb(cr, Color::hex(0x0b1f0d));
+  cairo_arc(cr, x, y, radio * 0.95, 0, 2 * PI);
+  cairo_fill(cr);
+  const int n = static_cast<int>(radio * 9);
+  for (int k = 0; k < n; ++k) {
+    const double u = 1.0 - static_cast<double>(k) / n;  // from the rim inward
+    const double a = azar.entre(0, 2 * PI), d = radio * std::pow(u, 0.8) * azar.entre(0.85, 1.0);
+    const double lx = std::cos(a) * d / radio, ly = std::sin(a) * d / radio;
+    const double luz = std::clamp(0.55 + 0.45 * (lx * 0.6 - ly * 0.8) + 0.35 * (1 - d / radio), 0.2, 1.2);
+    const Color verde = mezclar(Color::hex(0x1c4a1e), Color::hex(0x5f9a4e), azar()) * luz;
+    hoja(cr, x + std::cos(a) * d, y + std::sin(a) * d, a + azar.entre(-0.8, 0.8), azar.entre(6, 11), verde);
+  }
+}
+
 // A fern frond: a curved stem with leaflets shrinking toward the tip.
 void helecho(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
   const int pares = 9;
@@ -153,6 +173,11 @@ void decorar(Lienzo& l, const Tema& t) {
     const double base = azar.entre(0, 2 * PI);
     for (int h = 0; h < hojas; ++h) helecho(cr, x, y, base + h * 2 * PI / hojas + azar.entre(-0.3, 0.3), azar.entre(16, 30), verde);
   }
+  // Old trees framing the maze, their crowns kept clear of its walls.
+  const double arboles[][3] = {{22, 120, 44},  {34, 330, 38},  {18, 560, 42}, {30, 800, 40},  {1640, 150, 42},
+                               {1630, 420, 36}, {1648, 640, 40}, {1636, 860, 44}, {300, 930, 34}, {760, 935, 30},
+                               {1180, 930, 34}};
+  for (const auto& a : arboles) copa(cr, azar, a[0], a[1], a[2]);
 }
 
 Color luzExtra(int x, int y, const Tema& t) {
