@@ -1,5 +1,6 @@
 // Desktop tests of the host executable, run by correr.sh on its own X
-// display. Each run gets its own profile folders. A test drives the page
+// display. Each run gets its own profile folder; the cache folder (Mesa's
+// shader cache, seconds to fill) is shared. A test drives the page
 // with a script given through VARNOTH_PRUEBA_GUION (test only): the script
 // posts JSON to the test-only message handler "prueba", which the host
 // prints as lines "prueba: {json}" on its standard output.
@@ -17,7 +18,7 @@ function afirmar(condicion, texto) {
 
 // One run of the host. `guion` is the page script (optional).
 function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(trabajo, "perfil-")) } = {}) {
-  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(perfil, "cache") };
+  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache") };
   delete entorno.VARNOTH_PRUEBA_GUION;
   if (guion) {
     const ruta = join(perfil, `guion-${Date.now()}.js`);
