@@ -1,6 +1,6 @@
 // Building the planning state and the distance fields it caches.
 import type { Rejilla } from "../caceria/rejilla";
-import { estadoDe, guardarEstado, SIN_SALIDA, type EstadoRondas } from "./memoria";
+import { estadoDe, guardarEstado, type EstadoRondas } from "./memoria";
 
 export const LEJOS = 32767;
 const CAMPOS_GUARDADOS = 10;
@@ -9,7 +9,9 @@ function crearEstado(r: Rejilla, plano: object): EstadoRondas {
   const { ancho, alto, suelo } = r;
   const total = suelo.length;
   const grado = new Uint8Array(total);
-  const salidas = new Uint16Array(total * 4).fill(SIN_SALIDA);
+  // Empty slots point at an extra cell past the plan, which every field marks as
+  // reached: the search then tests four slots without looking at the degree.
+  const salidas = new Uint16Array(total * 4).fill(total);
   for (let j = 1; j < alto - 1; j++) {
     for (let i = 1; i < ancho - 1; i++) {
       const p = j * ancho + i;
@@ -31,7 +33,7 @@ function crearEstado(r: Rejilla, plano: object): EstadoRondas {
     pasado: new Map(),
     marca: new Uint32Array(total),
     nivel: new Int16Array(total),
-    cola: new Uint16Array(total),
+    cola: new Uint16Array(total + 1),
     sello: 0,
   };
 }
@@ -54,23 +56,49 @@ export function sellar(e: EstadoRondas): number {
   return ++e.sello;
 }
 
+// Breadth-first fill without branches in the inner step: a slot is queued and
+// written only when its distance is still −1, chosen by the sign bit; empty
+// slots lead to the extra cell, which stays at 0. The four slots are written
+// out one by one on purpose: this is the hot loop of a round, and a loop or a
+// helper call here costs half again as much.
 function llenarCampo(e: EstadoRondas, origen: number, d: Int16Array): void {
   d.fill(-1);
-  if (origen < 0 || origen >= d.length) return;
-  const cola = e.cola;
+  const tope = d.length - 1;
+  d[tope] = 0;
+  if (origen < 0 || origen >= tope) return;
+  const { cola, salidas } = e;
   d[origen] = 0;
   cola[0] = origen;
   let fin = 1;
   for (let cabeza = 0; cabeza < fin; cabeza++) {
     const p = cola[cabeza]!;
-    const siguiente = d[p]! + 1;
-    for (let k = p * 4, tope = k + e.grado[p]!; k < tope; k++) {
-      const v = e.salidas[k]!;
-      if (d[v]! < 0) {
-        d[v] = siguiente;
-        cola[fin++] = v;
-      }
-    }
+    // −1 + (d[p] + 2) = d[p] + 1
+    const salto = d[p]! + 2;
+    const base = p << 2;
+    let v = salidas[base]!;
+    let previa = d[v]!;
+    let nueva = (previa >> 15) & 1;
+    d[v] = previa + nueva * salto;
+    cola[fin] = v;
+    fin += nueva;
+    v = salidas[base + 1]!;
+    previa = d[v]!;
+    nueva = (previa >> 15) & 1;
+    d[v] = previa + nueva * salto;
+    cola[fin] = v;
+    fin += nueva;
+    v = salidas[base + 2]!;
+    previa = d[v]!;
+    nueva = (previa >> 15) & 1;
+    d[v] = previa + nueva * salto;
+    cola[fin] = v;
+    fin += nueva;
+    v = salidas[base + 3]!;
+    previa = d[v]!;
+    nueva = (previa >> 15) & 1;
+    d[v] = previa + nueva * salto;
+    cola[fin] = v;
+    fin += nueva;
   }
 }
 
@@ -93,7 +121,7 @@ export function campo(e: EstadoRondas, origen: number, capacidad: number, refres
     e.distancias.delete(viejo);
     d = reuso;
   } else {
-    d = new Int16Array(e.grado.length);
+    d = new Int16Array(e.grado.length + 1);
   }
   llenarCampo(e, origen, d);
   e.distancias.set(origen, d);

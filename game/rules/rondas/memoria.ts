@@ -8,7 +8,7 @@ export interface EstadoRondas {
   readonly plano: object;
   /** Walkable neighbours per point. */
   readonly grado: Uint8Array;
-  /** Four neighbour slots per point (east, west, south, north); 0xFFFF marks an empty slot. */
+  /** Four neighbour slots per point (east, west, south, north), the first `grado` of them used. */
   readonly salidas: Uint16Array;
   /** Distance fields by source point, oldest first. */
   readonly distancias: Map<number, Int16Array>;
@@ -21,8 +21,6 @@ export interface EstadoRondas {
   readonly cola: Uint16Array;
   sello: number;
 }
-
-export const SIN_SALIDA = 0xffff;
 
 const planes = new WeakMap<object, EstadoRondas>();
 
