@@ -6,10 +6,17 @@ namespace pintor {
 
 bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c) {
   const bool dentroX = x >= bordeIzquierdo() - 7 && x < bordeDerecho() + 7;
-  if (dentroX && y >= bordeInferior() && y < bordeInferior() + 24) {
-    const double v = (y - bordeInferior()) / 24.0;
-    c = piedra * (0.75 - 0.45 * v) * (0.85 + 0.3 * fbm(x / 9.0, y / 30.0, 3, semilla));
-    if ((x + static_cast<int>(fbm(x / 40.0, 0, 2, semilla) * 30)) % 37 == 0) c = c * 0.6;
+  // The cliff under the terrace ends in a ragged edge.
+  const double alto = 18 + 12 * fbm(x / 23.0, 0.5, 3, semilla + 5);
+  if (dentroX && y >= bordeInferior() && y < bordeInferior() + alto) {
+    const double v = (y - bordeInferior()) / alto;
+    const double estrato = fbm(x / 60.0, y / 3.0, 3, semilla);
+    c = piedra * (0.8 - 0.5 * v) * (0.8 + 0.35 * estrato);
+    const int grieta = (x + static_cast<int>(fbm(x / 40.0, y / 30.0, 2, semilla) * 30)) % 41;
+    if (grieta == 0) c = c * 0.55;
+    else if (grieta == 1) c = c * 1.15;
+    if (y < bordeInferior() + 2) c = piedra * 1.05;
+    if (y >= bordeInferior() + alto - 2) c = c * 0.6;
     return true;
   }
   const bool dentroY = y >= bordeSuperior() - 2 && y < bordeInferior() + 24;

@@ -9,10 +9,10 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 Color nubes(int x, int y, std::uint32_t s, double sol) {
-  const double n = fbm(x / 70.0, y / 34.0, 5, s);
-  const double arriba = fbm(x / 70.0, (y - 4) / 34.0, 5, s);
-  const Color sombra = Color::hex(0x7d86bd), luz = Color::hex(0xfff3e2), oro = Color::hex(0xffd49a);
-  Color c = mezclar(sombra, luz, suave((n - 0.3) / 0.4));
+  const double n = fbm(x / 95.0, y / 42.0, 5, s);
+  const double arriba = fbm(x / 95.0, (y - 4) / 42.0, 5, s);
+  const Color sombra = Color::hex(0x8f99cc), luz = Color::hex(0xfff3e2), oro = Color::hex(0xffd49a);
+  Color c = mezclar(sombra, luz, suave((n - 0.25) / 0.5));
   if (n > arriba) c = mezclar(c, oro, std::min(1.0, (n - arriba) * 9) * sol);
   return c;
 }
