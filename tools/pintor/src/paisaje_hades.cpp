@@ -24,9 +24,12 @@ Color roca(int x, int y, std::uint32_t s) {
 Color lava(int x, int y, std::uint32_t s) {
   const double flujo = fbm(x / 90.0 + fbm(x / 40.0, y / 12.0, 3, s) * 1.5, y / 9.0, 4, s + 3);
   Color c = mezclar(Color::hex(0xb3200a), Color::hex(0xffc35a), suave((flujo - 0.35) / 0.4));
+  // Floating plates of cooled crust, their rims still glowing.
   const Voronoi costra = voronoi(x, y * 1.6, 22, s + 4);
-  const double placa = suave((costra.f2 - costra.f1 - 2.0) / 5.0) * (fbm(x / 70.0, y / 20.0, 2, s + 5) > 0.5);
-  return mezclar(c, Color::hex(0x2a1410), placa * 0.85);
+  const double dentro = suave((costra.f2 - costra.f1 - 1.5) / 6.0);
+  const double hay = suave((fbm(x / 70.0, y / 20.0, 2, s + 5) - 0.48) / 0.1);
+  const Color placa = mezclar(Color::hex(0x6a1a08), Color::hex(0x22100e), dentro);
+  return mezclar(c, placa, hay * std::min(1.0, dentro * 2.5) * 0.9);
 }
 
 Color margen(int x, int y, const Tema& t) {
