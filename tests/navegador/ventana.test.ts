@@ -108,12 +108,13 @@ test("the in-page small map is turned off before the host's floating window", as
 
 test("macOS host: the modes are posted to quelmar and its report comes back through cambioDeVentana", async () => {
   juego = await abrirJuego({
-    antes: (p) =>
-      p.addInitScript(() => {
+    antes: async (p) => {
+      await p.addInitScript(() => {
         const w = window as unknown as { enviados: string[]; webkit: unknown };
         w.enviados = [];
         w.webkit = { messageHandlers: { quelmar: { postMessage: (m: string) => w.enviados.push(m) } } };
-      }),
+      });
+    },
   });
   const p = juego.pagina;
   expect(await boton(p, "flotante")).toMatchObject({ oculto: false });
