@@ -58,3 +58,15 @@ medir("ronda con los héroes quietos", 20000, () => {
   }
   Caceria.ronda(c, t, plano, heroes as HeroeCaza[], 0);
 });
+
+// The single-player game: one hero walking.
+const solo = [heroes[0]!];
+medir("ronda con un solo héroe que camina", 20000, () => {
+  const h = solo[0]!;
+  const opciones = vecinos(h.pos);
+  h.pos = opciones[Math.floor(azar() * opciones.length)]!;
+  if (c.fase !== "laberinto" || c.bestias.length < 6) {
+    Object.assign(c, { fase: "laberinto", bestias: inicial.slice(), armado: 0, rival: null });
+  }
+  Caceria.ronda(c, t, plano, solo as HeroeCaza[], 0);
+});

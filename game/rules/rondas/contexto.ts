@@ -1,13 +1,13 @@
 // What one round knows while it plans and moves.
 import type { Caza, HeroeCaza, PlanBestia } from "../caceria/tipos";
-import type { EstadoRondas } from "./memoria";
+import type { Campo, EstadoRondas } from "./memoria";
 import { LEJOS, lejania } from "./estado";
 
 export interface HeroeRonda {
   id: number;
   pos: number;
   /** Distance field from his point. */
-  d: Int16Array;
+  d: Campo;
   movio: boolean;
   descriptor: HeroeCaza;
 }
@@ -34,7 +34,7 @@ export interface Ronda {
 export function cercania(r: Ronda, x: number): number {
   let menor = LEJOS;
   for (const h of r.heroes) {
-    const v = lejania(h.d, x);
+    const v = lejania(r.e, h.d, x);
     if (v < menor) menor = v;
   }
   return menor;

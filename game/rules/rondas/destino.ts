@@ -13,7 +13,7 @@ export function destino(r: Ronda, i: number, desde: number, rol: RolBestia, h: H
   const vigilar = rol === "vigilar";
   const radio = vigilar ? 5 : 11;
   const peso = vigilar ? 3 : 6 + ((i + turno) % 4);
-  const alAncla = lejania(h.d, ancla);
+  const alAncla = lejania(r.e, h.d, ancla);
   const sello = sellar(e);
   const { marca, nivel, cola, grado, salidas } = e;
   marca[ancla] = sello;
@@ -30,7 +30,7 @@ export function destino(r: Ronda, i: number, desde: number, rol: RolBestia, h: H
       if (cerca >= 5) {
         // Summed in the written order so every machine rounds alike.
         let puntaje = grado[p]! * 2 - Math.abs(n - peso) * 1.5;
-        if (vigilar) puntaje += Math.min(5, alAncla - lejania(h.d, p));
+        if (vigilar) puntaje += Math.min(5, alAncla - lejania(r.e, h.d, p));
         puntaje += ((p * 13 + i * 3 + turno * 7) % 17) * 0.11;
         if (puntaje > mejor) {
           mejor = puntaje;

@@ -1,6 +1,6 @@
 // Building the planning state and the distance fields it caches.
 import type { Rejilla } from "../caceria/rejilla";
-import { estadoDe, guardarEstado, type EstadoRondas } from "./memoria";
+import { estadoDe, guardarEstado, type Campo, type EstadoRondas } from "./memoria";
 
 export const LEJOS = 32767;
 const CAMPOS_GUARDADOS = 10;
@@ -56,22 +56,29 @@ export function sellar(e: EstadoRondas): number {
   return ++e.sello;
 }
 
-// Breadth-first fill without branches in the inner step: a slot is queued and
+function empezarCampo(origen: number, c: Campo): void {
+  const { d, cola } = c;
+  d.fill(-1);
+  const tope = d.length - 1;
+  d[tope] = 0;
+  c.cabeza = 0;
+  c.fin = 0;
+  if (origen < 0 || origen >= tope) return;
+  d[origen] = 0;
+  cola[0] = origen;
+  c.fin = 1;
+}
+
+// Breadth-first steps without branches in the inner part: a slot is queued and
 // written only when its distance is still −1, chosen by the sign bit; empty
 // slots lead to the extra cell, which stays at 0. The four slots are written
 // out one by one on purpose: this is the hot loop of a round, and a loop or a
 // helper call here costs half again as much.
-function llenarCampo(e: EstadoRondas, origen: number, d: Int16Array): void {
-  d.fill(-1);
-  const tope = d.length - 1;
-  d[tope] = 0;
-  if (origen < 0 || origen >= tope) return;
-  const { cola, salidas } = e;
-  d[origen] = 0;
-  cola[0] = origen;
-  let fin = 1;
-  for (let cabeza = 0; cabeza < fin; cabeza++) {
-    const p = cola[cabeza]!;
+function extender(salidas: Uint16Array, c: Campo, buscado: number): void {
+  const { d, cola } = c;
+  let { cabeza, fin } = c;
+  while (cabeza < fin && d[buscado]! < 0) {
+    const p = cola[cabeza++]!;
     // −1 + (d[p] + 2) = d[p] + 1
     const salto = d[p]! + 2;
     const base = p << 2;
@@ -100,13 +107,15 @@ function llenarCampo(e: EstadoRondas, origen: number, d: Int16Array): void {
     cola[fin] = v;
     fin += nueva;
   }
+  c.cabeza = cabeza;
+  c.fin = fin;
 }
 
 /**
  * The distance field from `origen`, cached; `refrescar` moves it to the newest
  * place so fields needed all round outlive the evictions made during it.
  */
-export function campo(e: EstadoRondas, origen: number, capacidad: number, refrescar = false): Int16Array {
+export function campo(e: EstadoRondas, origen: number, capacidad: number, refrescar = false): Campo {
   const guardado = e.distancias.get(origen);
   if (guardado) {
     if (refrescar) {
@@ -115,20 +124,27 @@ export function campo(e: EstadoRondas, origen: number, capacidad: number, refres
     }
     return guardado;
   }
-  let d: Int16Array;
+  let c: Campo;
   if (e.distancias.size >= Math.max(CAMPOS_GUARDADOS, capacidad)) {
-    const [viejo, reuso] = e.distancias.entries().next().value as [number, Int16Array];
+    const [viejo, reuso] = e.distancias.entries().next().value as [number, Campo];
     e.distancias.delete(viejo);
-    d = reuso;
+    c = reuso;
   } else {
-    d = new Int16Array(e.grado.length + 1);
+    const celdas = e.grado.length + 1;
+    c = { d: new Int16Array(celdas), cola: new Uint16Array(celdas + 1), cabeza: 0, fin: 0 };
   }
-  llenarCampo(e, origen, d);
-  e.distancias.set(origen, d);
-  return d;
+  empezarCampo(origen, c);
+  e.distancias.set(origen, c);
+  return c;
 }
 
-export function lejania(d: Int16Array, p: number): number {
-  const v = d[p];
-  return v === undefined || v < 0 ? LEJOS : v;
+/** Walking distance from the field's source to p; LEJOS when p cannot be reached. */
+export function lejania(e: EstadoRondas, c: Campo, p: number): number {
+  let v = c.d[p];
+  if (v === undefined) return LEJOS;
+  if (v < 0 && c.cabeza < c.fin) {
+    extender(e.salidas, c, p);
+    v = c.d[p]!;
+  }
+  return v < 0 ? LEJOS : v;
 }

@@ -2,6 +2,19 @@
 // the record object and never saved or sent, so a reloaded record starts afresh.
 import type { PlanBestia } from "../caceria/tipos";
 
+/**
+ * A distance field that is searched only as far as it has been asked: every
+ * distance it holds is final, and asking for a point not yet reached carries
+ * the breadth-first search on from where it stopped.
+ */
+export interface Campo {
+  /** Steps from the source per plan character (−1 not reached yet), plus one always-reached extra cell. */
+  readonly d: Int16Array;
+  readonly cola: Uint16Array;
+  cabeza: number;
+  fin: number;
+}
+
 export interface EstadoRondas {
   readonly ancho: number;
   readonly alto: number;
@@ -11,11 +24,11 @@ export interface EstadoRondas {
   /** Four neighbour slots per point (east, west, south, north), the first `grado` of them used. */
   readonly salidas: Uint16Array;
   /** Distance fields by source point, oldest first. */
-  readonly distancias: Map<number, Int16Array>;
+  readonly distancias: Map<number, Campo>;
   tick: number;
   memoria: (PlanBestia | undefined)[];
   pasado: Map<number, number>;
-  /** Scratch space for the target searches: visit stamps, levels and a queue. */
+  /** Scratch space for the target choice: visit stamps, levels and a queue. */
   readonly marca: Uint32Array;
   readonly nivel: Int16Array;
   readonly cola: Uint16Array;

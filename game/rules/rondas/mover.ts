@@ -1,6 +1,7 @@
 // One step (or none) for every minotaur, in the round's order.
 import type { PlanBestia } from "../caceria/tipos";
 import { campo, lejania, LEJOS } from "./estado";
+import type { Campo } from "./memoria";
 import { cercania, distanciaRejilla, type HeroeRonda, type Ronda } from "./contexto";
 
 /** Whether the corridor that starts at v, seen from p, runs into a reserved point within 7 points. */
@@ -20,11 +21,11 @@ function ocupadoDelante(r: Ronda, reservados: ReadonlySet<number>, p: number, v:
 }
 
 /** A chaser does not cut in front of another hero on its way to its own. */
-function estorbaOtroHeroe(r: Ronda, plan: PlanBestia, p: number, v: number, d: Int16Array): boolean {
+function estorbaOtroHeroe(r: Ronda, plan: PlanBestia, p: number, v: number, d: Campo): boolean {
   return r.heroes.some((o) => {
     if (o.id === plan.heroe) return false;
-    const av = lejania(o.d, v);
-    return av < 4 && av < lejania(o.d, p) && av < lejania(d, v);
+    const av = lejania(r.e, o.d, v);
+    return av < 4 && av < lejania(r.e, o.d, p) && av < lejania(r.e, d, v);
   });
 }
 
@@ -50,11 +51,11 @@ function costoAcecho(
   p: number,
   v: number,
   previo: number,
-  d: Int16Array,
+  d: Campo,
 ): number {
   const { grado } = r.e;
   const cerca = cercania(r, v);
-  let costo = 4 * lejania(d, v);
+  let costo = 4 * lejania(r.e, d, v);
   if (v === plan.anterior) costo += 6;
   if (v === p) costo += 3;
   if (cerca < 5) costo += (5 - cerca) * 28;
@@ -88,7 +89,7 @@ function paso(r: Ronda, reservados: ReadonlySet<number>, plan: PlanBestia, p: nu
     let costo = agolpamiento(r, plan, v, persigue);
     if (persigue) {
       if (cercania(r, v) === 0) return v;
-      costo += 14 * lejania(d, v);
+      costo += 14 * lejania(r.e, d, v);
     } else {
       costo += costoAcecho(r, reservados, plan, p, v, previo, d);
     }

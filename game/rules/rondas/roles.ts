@@ -10,7 +10,7 @@ function conservaMeta(r: Ronda, previo: PlanBestia, pos: number, rol: RolBestia,
     previo.meta !== pos &&
     previo.hasta > r.turno &&
     cercania(r, previo.meta) >= 4 &&
-    (rol !== "rondar" || lejania(h.d, previo.meta) <= 12)
+    (rol !== "rondar" || lejania(r.e, h.d, previo.meta) <= 12)
   );
 }
 
@@ -46,7 +46,7 @@ function perseguidores(r: Ronda): void {
   r.bestias.forEach((p, i) => {
     const previo = r.e.memoria[i];
     for (const h of r.heroes) {
-      const d = lejania(h.d, p);
+      const d = lejania(r.e, h.d, p);
       const insiste = previo?.rol === "perseguir" && previo.heroe === h.id && d > 5;
       propuestas.push({ i, h, d, costo: insiste ? d - 2 : d });
     }
@@ -56,7 +56,7 @@ function perseguidores(r: Ronda): void {
   const atendidos: HeroeRonda[] = [];
   for (const { i, h, d } of propuestas) {
     if (!libre(r, i)) continue;
-    if (atendidos.some((a) => lejania(a.d, h.pos) < 7)) continue;
+    if (atendidos.some((a) => lejania(r.e, a.d, h.pos) < 7)) continue;
     // A hero on the move now and then sees his chaser circle instead of closing in.
     const rodea = h.movio && d >= 7 && d <= 15 && (r.turno + 5 * i) % 17 >= 13;
     asignar(r, i, rodea ? "rondar" : "perseguir", h, h.pos);
@@ -76,8 +76,8 @@ function guardias(r: Ronda, pendientes: number[]): void {
     for (const a of pendientes) {
       if (guardados.has(a)) continue;
       let h = r.heroes[0]!;
-      for (const otro of r.heroes) if (lejania(otro.d, a) < lejania(h.d, a)) h = otro;
-      const alAltar = lejania(h.d, a);
+      for (const otro of r.heroes) if (lejania(r.e, otro.d, a) < lejania(r.e, h.d, a)) h = otro;
+      const alAltar = lejania(r.e, h.d, a);
       for (const i of disponibles) {
         const previo = r.e.memoria[i];
         let costo = alAltar + 0.65 * distanciaRejilla(ancho, a, r.bestias[i]!);
@@ -103,7 +103,7 @@ function patrullas(r: Ronda): void {
     let mejor = disponibles[0]!;
     let menor = Infinity;
     for (const h of disponibles) {
-      const costo = lejania(h.d, p) - (previo?.heroe === h.id ? 5 : 0);
+      const costo = lejania(r.e, h.d, p) - (previo?.heroe === h.id ? 5 : 0);
       if (costo < menor) {
         menor = costo;
         mejor = h;
