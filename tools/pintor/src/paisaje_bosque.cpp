@@ -183,7 +183,7 @@ void decorar(Lienzo& l, const Tema& t) {
 Color luzExtra(int x, int y, const Tema& t) {
   // Moonlight falling in slanted shafts through the canopy.
   const double haz = fbm((x + y * 0.6) / 260.0, 0.5, 3, t.semilla + 91);
-  return Color{0.1, 0.14, 0.24} * suave((haz - 0.42) / 0.2);
+  return Color{0.12, 0.17, 0.28} * suave((haz - 0.45) / 0.12);
 }
 
 void brillos(Lienzo& l, const Tema& t) {

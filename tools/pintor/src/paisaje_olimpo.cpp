@@ -39,6 +39,16 @@ Color margen(int x, int y, const Tema& t) {
 }
 
 void decorar(Lienzo& l, const Tema&) {
+  // A gilded moulding along the upper edge of every south face.
+  const auto& g = geometria();
+  l.leer();
+  for (int y = 1; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (g.clase(x, y) == Clase::cara && g.clase(x, y - 1) == Clase::tope)
+        l.poner(x, y, mezclar(l.pixel(x, y), Color::hex(0xd9a84e), 0.85));
+      else if (g.clase(x, y) == Clase::cara && y > 1 && g.clase(x, y - 2) == Clase::tope)
+        l.poner(x, y, l.pixel(x, y) * 0.7);
+  l.tocar();
   cairo_t* cr = l.cr();
   // A gilded boss on every pillar cap.
   for (int j = 0; j < ALTO; j += 2)
@@ -57,10 +67,12 @@ void decorar(Lienzo& l, const Tema&) {
     }
 }
 
-Color luzExtra(int, int y, const Tema&) {
-  // Dawn light from above the maze, warmer near the sky.
+Color luzExtra(int x, int y, const Tema& t) {
+  // Dawn light from above the maze, warmer near the sky, in broad rays
+  // falling from the sun on the horizon.
   const double v = std::max(0.0, 1.0 - y / 900.0);
-  return Color{0.1, 0.07, 0.02} * v;
+  const double rayo = fbm((x - 1180) / std::max(60.0, y + 60.0) * 3.0, 0.5, 2, t.semilla + 73);
+  return Color{0.1, 0.07, 0.02} * v + Color{0.12, 0.09, 0.04} * suave((rayo - 0.45) / 0.2);
 }
 
 void brillos(Lienzo& l, const Tema& t) {
