@@ -95,3 +95,28 @@ describe("a long walk", () => {
     expect(vistos).toBeGreaterThan(50);
   });
 });
+
+describe("the smallest board with one minotaur and one shield", () => {
+  it("arms the hero at the shield, lets one catch cost the shield and the next one end the game", () => {
+    const t5 = dimensiones(5, 5);
+    const p5 = nuevoPlano(t5, 0);
+    const c = Caceria.crear(t5, p5, 7, { minotauros: 1, altares: 4, espadas: 1 });
+    const heroe = { id: 0, pos: t5.salida };
+    const escudo = c.espadas[0]!;
+    while (heroe.pos !== escudo) {
+      const anterior = heroe.pos;
+      heroe.pos = Caceria.buscar(t5, p5, heroe.pos, [escudo])!.paso;
+      Caceria.contacto(c, heroe, anterior);
+    }
+    expect(c).toMatchObject({ armado: 1, espadas: [], bloqueos: 0, iniciada: true });
+
+    const fases: string[] = [];
+    for (let k = 0; k < 60 && c.fase === "laberinto"; k++) {
+      const bloqueos = c.bloqueos;
+      Caceria.ronda(c, t5, p5, [heroe]);
+      if (c.bloqueos !== bloqueos) fases.push(`escudo ${c.armado} ${c.fase} ${c.resta}`);
+    }
+    fases.push(c.fase);
+    expect(fases).toEqual(["escudo 0 laberinto 2200", "fin"]);
+  });
+});
