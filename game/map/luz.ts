@@ -10,25 +10,31 @@ export function lienzo(ancho: number, alto: number): HTMLCanvasElement {
   return superficie;
 }
 
-// A glow at strength f is the glow at strength 1 with every alpha times f,
-// so one pre-drawn glow per colour, stretched and faded, stands for all of
-// them: far cheaper per frame than a fresh gradient per call.
-const LADO_HALO = 256;
+function degradadoDeHalo(g: CanvasRenderingContext2D, x: number, y: number, r: number, color: string, fuerza: number): CanvasGradient {
+  const degradado = g.createRadialGradient(x, y, 0, x, y, r);
+  degradado.addColorStop(0, `rgba(${color},${fuerza})`);
+  degradado.addColorStop(0.38, `rgba(${color},${0.42 * fuerza})`);
+  degradado.addColorStop(1, `rgba(${color},0)`);
+  return degradado;
+}
+
+// A glow at strength f is the glow at strength 1 with every alpha times f.
+// Glows are stamped from pre-drawn copies of whole-pixel radius at whole
+// pixels: an unscaled copy is several times cheaper than filling a gradient
+// or stretching a picture, and half a pixel is invisible in a soft glow.
+const MAXIMO_HALOS = 160;
 const halos = new Map<string, HTMLCanvasElement>();
 
-function haloDeColor(color: string): HTMLCanvasElement {
-  let superficie = halos.get(color);
+function estampaDeHalo(color: string, radio: number): HTMLCanvasElement {
+  const clave = `${color}/${radio}`;
+  let superficie = halos.get(clave);
   if (!superficie) {
-    superficie = lienzo(LADO_HALO, LADO_HALO);
+    superficie = lienzo(2 * radio, 2 * radio);
     const g = superficie.getContext("2d")!;
-    const r = LADO_HALO / 2;
-    const degradado = g.createRadialGradient(r, r, 0, r, r, r);
-    degradado.addColorStop(0, `rgba(${color},1)`);
-    degradado.addColorStop(0.38, `rgba(${color},0.42)`);
-    degradado.addColorStop(1, `rgba(${color},0)`);
-    g.fillStyle = degradado;
-    g.fillRect(0, 0, LADO_HALO, LADO_HALO);
-    halos.set(color, superficie);
+    g.fillStyle = degradadoDeHalo(g, radio, radio, radio, color, 1);
+    g.fillRect(0, 0, 2 * radio, 2 * radio);
+    if (halos.size >= MAXIMO_HALOS) halos.delete(halos.keys().next().value!);
+    halos.set(clave, superficie);
   }
   return superficie;
 }
@@ -36,10 +42,19 @@ function haloDeColor(color: string): HTMLCanvasElement {
 /** Radial glow; `color` is "r,g,b". */
 export function halo(g: CanvasRenderingContext2D, x: number, y: number, r: number, color: string, fuerza: number): void {
   if (!(r > 0) || !(fuerza > 0)) return;
+  const m = g.getTransform();
+  const radio = Math.round(r * Math.abs(m.a));
+  if (m.b !== 0 || m.c !== 0 || Math.abs(m.a) !== Math.abs(m.d) || radio < 1 || fuerza > 1) {
+    g.fillStyle = degradadoDeHalo(g, x, y, r, color, fuerza);
+    g.fillRect(x - r, y - r, 2 * r, 2 * r);
+    return;
+  }
   const alfa = g.globalAlpha;
-  g.globalAlpha = alfa * Math.min(1, fuerza);
-  g.drawImage(haloDeColor(color), x - r, y - r, 2 * r, 2 * r);
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.globalAlpha = alfa * fuerza;
+  g.drawImage(estampaDeHalo(color, radio), Math.round(m.a * x + m.e) - radio, Math.round(m.d * y + m.f) - radio);
   g.globalAlpha = alfa;
+  g.setTransform(m);
 }
 
 /** Four-pointed spark, 1.6r wide and 2r high. */

@@ -73,7 +73,8 @@ export function dibujarPolvo(g: CanvasRenderingContext2D, polvo: readonly Mota[]
   for (const { mota, u, v, alfa } of motasVisibles(polvo, t)) {
     g.globalAlpha = alfa;
     const { superficie, centro } = estampaDeMota(mota);
-    g.drawImage(superficie, u - centro, v - centro);
+    // whole pixels: a copy at a fraction of a pixel costs a filtered stretch
+    g.drawImage(superficie, Math.round(u) - centro, Math.round(v) - centro);
   }
   g.globalAlpha = 1;
 }
