@@ -50,8 +50,8 @@ void iluminar(Lienzo& l, const Tema& t) {
     for (int x = 0; x < W; ++x) {
       const Clase clase = g.clase(x, y);
       if (clase == Clase::margen) continue;
-      Color luz = t.ambiente + (t.luzExtra ? t.luzExtra(x, y, t) : Color{});
       const double alto = clase == Clase::tope ? 1.3 : 1.0;
+      Color luz = t.ambiente + (t.luzExtra ? t.luzExtra(x, y, t) * alto : Color{});
       double antorchas = 0;
       for (const Punto& f : fuegos) {
         const double dx = x - f.x, dy = (y - f.y - 12) * 1.15;

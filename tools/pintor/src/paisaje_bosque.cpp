@@ -183,7 +183,7 @@ void decorar(Lienzo& l, const Tema& t) {
 Color luzExtra(int x, int y, const Tema& t) {
   // Moonlight falling in slanted shafts through the canopy.
   const double haz = fbm((x + y * 0.6) / 260.0, 0.5, 3, t.semilla + 91);
-  return Color{0.12, 0.17, 0.28} * suave((haz - 0.45) / 0.12);
+  return Color{0.1, 0.15, 0.25} * suave((haz - 0.45) / 0.12);
 }
 
 void brillos(Lienzo& l, const Tema& t) {
@@ -221,7 +221,7 @@ const Tema& temaBosque() {
   static const Tema t{
       "bosqueArtemisa",
       4410,
-      Color::hex(0x2b3326), Color::hex(0x5f6450), Color::hex(0x1c2a16),
+      Color::hex(0x283023), Color::hex(0x555a47), Color::hex(0x1c2a16),
       Color::hex(0x8e9a88), Color::hex(0x66735e), Color::hex(0x4f5947), 0.25, Labra::sillares,
       Color::hex(0x12343a), Color::hex(0x86bcc4),
       Color{0.55, 0.64, 0.82}, Color{1.0, 0.62, 0.32}, 0.9,
