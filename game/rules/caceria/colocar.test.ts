@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { clasico, dimensiones, mapa, nuevoPlano } from "../../maze";
+import { aleatorio as aleatorioComun, clasico, dimensiones, mapa, nuevoPlano } from "../../maze";
 import { Caceria } from "../caceria";
+import { aleatorio } from "./azar";
 import { corredor, deFilas } from "./planos-prueba";
 import type { PlanoCaza, TableroCaza } from "./tipos";
 
@@ -12,6 +13,17 @@ const tableros: [string, TableroCaza, PlanoCaza][] = [
   ["30 × 50", grande, nuevoPlano(grande, 5)],
   ["5 × 5", pequeno, nuevoPlano(pequeno, 0)],
 ];
+
+describe("the hunt's own generator", () => {
+  it("draws what the shared one draws", () => {
+    expect(aleatorio(1)() * 4294967296).toBe(1015568748);
+    for (const semilla of [0, 1, 123456789, 4294967295, -1, 2 ** 40 + 3]) {
+      const propio = aleatorio(semilla);
+      const comun = aleatorioComun(semilla);
+      for (let k = 0; k < 50; k++) expect(propio()).toBe(comun());
+    }
+  });
+});
 
 describe("buscar", () => {
   // Row 1 is a corridor, with a side branch down from column 3.
