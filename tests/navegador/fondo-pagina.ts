@@ -5,7 +5,8 @@ import { join } from "node:path";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
 import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
 
-const raiz = join(__dirname, "..", "..");
+// bundled for a benchmark this runs as a module, from the repository root
+const raiz = typeof __dirname === "string" ? join(__dirname, "..", "..") : process.cwd();
 
 export interface PaginaDeFondo {
   navegador: Browser;
