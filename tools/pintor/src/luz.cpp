@@ -37,6 +37,17 @@ double caida(double d, double radio, double alcance) {
   return (1.0 / (1.0 + (d / radio) * (d / radio))) * (1.0 - suave(d / alcance));
 }
 
+// Boards of other sizes are tiled with the cobble patches: an even light on
+// them (fading out around them) keeps the tiles from showing as a chequer.
+double parejo(int x, int y) {
+  double w = 0;
+  for (const Punto& p : piedras) {
+    const double dx = std::max({p.x - x, 0, x - (p.x + 41)}), dy = std::max({p.y - y, 0, y - (p.y + 38)});
+    w = std::max(w, 1.0 - suave(std::hypot(dx, dy) / 10.0));
+  }
+  return w;
+}
+
 double hombro(double v) { return v < 0.82 ? v : 0.82 + 0.18 * (1.0 - std::exp(-(v - 0.82) / 0.18)); }
 
 }  // namespace
@@ -60,6 +71,8 @@ void iluminar(Lienzo& l, const Tema& t) {
       }
       // Two torches side by side light a corridor warmly, never to white.
       antorchas *= t.fuerzaAntorcha * alto;
+      const double plano = parejo(x, y);
+      antorchas = mezcla(antorchas, 0.35 * t.fuerzaAntorcha, plano);
       luz = luz + t.luzAntorcha * (antorchas / (1.0 + 0.55 * antorchas));
       for (const Punto& a : anillos) {
         const double d = std::hypot(x - a.x, (y - a.y) * 1.2);
@@ -94,7 +107,7 @@ void iluminar(Lienzo& l, const Tema& t) {
         }
         sombra *= 1.0 - proyectada;
       }
-      sombra = std::max(0.25, sombra);
+      sombra = mezcla(std::max(0.25, sombra), 0.95, plano);
       const Color a = l.pixel(x, y);
       l.poner(x, y, {hombro(a.r * luz.r * sombra), hombro(a.g * luz.g * sombra), hombro(a.b * luz.b * sombra)});
     }
