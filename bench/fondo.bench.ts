@@ -7,6 +7,8 @@
 process.env.VARNOTH_DOCUMENTO ??= "build/documento/index.html";
 const { abrirPaginaDeFondo } = await import("../tests/navegador/fondo-pagina");
 
+export {};
+
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);
   return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))];

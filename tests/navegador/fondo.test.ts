@@ -35,11 +35,8 @@ afterAll(async () => {
   await bare?.cerrar();
 });
 
-// the terrace over the classic pond, with the reach of its strokes and glow
-const plazaClasica = { x0: 712, x1: 960, y0: 338, y1: 566 };
-const enPlaza = ([x, y]: [number, number]) =>
-  x >= plazaClasica.x0 && x <= plazaClasica.x1 && y >= plazaClasica.y0 && y <= plazaClasica.y1;
-
+// The terrace over the classic pond, with the reach of its strokes and glow,
+// is the box x 712–960, y 338–566.
 describe("classic board", () => {
   test("the default game is its landscape with the terrace over the pond, and the 22 painted flames", async () => {
     const r = await bare.pagina.evaluate(() => {
