@@ -13,7 +13,7 @@ const tableros: [string, TableroCaza, PlanoCaza][] = [
 
 describe("distance fields searched on demand", () => {
   it.each(tableros)("give the breadth-first distances in any order of asking on the %s board", (_, t, plano) => {
-    const e = estadoPara({}, rejillaDe(t, plano), plano);
+    const e = estadoPara({}, rejillaDe(t, plano));
     const { ids } = Caceria.buscar(t, plano, t.salida);
     const azar = aleatorio(3);
     // More sources than the cache holds, so evicted fields are reused for new ones.

@@ -5,7 +5,7 @@ import { estadoDe, guardarEstado, type Campo, type EstadoRondas } from "./memori
 export const LEJOS = 32767;
 const CAMPOS_GUARDADOS = 10;
 
-function crearEstado(r: Rejilla, plano: object): EstadoRondas {
+function crearEstado(r: Rejilla): EstadoRondas {
   const { ancho, alto, suelo } = r;
   const total = suelo.length;
   const grado = new Uint8Array(total);
@@ -24,7 +24,7 @@ function crearEstado(r: Rejilla, plano: object): EstadoRondas {
   return {
     ancho,
     alto,
-    plano,
+    suelo,
     grado,
     salidas,
     distancias: new Map(),
@@ -38,11 +38,21 @@ function crearEstado(r: Rejilla, plano: object): EstadoRondas {
   };
 }
 
+function mismoSuelo(a: Uint8Array, b: Uint8Array): boolean {
+  if (a === b) return true;
+  if (a.length !== b.length) return false;
+  for (let k = 0; k < a.length; k++) if (a[k] !== b[k]) return false;
+  return true;
+}
+
 /** The record's planning state for this plan, made on its first round. */
-export function estadoPara(c: object, r: Rejilla, plano: object): EstadoRondas {
+export function estadoPara(c: object, r: Rejilla): EstadoRondas {
   const e = estadoDe(c);
-  if (e && e.plano === plano && e.ancho === r.ancho && e.alto === r.alto) return e;
-  const nuevo = crearEstado(r, plano);
+  if (e && e.ancho === r.ancho && mismoSuelo(e.suelo, r.suelo)) {
+    e.suelo = r.suelo;
+    return e;
+  }
+  const nuevo = crearEstado(r);
   guardarEstado(c, nuevo);
   return nuevo;
 }

@@ -18,7 +18,8 @@ export interface Campo {
 export interface EstadoRondas {
   readonly ancho: number;
   readonly alto: number;
-  readonly plano: object;
+  /** The floor it was built for: a plan handed over again as an equal copy keeps the state. */
+  suelo: Uint8Array;
   /** Walkable neighbours per point. */
   readonly grado: Uint8Array;
   /** Four neighbour slots per point (east, west, south, north), the first `grado` of them used. */

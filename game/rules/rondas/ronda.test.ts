@@ -172,3 +172,20 @@ describe("ronda: memory between rounds", () => {
     expect(Caceria.ronda(c, t, plano, heroe)![0]).toMatchObject({ i: 1, rol: "perseguir" });
   });
 });
+
+describe("ronda: the planning state", () => {
+  it("survives a plan handed over again as an equal copy, and is rebuilt for another plan", () => {
+    const { t, plano, id } = corredor(40);
+    const heroe = [{ id: 0, pos: id(15, 1) }];
+    const c = enMarcha({ bestias: [id(23, 1), id(6, 1)] });
+    Caceria.ronda(c, t, plano, heroe);
+    c.bestias = [id(25, 1), id(6, 1)];
+    // Last round's chaser keeps the hero only through the remembered plan.
+    expect(Caceria.ronda(c, t, [...plano], heroe)![0]).toMatchObject({ i: 0, rol: "perseguir" });
+    const otro = [plano[0]!, plano[1]!.slice(0, 40) + "##", plano[2]!];
+    c.bestias = [id(25, 1), id(6, 1)];
+    Caceria.ronda(c, t, plano, heroe);
+    c.bestias = [id(25, 1), id(6, 1)];
+    expect(Caceria.ronda(c, t, otro, heroe)![0]).toMatchObject({ i: 1, rol: "perseguir" });
+  });
+});

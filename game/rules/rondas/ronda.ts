@@ -31,7 +31,7 @@ export function ronda(
   const validos = activos.filter((h) => typeof h === "object" && h !== null && esPunto(rejilla, h.pos));
   if (c.bestias.length === 0 || validos.length === 0) return undefined;
 
-  const e = estadoPara(c, rejilla, plano);
+  const e = estadoPara(c, rejilla);
   const turno = ++e.tick;
   const capacidad = validos.length + c.bestias.length;
   const heroes: HeroeRonda[] = validos.map((h) => ({
