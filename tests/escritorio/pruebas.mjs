@@ -239,6 +239,37 @@ prueba('"grande" pone y quita la pantalla completa', async () => {
   }
 });
 
+prueba('"grande" desde la flotante: pantalla completa y luego la ventana normal, no la flotante', async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        await pausa(800);
+        const r0 = await vista("mini");
+        const r1 = await vista("grande");
+        await pausa(300);
+        decir({ paso: "llena", r0, r1, ...medidas() });
+        const r2 = await vista("grande");
+        await pausa(300);
+        decir({ paso: "normal", r: r2, ...medidas() });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const id = await ventanaDe(c);
+    const llena = await c.mensaje((m) => m.paso === "llena" || m.error);
+    afirmar(!llena.error, llena.error);
+    afirmar(JSON.stringify([llena.r0, llena.r1]) === "[[true,false],[false,true]]", "respuestas " + JSON.stringify([llena.r0, llena.r1]));
+    afirmar(llena.ancho === 1920 && llena.alto === 1080, `en pantalla completa mide ${llena.ancho} × ${llena.alto}`);
+    const normal = await c.mensaje((m) => m.paso === "normal" || m.error);
+    afirmar(JSON.stringify(normal.r) === "[false,false]", "segunda respuesta " + JSON.stringify(normal.r));
+    afirmar(normal.ancho === 1240 && normal.alto === 698, `al salir mide ${normal.ancho} × ${normal.alto}`);
+    const estado = execFileSync("xprop", ["-id", id, "_NET_WM_STATE"], { encoding: "utf8" });
+    afirmar(!estado.includes("_NET_WM_STATE_ABOVE"), "quedó siempre encima");
+  } finally {
+    await c.cerrar();
+  }
+});
+
 prueba("fuera de --verificar, resultado no hace nada; los errores llegan como texto", async () => {
   const c = lanzar({
     guion:
