@@ -50,11 +50,19 @@ export function halo(g: CanvasRenderingContext2D, x: number, y: number, r: numbe
     return;
   }
   const alfa = g.globalAlpha;
-  g.setTransform(1, 0, 0, 1, 0, 0);
   g.globalAlpha = alfa * fuerza;
-  g.drawImage(estampaDeHalo(color, radio), Math.round(m.a * x + m.e) - radio, Math.round(m.d * y + m.f) - radio);
+  const estampa = estampaDeHalo(color, radio);
+  const px = Math.round(m.a * x + m.e) - radio;
+  const py = Math.round(m.d * y + m.f) - radio;
+  if (m.a === 1 && m.d === 1) {
+    // only translated: no need to touch the transform
+    g.drawImage(estampa, px - m.e, py - m.f);
+  } else {
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.drawImage(estampa, px, py);
+    g.setTransform(m);
+  }
   g.globalAlpha = alfa;
-  g.setTransform(m);
 }
 
 /** Four-pointed spark, 1.6r wide and 2r high. */
