@@ -32,6 +32,18 @@ void estrella(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// The shaded half of every point (the side away from the light), so the
+// star reads as cut metal.
+template <typename Punto>
+void mitadesEnSombra(Punto punto) {
+  for (int k = 0; k < 8; ++k) {
+    const double tip = -PI / 2 + k * PI / 4;
+    punto(true, 32, 32);
+    punto(false, 32 + PUNTA * std::cos(tip), 32 + PUNTA * std::sin(tip));
+    punto(false, 32 + CINTURA * std::cos(tip + PI / 8), 32 + CINTURA * std::sin(tip + PI / 8));
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Lienzo> pintarIcono(int lado) {
@@ -61,6 +73,17 @@ std::unique_ptr<Lienzo> pintarIcono(int lado) {
   estrella(cr);
   cairo_fill(cr);
   cairo_pattern_destroy(oro);
+  mitadesEnSombra([&](bool nuevo, double x, double y) {
+    if (nuevo) {
+      cairo_close_path(cr);
+      cairo_move_to(cr, x, y);
+    } else {
+      cairo_line_to(cr, x, y);
+    }
+  });
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 0.35, 0.18, 0.0, 0.35);
+  cairo_fill(cr);
   cairo_restore(cr);
   cairo_surface_flush(l->superficie());
   return l;
@@ -87,6 +110,12 @@ std::string emblemaSvg() {
     const double r = k % 2 == 0 ? PUNTA : CINTURA;
     s << (k == 0 ? "M" : "L") << 32 + r * std::cos(ang) << " " << 32 + r * std::sin(ang);
   }
+  s << "Z\"/>\n  <path fill=\"#5a2e00\" fill-opacity=\".35\" d=\"";
+  bool primero = true;
+  mitadesEnSombra([&](bool nuevo, double x, double y) {
+    s << (nuevo ? (primero ? "M" : "ZM") : "L") << x << " " << y;
+    if (nuevo) primero = false;
+  });
   s << "Z\"/>\n</svg>\n";
   return s.str();
 }

@@ -39,5 +39,6 @@ TEST(Icono, ElEmblemaVectorialUsaLaMismaFigura) {
   // Sixteen corners: eight points and eight waists.
   const auto d = svg.find(" d=\"");
   ASSERT_NE(d, std::string::npos);
-  EXPECT_EQ(std::count(svg.begin() + static_cast<long>(d), svg.end(), 'L'), 15);
+  const std::string estrella = svg.substr(d + 4, svg.find('"', d + 4) - d - 4);
+  EXPECT_EQ(std::count(estrella.begin(), estrella.end(), 'L'), 15);
 }
