@@ -1,5 +1,5 @@
-// Map presentation: the scene, fog and light, the hero sprites. The temple,
-// background, effects and sounds answer neutrally until they are drawn.
+// Map presentation: the scene, fog and light, the hero sprites, the temple
+// and the backgrounds. Effects and sounds answer neutrally until they are drawn.
 export { Escena, type Celebracion } from "./escena";
 export { lienzo, halo, chispa } from "./luz";
 export { generarNiebla } from "./niebla";
