@@ -8,7 +8,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 programa=${VARNOTH_PROGRAMA:-build/cmake/varnoth}
 comprimido=$(dirname "$programa")/host/generado/documento.br
-documento=${VARNOTH_DOCUMENTO:-build/documento/index.html}
+documento=$(dirname "$programa")/host/generado/documento.html
 [ -x "$programa" ] || { echo "arranque: falta $programa (make cpp)"; exit 1; }
 source tests/escritorio/pantalla.sh
 abrir_pantalla || { echo "arranque: no se pudo abrir la pantalla virtual"; exit 1; }
