@@ -256,10 +256,9 @@
       const r = lienzo.getBoundingClientRect();
       const px = r.left + (mx * r.width) / 1672;
       const py = r.top + (my * r.height) / 941;
-      const destino = document.elementFromPoint(px, py) || mapa;
       const puntero = { clientX: px, clientY: py, button: 0, pointerId: 1, pointerType: "mouse", isPrimary: true, bubbles: true, cancelable: true };
-      destino.dispatchEvent(new PointerEvent("pointerdown", { ...puntero, buttons: 1 }));
-      destino.dispatchEvent(new PointerEvent("pointerup", { ...puntero, buttons: 0 }));
+      mapa.dispatchEvent(new PointerEvent("pointerdown", { ...puntero, buttons: 1 }));
+      mapa.dispatchEvent(new PointerEvent("pointerup", { ...puntero, buttons: 0 }));
       await esperar(
         () => registro().caza.armado === 1 && registro().caza.espadas.length === 0,
         "el héroe tomó el escudo",
