@@ -7,8 +7,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 void elipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
@@ -16,8 +14,6 @@ void elipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
   cairo_restore(cr);
 }
-
-void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 }  // namespace
 

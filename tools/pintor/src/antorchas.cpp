@@ -8,10 +8,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
-void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
 // Bottom of the pier: the lower edge of the top of the pillar it stands on.
 int baseDelPilar(const Punto& f) {
   for (int j = 0; j < ALTO; j += 2) {

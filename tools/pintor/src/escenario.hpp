@@ -11,8 +11,6 @@ constexpr int bordeDerecho() { return 1593; }
 constexpr int bordeSuperior() { return 82; }
 constexpr int bordeInferior() { return 864; }
 
-inline void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
 // The maze stands on a raised terrace: its cut edge below and on the sides.
 // Returns true and the colour when the pixel is on that edge.
 bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c);

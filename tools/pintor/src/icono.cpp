@@ -6,7 +6,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 // Shape in a 64-unit square, shared by the bitmap and the vector emblem.
 constexpr double LADO = 64, ESQUINA = 13, ANILLO = 22.5, GROSOR = 3.2;
 constexpr double PUNTA = 19.5, CINTURA = 8.2;

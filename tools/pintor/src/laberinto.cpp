@@ -9,8 +9,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 bool esDe(int x, int y, Clase c) {
   if (x < 0 || y < 0 || x >= W || y >= H) return false;
   return geometria().clase(x, y) == c;

@@ -23,6 +23,11 @@ inline Color mezclar(Color a, Color b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
+constexpr double PI = 3.14159265358979323846;
+
+inline void rgb(cairo_t* cr, Color c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+inline void rgb(cairo_t* cr, std::uint32_t hex, double a = 1) { rgb(cr, Color::hex(hex), a); }
+
 class Lienzo {
  public:
   Lienzo(int ancho, int alto);

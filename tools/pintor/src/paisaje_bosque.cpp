@@ -8,8 +8,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 // Undergrowth seen from above: clumps of leaves lit by the moon from the
 // upper right, darker in the hollows between them.
 Color follaje(int x, int y, std::uint32_t s) {

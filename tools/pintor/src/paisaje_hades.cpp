@@ -6,8 +6,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 Color roca(int x, int y, std::uint32_t s) {
   const Voronoi v = voronoi(x * 0.8, y, 16, s);
   const double tono = (v.id & 0xFFFF) / 65535.0;

@@ -6,8 +6,6 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 Color nubes(int x, int y, std::uint32_t s, double sol) {
   const double n = fbm(x / 95.0, y / 42.0, 5, s);
   const double arriba = fbm(x / 95.0, (y - 4) / 42.0, 5, s);

@@ -9,13 +9,7 @@
 namespace pintor {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double columnasDelTemplo[6] = {25, 196, 48, 173, 78, 143};
-
-void rgb(cairo_t* cr, std::uint32_t hex, double a = 1) {
-  const Color c = Color::hex(hex);
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
-}
 
 void parada(cairo_pattern_t* p, double o, std::uint32_t hex) {
   const Color c = Color::hex(hex);
