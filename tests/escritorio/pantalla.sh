@@ -8,7 +8,8 @@ cerrar_pantalla() {
   [ -n "$_pantalla_wm" ] && kill "$_pantalla_wm" 2>/dev/null
   [ -n "$_pantalla_xvfb" ] && kill "$_pantalla_xvfb" 2>/dev/null
   wait 2>/dev/null
-  rm -rf "$PANTALLA_TRABAJO"
+  # The web view's helper processes may still be writing their cache.
+  rm -rf "$PANTALLA_TRABAJO" 2>/dev/null || { sleep 1; rm -rf "$PANTALLA_TRABAJO" 2>/dev/null; } || true
 }
 trap cerrar_pantalla EXIT
 

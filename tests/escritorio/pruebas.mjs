@@ -212,6 +212,43 @@ prueba('"mini" dos veces: ventana flotante abajo a la derecha y de vuelta a la n
   }
 });
 
+prueba('"mini" sobre una ventana maximizada: la achica y al volver la maximiza de nuevo', async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        while (innerWidth < 1500) await pausa(100);
+        await pausa(300);
+        const r1 = await vista("mini");
+        await pausa(300);
+        decir({ paso: "mini", r: r1, ...medidas() });
+        await pausa(1000);
+        const r2 = await vista("mini");
+        await pausa(500);
+        decir({ paso: "normal", r: r2, ...medidas() });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const id = await ventanaDe(c);
+    await pausa(500);
+    // Openbox maximises on a double click on the title bar.
+    const g = geometria(id);
+    xdotool("mousemove", String(g.x + g.ancho / 2), String(Math.round((g.marco.y + g.y) / 2)), "click", "--repeat", "2", "--delay", "80", "1");
+    const estadoDe = () => execFileSync("xprop", ["-id", id, "_NET_WM_STATE"], { encoding: "utf8" });
+    const mini = await c.mensaje((m) => m.paso === "mini" || m.error);
+    afirmar(!mini.error, mini.error);
+    afirmar(JSON.stringify(mini.r) === "[true,false]", "primera respuesta " + JSON.stringify(mini.r));
+    afirmar(mini.ancho === 520 && mini.alto === 293, `la flotante mide ${mini.ancho} × ${mini.alto}`);
+    afirmar(!estadoDe().includes("MAXIMIZED"), "la flotante sigue maximizada");
+    const normal = await c.mensaje((m) => m.paso === "normal" || m.error);
+    afirmar(JSON.stringify(normal.r) === "[false,false]", "segunda respuesta " + JSON.stringify(normal.r));
+    afirmar(normal.ancho > 1500, `al volver mide ${normal.ancho} × ${normal.alto}`);
+    afirmar(estadoDe().includes("_NET_WM_STATE_MAXIMIZED_HORZ"), "no volvió maximizada: " + estadoDe().trim());
+  } finally {
+    await c.cerrar();
+  }
+});
+
 prueba('"grande" pone y quita la pantalla completa', async () => {
   const c = lanzar({
     guion:
