@@ -11,15 +11,19 @@ function vecinos(p: number): number[] {
   return [p - 1, p + 1, p - t.ancho, p + t.ancho].filter((v) => plano[Math.floor(v / t.ancho)]?.[v % t.ancho] === ".");
 }
 
+// The machine is shared: the figure is the median of five batches.
 function medir(nombre: string, veces: number, operar: (k: number) => void): void {
   for (let k = 0; k < Math.min(50, veces); k++) operar(k);
-  let total = 0;
-  for (let k = 0; k < veces; k++) {
+  const lotes: number[] = [];
+  const porLote = Math.max(1, Math.floor(veces / 5));
+  for (let lote = 0; lote < 5; lote++) {
     const inicio = performance.now();
-    operar(k);
-    total += performance.now() - inicio;
+    for (let k = 0; k < porLote; k++) operar(lote * porLote + k);
+    lotes.push((performance.now() - inicio) / porLote);
   }
-  console.log(`${nombre}: ${((total / veces) * 1000).toFixed(1)} µs (${veces} veces)`);
+  lotes.sort((a, b) => a - b);
+  const extremos = `${(lotes[0]! * 1000).toFixed(1)}–${(lotes[4]! * 1000).toFixed(1)}`;
+  console.log(`${nombre}: ${(lotes[2]! * 1000).toFixed(1)} µs (mediana de 5 lotes de ${porLote}; ${extremos})`);
 }
 
 medir("crear en 30 × 50, 6 minotauros y 8 escudos", 300, (k) => {
