@@ -17,40 +17,35 @@ export interface Hallazgo {
 
 export type Paradas = ReadonlySet<number> | readonly number[];
 
-function vecinoLibre(r: Rejilla, p: number, k: number): number {
-  // West, east, north, south; never across the edge of the plan.
-  const i = p % r.ancho;
-  let v = -1;
-  if (k === 0) v = i > 0 ? p - 1 : -1;
-  else if (k === 1) v = i < r.ancho - 1 ? p + 1 : -1;
-  else if (k === 2) v = p - r.ancho;
-  else v = p + r.ancho;
-  return v >= 0 && v < r.suelo.length && r.suelo[v] === 1 ? v : -1;
-}
-
 /** The search itself; `parar` decides whether a dequeued point ends it. */
 export function recorrer(
   r: Rejilla,
   inicio: number,
   parar?: (p: number) => boolean,
 ): { d: Int16Array; ids: number[]; previo: Int32Array; final: number } {
-  const total = r.suelo.length;
+  const { ancho, suelo } = r;
+  const total = suelo.length;
   const d = new Int16Array(total).fill(-1);
-  const previo = new Int32Array(total).fill(-1);
+  const previo = new Int32Array(parar ? total : 0).fill(-1);
   const ids: number[] = [];
   if (!esPunto(r, inicio)) return { d, ids, previo, final: -1 };
   d[inicio] = 0;
   ids.push(inicio);
+  const visitar = (desde: number, v: number) => {
+    if (suelo[v] !== 1 || d[v]! >= 0) return;
+    d[v] = d[desde]! + 1;
+    if (parar) previo[v] = desde;
+    ids.push(v);
+  };
   for (let cabeza = 0; cabeza < ids.length; cabeza++) {
     const p = ids[cabeza]!;
     if (parar && parar(p)) return { d, ids, previo, final: p };
-    for (let k = 0; k < 4; k++) {
-      const v = vecinoLibre(r, p, k);
-      if (v < 0 || d[v]! >= 0) continue;
-      d[v] = d[p]! + 1;
-      previo[v] = p;
-      ids.push(v);
-    }
+    // West, east, north, south; never across the edge of the plan.
+    const i = p % ancho;
+    if (i > 0) visitar(p, p - 1);
+    if (i < ancho - 1) visitar(p, p + 1);
+    if (p >= ancho) visitar(p, p - ancho);
+    if (p + ancho < total) visitar(p, p + ancho);
   }
   return { d, ids, previo, final: -1 };
 }
