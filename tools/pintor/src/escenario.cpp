@@ -39,4 +39,33 @@ bool cercaDeMuestras(double x, double y, double margen) {
   return false;
 }
 
+bool sueloLibre(double x, double y) {
+  const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+  if (ix < 6 || iy < 6 || ix >= W - 6 || iy >= H - 6) return false;
+  const auto& g = geometria();
+  for (int d = -6; d <= 6; d += 3)
+    if (g.clase(ix + d, iy) != Clase::piso || g.clase(ix, iy + d) != Clase::piso) return false;
+  if (cercaDeMuestras(x, y, 8) || bajoUnAdorno(ix, iy)) return false;
+  const int i = g.columnaDe(ix), j = g.filaDe(iy + 7);
+  for (int dj = -1; dj <= 1; ++dj)
+    for (int di = -1; di <= 1; ++di) {
+      const int a = i + di, b = j + dj;
+      if (a < 0 || b < 0 || a >= ANCHO || b >= ALTO) continue;
+      if (std::abs(x - columnaX(a)) < 10 && std::abs(y - (filaY(b) - 7)) < 10) return false;
+    }
+  return true;
+}
+
+void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, ang);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, largo * 0.3, -largo * 0.35, largo * 0.7, -largo * 0.3, largo, 0);
+  cairo_curve_to(cr, largo * 0.7, largo * 0.3, largo * 0.3, largo * 0.35, 0, 0);
+  rgb(cr, c);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace pintor

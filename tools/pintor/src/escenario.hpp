@@ -18,4 +18,11 @@ bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c)
 // Every pixel the game copies as pure cobble, to keep scattered things away.
 bool cercaDeMuestras(double x, double y, double margen);
 
+// Open floor where a small thing may lie: away from walls, the pieces the
+// game copies, the torches and altars, and the middle of every cell.
+bool sueloLibre(double x, double y);
+
+// A small leaf-shaped blade (leaves, petals).
+void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c);
+
 }  // namespace pintor

@@ -67,18 +67,6 @@ void raiz(cairo_t* cr, Aleatorio& azar, double x, double y, double ang, double g
   if (nivel > 0 && grosor > 1.5) raiz(cr, azar, cx, cy, ang + azar.entre(-0.9, 0.9), grosor * 0.6, nivel - 1);
 }
 
-void hoja(cairo_t* cr, double x, double y, double ang, double largo, Color c) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, ang);
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, largo * 0.3, -largo * 0.35, largo * 0.7, -largo * 0.3, largo, 0);
-  cairo_curve_to(cr, largo * 0.7, largo * 0.3, largo * 0.3, largo * 0.35, 0, 0);
-  rgb(cr, c);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 // A tree crown seen from above: a dark mass covered in leaves, the outer
 // ones first, lighter on the side of the moon (upper right).
 void copa(cairo_t* cr, Aleatorio& azar, double x, double y, double radio) {
@@ -170,6 +158,14 @@ void decorar(Lienzo& l, const Tema& t) {
     const int hojas = 3 + static_cast<int>(azar() * 3);
     const double base = azar.entre(0, 2 * PI);
     for (int h = 0; h < hojas; ++h) helecho(cr, x, y, base + h * 2 * PI / hojas + azar.entre(-0.3, 0.3), azar.entre(16, 30), verde);
+  }
+  // Fallen leaves on the cobbles.
+  for (int k = 0; k < 2600; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (!sueloLibre(x, y)) continue;
+    const Color otono = mezclar(Color::hex(0x6b4a1c), Color::hex(0xa8782a), azar());
+    const Color c = azar() < 0.3 ? mezclar(Color::hex(0x3f5a22), Color::hex(0x6f8a35), azar()) : otono;
+    hoja(cr, x, y, azar.entre(0, 2 * PI), azar.entre(5, 8), c);
   }
   // Old trees framing the maze, their crowns kept clear of its walls.
   const double arboles[][3] = {{22, 120, 44},  {34, 330, 38},  {18, 560, 42}, {30, 800, 40},  {1640, 150, 42},

@@ -63,6 +63,45 @@ void decorar(Lienzo& l, const Tema& t) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
   }
+  // Bones of the fallen on the cobbles.
+  for (int k = 0; k < 1100; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (!sueloLibre(x, y)) continue;
+    if (azar() < 0.12) {
+      // A skull, looking up.
+      rgb(cr, Color{}, 0.5);
+      cairo_arc(cr, x + 0.8, y + 1.2, 3.6, 0, 2 * PI);
+      cairo_fill(cr);
+      rgb(cr, Color::hex(0xcfc3ab));
+      cairo_arc(cr, x, y, 3.4, 0, 2 * PI);
+      cairo_fill(cr);
+      cairo_rectangle(cr, x - 2, y + 1.5, 4, 2.6);
+      cairo_fill(cr);
+      rgb(cr, Color::hex(0x1a0e0c));
+      cairo_arc(cr, x - 1.3, y + 0.3, 0.9, 0, 2 * PI);
+      cairo_fill(cr);
+      cairo_arc(cr, x + 1.3, y + 0.3, 0.9, 0, 2 * PI);
+      cairo_fill(cr);
+      continue;
+    }
+    const double ang = azar.entre(0, PI), largo = azar.entre(5, 9);
+    const double dx = std::cos(ang) * largo / 2, dy = std::sin(ang) * largo / 2;
+    const Color hueso = mezclar(Color::hex(0x9c9080), Color::hex(0xd8ccb4), azar());
+    rgb(cr, hueso * 0.5);
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, x - dx + 0.6, y - dy + 0.8);
+    cairo_line_to(cr, x + dx + 0.6, y + dy + 0.8);
+    cairo_stroke(cr);
+    rgb(cr, hueso);
+    cairo_set_line_width(cr, 1.4);
+    cairo_move_to(cr, x - dx, y - dy);
+    cairo_line_to(cr, x + dx, y + dy);
+    cairo_stroke(cr);
+    for (double s : {-1.0, 1.0}) {
+      cairo_arc(cr, x + s * dx, y + s * dy, 1.3, 0, 2 * PI);
+      cairo_fill(cr);
+    }
+  }
   // Soot and scorch on the stone.
   const auto& g = geometria();
   l.leer();

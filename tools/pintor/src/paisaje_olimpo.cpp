@@ -36,7 +36,7 @@ Color margen(int x, int y, const Tema& t) {
   return c * (0.62 + 0.38 * suave(d / 45.0));
 }
 
-void decorar(Lienzo& l, const Tema&) {
+void decorar(Lienzo& l, const Tema& t) {
   // A gilded moulding along the upper edge of every south face.
   const auto& g = geometria();
   l.leer();
@@ -63,6 +63,16 @@ void decorar(Lienzo& l, const Tema&) {
       cairo_arc(cr, x - 1.1, y - 1.1, 1.2, 0, 2 * PI);
       cairo_fill(cr);
     }
+  // Laurel leaves and petals the wind brought up from the offerings.
+  Aleatorio azar(t.semilla + 75);
+  for (int k = 0; k < 1800; ++k) {
+    const double x = azar() * W, y = azar() * H;
+    if (!sueloLibre(x, y)) continue;
+    const bool petalo = azar() < 0.45;
+    const Color c = petalo ? mezclar(Color::hex(0xd98aa0), Color::hex(0xf4c4cf), azar())
+                           : mezclar(Color::hex(0x4f6a2a), Color::hex(0x7f9a48), azar());
+    hoja(cr, x, y, azar.entre(0, 2 * PI), petalo ? azar.entre(3.5, 5) : azar.entre(5, 7.5), c);
+  }
 }
 
 Color luzExtra(int x, int y, const Tema& t) {
