@@ -29,6 +29,7 @@ export function sala(w: number, h: number, extra: Partial<TableroCaza> = {}): Fi
   return deFilas(filas, extra);
 }
 
-export function caza(parcial: Partial<Caza> = {}): Caza {
-  return { ...cazaNueva([], []), ...parcial };
+/** A fresh record with some fields set; the duel may be any stand-in record. */
+export function caza(parcial: Partial<Omit<Caza, "duelo">> & { duelo?: unknown } = {}): Caza {
+  return { ...cazaNueva([], []), ...parcial } as Caza;
 }

@@ -1,3 +1,5 @@
+import type { DueloCnosos } from "../cnosos";
+
 // Shapes the hunt works on. Boards, plans and heroes are described structurally
 // so the rules never depend on the maze module that builds them.
 
@@ -60,7 +62,8 @@ export interface Caza {
   cerca: boolean;
   resta: number;
   rival: number | null;
-  duelo: object | null;
+  /** A fixed-step duel (marked by `cn`) or the earlier turn-based one. */
+  duelo: DueloCnosos | DueloPorTurnos | null;
   ganada: boolean;
   enfrentado?: number;
   retirada?: number;
