@@ -21,8 +21,9 @@ namespace varnoth::gtk {
 
 namespace {
 
-// Test-only: a script file injected after the document's own, with the
-// page's console copied to standard output. Never set by the game itself.
+// Test-only: a script file injected after the document's own, with a
+// message handler "prueba" whose posts are printed on standard output.
+// Nothing in the game sets it; the desktop tests and the benchmark do.
 const char* guionDePrueba() { return g_getenv("VARNOTH_PRUEBA_GUION"); }
 
 std::string leerArchivo(const char* ruta) {

@@ -6,7 +6,6 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
-#include <sstream>
 #include <string>
 #include <vector>
 
