@@ -1,11 +1,5 @@
 #include "paisaje.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
-#include "ruido.hpp"
-
 namespace pintor {
 namespace {
 
@@ -24,7 +18,7 @@ void halo(cairo_t* cr, double x, double y, double radio, Color c, double fuerza)
   cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, fuerza * 0.45);
   cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
   cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, radio, 0, 2 * 3.14159265358979323846);
+  cairo_arc(cr, x, y, radio, 0, 2 * PI);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
