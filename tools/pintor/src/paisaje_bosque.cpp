@@ -117,7 +117,7 @@ void decorar(Lienzo& l, const Tema& t) {
       const Clase c = g.clase(x, y);
       if (c != Clase::tope && c != Clase::cara) continue;
       const double m = fbm(x / 16.0, y / 12.0, 4, t.semilla + 81);
-      const double k = suave((m - 0.52) / 0.16) * (c == Clase::tope ? 0.75 : 0.8);
+      const double k = suave((m - 0.52) / 0.16) * (c == Clase::tope ? 0.7 : 0.8);
       if (k <= 0) continue;
       const double fino = fbm(x / 2.5, y / 2.5, 2, t.semilla + 83);
       const Color musgo = mezclar(Color::hex(0x3f6a28), Color::hex(0xa2c060), fino);
