@@ -16,7 +16,9 @@ export function panel(nombre: string): void {
   document.getElementById("juego")?.classList.remove("oculto");
   const d = dialogo();
   if (!nombre) {
+    // closing hands focus back to the opener; the map is where keys belong
     if (d.open) d.close();
+    foco();
     return;
   }
   for (const seccion of d.querySelectorAll<HTMLElement>(":scope > section.panel")) {
