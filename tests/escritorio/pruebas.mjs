@@ -131,6 +131,9 @@ prueba("la ventana se abre con su título, centrada, en 1240 × 698", async () =
     afirmar(xdotool("getwindowname", id) === "Varnoth", "título " + xdotool("getwindowname", id));
     const g = geometria(id);
     afirmar(g.ancho === 1240 && g.alto === 698, `la ventana mide ${g.ancho} × ${g.alto}`);
+    const iconos = execFileSync("xprop", ["-id", id, "-len", "100000000", "_NET_WM_ICON"], { encoding: "utf8", maxBuffer: 1 << 26 });
+    const lados = [...iconos.matchAll(/Icon \((\d+) x \1\)/g)].map((m) => Number(m[1]));
+    afirmar(JSON.stringify(lados.sort((a, b) => a - b)) === "[16,32,128,256]", "iconos " + JSON.stringify(lados));
     const centro = { x: (g.marco.x + g.marco.derecha) / 2, y: (g.marco.y + g.marco.abajo) / 2 };
     afirmar(Math.abs(centro.x - 960) <= 16 && Math.abs(centro.y - 540) <= 16, `no está centrada: ${JSON.stringify(g)}`);
   } finally {
