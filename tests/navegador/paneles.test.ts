@@ -110,6 +110,48 @@ describe("opening and closing the dialog", () => {
   });
 });
 
+test("the guide reads its key list in order and ends with the storage note and its two buttons", async () => {
+  const pagina = await abrir();
+  await pagina.click("#como");
+  const guia = await pagina.evaluate(() => {
+    const texto = (e: Element) => e.textContent ?? "";
+    const seccion = document.getElementById("guia")!;
+    return {
+      primero: texto(seccion.querySelector("p")!),
+      movil: [...seccion.querySelectorAll("p.movil")].map(texto),
+      teclas: [...seccion.querySelectorAll("dt")].map((dt) => [texto(dt), texto(dt.nextElementSibling!), dt.hidden]),
+      nota: texto(document.getElementById("guardado")!),
+      botones: [...seccion.querySelectorAll(".acciones button")].map((b) => b.id + ":" + texto(b)),
+    };
+  });
+  expect(guia).toEqual({
+    primero: "Al empezar tenés cuatro segundos para memorizar el laberinto. Podés moverte cuando termine la cuenta regresiva.",
+    movil: ["Tocá un camino visible para seguirlo. Tocá el farol para encenderlo o apagarlo."],
+    teclas: [
+      ["Mapa grande", "Usá las flechas o WASD para caminar en la dirección del mapa.", false],
+      ["R · Doble flecha", "Activar o desactivar el movimiento rápido", false],
+      ["Clic o toque", "Ir a un punto visible", false],
+      ["L", "Encender o apagar la linterna", false],
+      ["F", "Iluminar el contorno de los muros", false],
+      ["M", "Reducí el mapa para ver por los ojos del héroe. Volvé con M. Podés arrastrar el mapa desde su borde superior.", false],
+      [
+        "En primera persona",
+        "Con ↑ avanzás hacia donde mirás y con ↓ retrocedés. Con ← y → girás sin caminar. Mantené la flecha para seguir girando. También podés usar W y S para caminar, A y D para dar pasos de lado y Q y E para girar. Arrastrá para mirar. En navegadores compatibles, hacé doble clic para mirar sin mantener presionado el mouse. Esc lo suelta.",
+        false,
+      ],
+      // a plain browser has no floating window
+      ["Mayús + M", "Ventana flotante", true],
+      ["Mayús + F", "Pantalla completa", false],
+      ["Altavoz", "Activar o silenciar los sonidos", false],
+      ["H", "Ocultar o mostrar los controles", false],
+    ],
+    nota: "El avance se guarda en este dispositivo.",
+    botones: ["nuevo:Empezar de nuevo", "seguí:Seguir"],
+  });
+  // the touch paragraph shows only on small screens
+  expect(await pagina.isHidden("#guia p.movil")).toBe(true);
+});
+
 describe("hero, landscape and sky", () => {
   const pulsados = (p: Page, atributo: string) =>
     p.evaluate(
