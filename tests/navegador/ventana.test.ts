@@ -129,8 +129,6 @@ test("macOS host: the modes are posted to quelmar and its report comes back thro
 test("the small map is dragged by its header and kept inside the window", async () => {
   juego = await abrirJuego();
   const p = juego.pagina;
-  // The header is the handle: it takes the pointer in the small-map layout.
-  await p.addStyleTag({ content: "#juego.recuadro #mandos > header { pointer-events: auto; }" });
   await p.click("#mini");
   const caja = () => p.evaluate(() => {
     const r = document.getElementById("juego")!.getBoundingClientRect();
