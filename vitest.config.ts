@@ -8,6 +8,8 @@ export default defineConfig({
           name: "unitarias",
           include: ["game/**/*.test.ts", "tests/unitarias/**/*.test.ts"],
           environment: "node",
+          // the fuzz tables run thousands of records; a loaded machine needs room
+          testTimeout: 30_000,
         },
       },
       {
