@@ -52,4 +52,4 @@ html = html.replace("<!--GUION-->", () => `<script>${codigo.replace(/<\/script/g
 const salida = process.env.VARNOTH_SALIDA || join(raiz, "build", "documento");
 mkdirSync(salida, { recursive: true });
 writeFileSync(join(salida, "index.html"), html);
-console.log(`documento: ${join("build", "documento", "index.html")} (${(html.length / 1024).toFixed(0)} KiB)`);
+console.log(`documento: ${join(salida, "index.html")} (${(html.length / 1024).toFixed(0)} KiB)`);
