@@ -136,6 +136,13 @@ describe("continuar", () => {
     expect(c).toMatchObject({ bestias: [], armado: 1, resta: 0 });
   });
 
+  it("takes the shield of a won turn-based duel from the rival's own reserve too, so the total stays their sum", () => {
+    const c = caza({ fase: "victoria", bestias: [5, 6], enfrentado: 0, rival: 1, armado: 3, reservas: { 0: 1, 1: 2 }, duelo: { modo: "caida", vida: 1 } });
+    Caceria.continuar(c);
+    expect(c).toMatchObject({ armado: 2, reservas: { 0: 1, 1: 1 }, bloqueos: 0 });
+    expect(Caceria.escudos(c, 1)).toBe(1);
+  });
+
   it("after a shield saved the hero the minotaur retreats unless the point is taken", () => {
     const libre = caza({ fase: "salvado", bestias: [9, 30], enfrentado: 1, retirada: 31 });
     Caceria.continuar(libre);

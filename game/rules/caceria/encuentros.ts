@@ -4,7 +4,7 @@ import { olvidarPlanes } from "../rondas/memoria";
 import { descontar, sumarEscudo } from "./escudos";
 import { dueloPorTurnos } from "./turnos";
 import type { Caza, HeroeCaza } from "./tipos";
-import { cuenta, esDueloFijo, esEntero, esId, lista } from "./valores";
+import { cuenta, esDueloFijo, esEntero, esId, lista, reservasDe } from "./valores";
 
 const DOS_A_LA_32 = 4294967296;
 
@@ -84,8 +84,14 @@ export function continuar(c: Caza): boolean {
   const enfrentado = esEntero(c.enfrentado) && c.enfrentado >= 0 && c.enfrentado < bestias.length ? c.enfrentado : -1;
   if (c.fase === "victoria") {
     if (enfrentado >= 0) bestias.splice(enfrentado, 1);
-    // A won turn-based duel still costs the shield it was fought with.
-    if (!esDueloFijo(c.duelo)) c.armado = Math.max(0, cuenta(c.armado) - 1);
+    // A won turn-based duel still costs the shield it was fought with; with
+    // per-hero shields it comes out of the rival's reserve as well, or the
+    // total would stop matching the heroes' own counts.
+    if (!esDueloFijo(c.duelo)) {
+      c.armado = Math.max(0, cuenta(c.armado) - 1);
+      const reservas = reservasDe(c);
+      if (reservas && esEntero(c.rival) && cuenta(reservas[c.rival]) > 0) reservas[c.rival] = cuenta(reservas[c.rival]) - 1;
+    }
     olvidarPlanes(c);
     c.resta = bestias.length > 0 ? 3500 : 0;
     c.cerca = false;

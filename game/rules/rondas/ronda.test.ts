@@ -22,6 +22,20 @@ describe("ronda: when it runs", () => {
   });
 });
 
+describe("ronda: a board or plan it cannot read", () => {
+  const { t, plano, id } = corredor(12);
+  it.each<[string, unknown, unknown]>([
+    ["no plan", t, undefined],
+    ["the plan as one text", t, plano.join("\n")],
+    ["no board", null, plano],
+  ])("with %s leaves minotaurs and shields where they are", (_, tablero, plan) => {
+    const c = enMarcha({ bestias: [id(9, 1)], espadas: [id(5, 1)] });
+    const antes = structuredClone(c);
+    expect(Caceria.ronda(c, tablero as typeof t, plan as typeof plano, [{ id: 0, pos: id(1, 1) }])).toBeUndefined();
+    expect(c).toEqual(antes);
+  });
+});
+
 describe("ronda: the clock", () => {
   // A hero at the west end of a long corridor and one minotaur k steps east of him:
   // the chaser steps once toward him, then the clock is set from the new distance.

@@ -27,6 +27,8 @@ export function ronda(
   if (!Array.isArray(c.bestias) || c.bestias.length === 0 || c.fase !== "laberinto" || c.iniciada !== true) return undefined;
   if (!Array.isArray(activos) || activos.length === 0) return undefined;
   const rejilla = rejillaDe(t, plano);
+  // A board or plan that cannot be read must not wipe the minotaurs and shields as off the plan.
+  if (rejilla.suelo.length === 0) return undefined;
   repararIds(c, rejilla);
   const validos = activos.filter((h) => typeof h === "object" && h !== null && esPunto(rejilla, h.pos));
   if (c.bestias.length === 0 || validos.length === 0) return undefined;
