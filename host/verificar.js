@@ -80,11 +80,8 @@
 
   // The compass letter and the heading arrow of the first-person view.
   const rumbos = "NESO";
-  const letra = () => {
-    const brujula = el("brujula");
-    const span = brujula && (brujula.querySelector("span") || brujula);
-    return (span.textContent || "").trim();
-  };
+  // The whole compass text: its decorative lines are empty, the letter is the rest.
+  const letra = () => (el("brujula").textContent || "").trim();
   const flechaApunta = (k) => {
     const m = new DOMMatrix(getComputedStyle(el("rumboHeroe")).transform);
     const angulo = (k * Math.PI) / 2;
@@ -156,7 +153,7 @@
       240,
     );
     await finDeCuenta();
-    const k = rumbos.indexOf(letra());
+    const k = letra().length === 1 ? rumbos.indexOf(letra()) : -1;
     if (k < 0) fallar("La brújula no muestra un rumbo");
     const anchoPlano = 2 * registro().columnas + 1;
     const flechaLista = (rumbo) => () => {
