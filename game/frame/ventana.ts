@@ -160,11 +160,13 @@ export function recuadro(activo: boolean): void {
 export function falloPaseo(error: unknown): void {
   console.warn(error);
   detener();
-  try {
-    paseo.liberar();
-    paseo.activar(false);
-  } catch {
-    // the view is already broken; the map carries on without it
+  // The view is already broken: each call may fail, and hiding it still matters.
+  for (const paso of [() => paseo.liberar(), () => paseo.activar(false)]) {
+    try {
+      paso();
+    } catch {
+      // the map carries on without it
+    }
   }
   botones();
   enlace.foco();
