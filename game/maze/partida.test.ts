@@ -347,9 +347,14 @@ describe("bad records", () => {
   it("builds a sound game from thousands of mutated saved records", () => {
     const azar = aleatorio(77);
     const semillas = [0, 5, 123];
+    // One game per description (seed, size, altars: 60 in all) keeps walking between records, so the
+    // records range from short walks to long ones with altars lit and the strong lantern.
+    const partidas = new Map<number, Partida>();
     for (let n = 0; n < 2000; n++) {
       const filas = n % 4 === 0 ? 6 : 9;
-      const p = new Partida({ semilla: semillas[n % 3], filas, columnas: 15, opciones: { altares: 1 + (n % 10) } });
+      const descripcion = { semilla: semillas[n % 3], filas, columnas: 15, opciones: { altares: 1 + (n % 10) } };
+      const p = partidas.get(n % 60) ?? new Partida(descripcion);
+      partidas.set(n % 60, p);
       for (let paso = 0; paso < 30; paso++) {
         const vecinos = p.puntos.get(p.pos)!.vecinos;
         p.entrar(vecinos[Math.floor(azar() * vecinos.length)], true);

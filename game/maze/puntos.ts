@@ -76,7 +76,8 @@ export function crearPuntos(plano: Plano, tablero: Tablero = clasico): Puntos {
   const normal2 = (radio(false) * tablero.s) ** 2;
   const potente2 = (radio(true) * tablero.s) ** 2;
   // Squared pixel distances against the scaled radii decide exactly as distance / s against the
-  // radii: classic pixels are integers, and on a scaled grid no pair lies within 5% of a radius.
+  // radii: classic pixels are integers, and on a scaled grid distance / s is √((49·Δi)² + (41·Δj)²),
+  // whose nearest value to a radius is 123 against 124, far beyond any rounding.
   // Each pair is measured once, from its earlier point in row-major order. Walking the points in
   // that order, every list receives the earlier points first, then itself, then the later ones,
   // so the circles come out in row-major order too.
