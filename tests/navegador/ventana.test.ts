@@ -168,3 +168,23 @@ test("the small map is dragged by its header and kept inside the window", async 
   await p.click("#mini");
   expect(await p.evaluate(() => document.getElementById("juego")!.style.left)).toBe("");
 });
+
+test("plain browser: full screen follows the page's own full-screen events, and a refusal is told", async () => {
+  juego = await abrirJuego();
+  const p = juego.pagina;
+  await p.click("#llena");
+  await p.waitForFunction(() => document.getElementById("llena")!.getAttribute("aria-label") === "Salir de pantalla completa");
+  expect(await p.evaluate(() => document.fullscreenElement === document.documentElement)).toBe(true);
+  await p.click("#llena");
+  await p.waitForFunction(() => document.getElementById("llena")!.getAttribute("aria-label") === "Pantalla completa");
+
+  await p.evaluate(() => {
+    document.documentElement.requestFullscreen = () => Promise.reject(new TypeError("denegada"));
+    document.getElementById("aviso")!.textContent = "";
+  });
+  await p.click("#llena");
+  await p.waitForFunction(
+    () => document.getElementById("aviso")!.textContent === "Tu navegador no permite la pantalla completa en esta vista.",
+  );
+  expect(await boton(p, "llena")).toMatchObject({ icono: "#grande", etiqueta: "Pantalla completa" });
+});
