@@ -17,9 +17,13 @@ function afirmar(condicion, texto) {
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(trabajo, "perfil-")) } = {}) {
+function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false } = {}) {
   const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache") };
   delete entorno.VARNOTH_PRUEBA_GUION;
+  if (sinPantalla) {
+    delete entorno.DISPLAY;
+    delete entorno.WAYLAND_DISPLAY;
+  }
   if (guion) {
     const ruta = join(perfil, `guion-${Date.now()}.js`);
     writeFileSync(ruta, guion);
@@ -348,6 +352,16 @@ prueba("--verificar corre la prueba propia y termina con su código", async () =
     console.log(`  (${lineas[0]})`);
   } else {
     afirmar(r.codigo === 0 && lineas.length === 0, `código ${r.codigo}, stderr: ${c.errores()}`);
+  }
+});
+
+prueba("sin pantalla no abre nada: una línea en stderr y código 101", async () => {
+  for (const argumentos of [[], ["--verificar"]]) {
+    const c = lanzar({ argumentos, sinPantalla: true });
+    const r = await c.fin;
+    afirmar(r.codigo === 101, `${JSON.stringify(argumentos)} terminó con ${JSON.stringify(r)}`);
+    const lineas = c.errores().split("\n").filter(Boolean);
+    afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].length > 28, "stderr: " + c.errores());
   }
 });
 
