@@ -112,6 +112,38 @@ describe("crear", () => {
     expect(paso(c.bestias[0]!)).toBeGreaterThanOrEqual(25);
   });
 
+  // On a corridor every distance is a column, so the draws can be followed one by
+  // one: the first shield, one draw per minotaur candidate beyond it, one to take
+  // the winner, then the second shield.
+  it.each([1, 2, 3, 99, 4294967295])("on a corridor spends the draws in placement order (seed %i)", (semilla) => {
+    const { t, plano, id } = corredor(20);
+    const enPaso = (d: number) => id(1 + d, 1);
+    const azar = aleatorioComun(semilla);
+    const libres = Array.from({ length: 19 }, (_, k) => k + 1);
+    const tomar = (d: number) => libres.splice(libres.indexOf(d), 1)[0]!;
+    // round(19 × 0.24) = 5: steps 4 to 6.
+    const escudo = tomar(4 + Math.floor(azar() * 3));
+    const bestias: number[] = [];
+    for (const [factor, distancia] of [[0.64, () => 80], [0.4, (d: number) => Math.abs(d - bestias[0]!)]] as const) {
+      const lejos = Math.max(19 * factor, 8);
+      let mejor = -Infinity;
+      let ganador = -1;
+      for (const d of libres) {
+        if (d <= escudo) continue;
+        const puntaje = Math.min(80, distancia(d)) + azar() * 2 + (d >= lejos ? 5 : 0);
+        if (puntaje > mejor) [mejor, ganador] = [puntaje, d];
+      }
+      azar();
+      bestias.push(tomar(ganador));
+    }
+    const lejanos = libres.filter((d) => d > 3);
+    const segundo = lejanos[Math.floor(azar() * lejanos.length)]!;
+
+    const c = Caceria.crear(t, plano, semilla, { minotauros: 2, espadas: 2 });
+    expect(c.espadas).toEqual([enPaso(escudo), enPaso(segundo)]);
+    expect(c.bestias).toEqual(bestias.map(enPaso));
+  });
+
   it("places what fits on a board too small for everything and never throws on a bad one", () => {
     const { t, plano } = corredor(4);
     const c = Caceria.crear(t, plano, 1, { minotauros: 6, espadas: 8 });
