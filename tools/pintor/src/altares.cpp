@@ -31,7 +31,7 @@ void pintarAltares(Lienzo& l, const Tema& t) {
   for (const Punto& a : anillos) {
     const double x = a.x, y = a.y;
     rgb(cr, Color{}, 0.45);
-    elipse(cr, x + 3, y + 12, 33, 17);
+    elipse(cr, x + 1, y + 11, 30, 16);  // inside the outline the game covers
     cairo_fill(cr);
     // Lower step: side, then top.
     rgb(cr, s * 0.42);
@@ -74,7 +74,7 @@ void pintarLucesDeAltar(Lienzo& l, const Tema&) {
   cairo_t* cr = l.cr();
   const Color azul{0.12, 0.42, 1.0};
   for (const Punto& a : anillos) {
-    halo(cr, a.x, a.y, 48, azul, 0.3);
+    halo(cr, a.x, a.y + 3, 24, azul, 0.4);
     halo(cr, a.x, a.y - 2, 20, azul, 0.45);
     // Glow along the carved ring.
     cairo_set_source_rgba(cr, 0.15, 0.55, 1.0, 0.55);

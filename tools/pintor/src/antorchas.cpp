@@ -114,13 +114,19 @@ void pintarAntorchas(Lienzo& l, const Tema& t) {
   cairo_restore(cr);
 }
 
+void pintarResplandores(Lienzo& l, const Tema& t) {
+  cairo_t* cr = l.cr();
+  for (const Punto& f : fuegos) {
+    halo(cr, f.x, f.y, 64, t.luzAntorcha, 0.22);
+    halo(cr, f.x, f.y - 2, 26, t.luzAntorcha, 0.35);
+  }
+}
+
 void pintarLlamas(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
   const Color c = t.luzAntorcha;
   for (const Punto& f : fuegos) {
     Aleatorio azar(static_cast<std::uint32_t>(f.x * 7 + f.y * 13) + t.semilla);
-    halo(cr, f.x, f.y, 64, c, 0.22);
-    halo(cr, f.x, f.y - 2, 26, c, 0.35);
     const double ladeo = azar.entre(-3, 3);
     cairo_pattern_t* p = cairo_pattern_create_radial(f.x, f.y + 3, 1, f.x, f.y - 2, 17);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.8, 1);

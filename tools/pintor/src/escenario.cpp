@@ -28,17 +28,6 @@ bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c)
   return false;
 }
 
-bool cercaDeMuestras(double x, double y, double margen) {
-  auto dentro = [&](Rect r) {
-    return x >= r.x - margen && x < r.x + r.w + margen && y >= r.y - margen && y < r.y + r.h + margen;
-  };
-  for (const Punto& p : piedras)
-    if (dentro(piedra(p))) return true;
-  for (const Celda& c : muestrasPiso)
-    if (dentro({columnaX(c.i) - 27, filaY(c.j) - 38, 55, 76})) return true;
-  return false;
-}
-
 bool sueloLibre(double x, double y) {
   const int ix = static_cast<int>(x), iy = static_cast<int>(y);
   if (ix < 6 || iy < 6 || ix >= W - 6 || iy >= H - 6) return false;

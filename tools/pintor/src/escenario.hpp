@@ -1,5 +1,6 @@
 // Small helpers the three settings share for their surroundings.
 #pragma once
+#include "muestras.hpp"
 #include "paisaje.hpp"
 #include "ruido.hpp"
 
@@ -14,9 +15,6 @@ constexpr int bordeInferior() { return 864; }
 // The maze stands on a raised terrace: its cut edge below and on the sides.
 // Returns true and the colour when the pixel is on that edge.
 bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c);
-
-// Every pixel the game copies as pure cobble, to keep scattered things away.
-bool cercaDeMuestras(double x, double y, double margen);
 
 // Open floor where a small thing may lie: away from walls, the pieces the
 // game copies, the torches and altars, and the middle of every cell.

@@ -1,8 +1,8 @@
 // Stone, water and bridges of the maze, one pixel at a time, before light.
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 
+#include "muestras.hpp"
 #include "paisaje.hpp"
 #include "ruido.hpp"
 
@@ -20,7 +20,9 @@ Color adoquin(int x, int y, const Tema& t) {
   const double tono = (v.id & 0xFFFF) / 65535.0;
   Color c = mezclar(t.pisoOscuro, t.pisoClaro, 0.2 + 0.7 * tono);
   c = c * (0.82 + 0.36 * fbm(x * 0.3, y * 0.3, 3, t.semilla + 5));
-  c = c * (0.86 + 0.28 * fbm(x / 85.0, y / 85.0, 3, t.semilla + 9));
+  // Broad patches of lighter and darker stone, but not on the floor the
+  // game copies: that has to match any floor it is pasted on.
+  c = c * mezcla(0.86 + 0.28 * fbm(x / 85.0, y / 85.0, 3, t.semilla + 9), 1.0, pisoParejo(x, y));
   // Each stone is a low dome lit from the upper left.
   const double nx = (x - v.cx) / paso, ny = (y * 1.3 - v.cy) / paso;
   const double domo = 1.0 - 0.3 * std::min(1.0, nx * nx + ny * ny) - 0.22 * (nx + ny);

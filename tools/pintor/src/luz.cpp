@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "muestras.hpp"
 #include "paisaje.hpp"
 #include "ruido.hpp"
 
@@ -37,46 +38,58 @@ double caida(double d, double radio, double alcance) {
   return (1.0 / (1.0 + (d / radio) * (d / radio))) * (1.0 - suave(d / alcance));
 }
 
-// Boards of other sizes are tiled with the cobble patches: an even light on
-// them (fading out around them) keeps the tiles from showing as a chequer.
-double parejo(int x, int y) {
-  double w = 0;
-  for (const Punto& p : piedras) {
-    const double dx = std::max({p.x - x, 0, x - (p.x + 41)}), dy = std::max({p.y - y, 0, y - (p.y + 38)});
-    w = std::max(w, 1.0 - suave(std::hypot(dx, dy) / 10.0));
+// The mean of the setting's extra light over the maze: what the copied
+// pieces get, so that they match wherever they are pasted.
+Color extraMedio(const Tema& t) {
+  if (!t.luzExtra) return {};
+  const auto& g = geometria();
+  Color suma;
+  long n = 0;
+  for (int y = 0; y < H; y += 5)
+    for (int x = 0; x < W; x += 5)
+      if (g.clase(x, y) != Clase::margen) {
+        suma = suma + t.luzExtra(x, y, t);
+        ++n;
+      }
+  return suma * (1.0 / static_cast<double>(n));
+}
+
+// An altar's own light stays on the floor the game covers it with.
+double luzDeAltar(int x, int y) {
+  double luz = 0;
+  for (const Celda& a : altares) {
+    const Elipse e = coberturaDeAltar(a);
+    const double r = radioEnElipse(e, x, y);
+    if (r < 1) luz = std::max(luz, 0.55 * (1.0 - suave(r)));
   }
-  return w;
+  return luz;
 }
 
 double hombro(double v) { return v < 0.82 ? v : 0.82 + 0.18 * (1.0 - std::exp(-(v - 0.82) / 0.18)); }
 
 }  // namespace
 
-void iluminar(Lienzo& l, const Tema& t) {
+namespace {
+
+// Torch light and shade at a pixel, before the copied pieces are evened out.
+struct Luces {
+  std::vector<float> antorchas, sombra;
+};
+
+Luces lucesSinIgualar(const Tema& t) {
   const auto& g = geometria();
   const auto cerca = cercaniaDeMuros(7);
-  const Color azulAltar{0.35, 0.62, 1.0};
-  l.leer();
+  Luces r{std::vector<float>(static_cast<std::size_t>(W) * H), std::vector<float>(static_cast<std::size_t>(W) * H)};
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const Clase clase = g.clase(x, y);
       if (clase == Clase::margen) continue;
       const double alto = clase == Clase::tope ? 1.3 : 1.0;
-      Color luz = t.ambiente + (t.luzExtra ? t.luzExtra(x, y, t) * alto : Color{});
       double antorchas = 0;
       for (const Punto& f : fuegos) {
         const double dx = x - f.x, dy = (y - f.y - 12) * 1.15;
         if (std::abs(dx) > 300 || std::abs(dy) > 300) continue;
         antorchas += caida(std::hypot(dx, dy), 85, 300);
-      }
-      // Two torches side by side light a corridor warmly, never to white.
-      antorchas *= t.fuerzaAntorcha * alto;
-      const double plano = parejo(x, y);
-      antorchas = mezcla(antorchas, 0.35 * t.fuerzaAntorcha, plano);
-      luz = luz + t.luzAntorcha * (antorchas / (1.0 + 0.55 * antorchas));
-      for (const Punto& a : anillos) {
-        const double d = std::hypot(x - a.x, (y - a.y) * 1.2);
-        if (d < 160) luz = luz + azulAltar * (0.55 * caida(d, 50, 160));
       }
       // Wall tops stand higher and catch more of every light.
       double sombra = clase == Clase::tope ? 1.12 : 1.0;
@@ -107,7 +120,52 @@ void iluminar(Lienzo& l, const Tema& t) {
         }
         sombra *= 1.0 - proyectada;
       }
-      sombra = mezcla(std::max(0.25, sombra), 0.95, plano);
+      const std::size_t k = static_cast<std::size_t>(y) * W + x;
+      r.antorchas[k] = static_cast<float>(antorchas * t.fuerzaAntorcha * alto);
+      r.sombra[k] = static_cast<float>(std::max(0.25, sombra));
+    }
+  return r;
+}
+
+// Two torches side by side light a corridor warmly, never to white.
+double calor(double antorchas) { return antorchas / (1.0 + 0.55 * antorchas); }
+
+}  // namespace
+
+void iluminar(Lienzo& l, const Tema& t) {
+  const auto& g = geometria();
+  const Color azulAltar{0.35, 0.62, 1.0};
+  const Color extraComun = extraMedio(t);
+  const Luces luces = lucesSinIgualar(t);
+  // The copied floor gets the open floor's mean warmth and shade.
+  double calorMedio = 0, sombraMedia = 0;
+  long n = 0;
+  for (int y = 0; y < H; y += 2)
+    for (int x = 0; x < W; x += 2)
+      if (g.clase(x, y) == Clase::piso && !bajoUnAdorno(x, y)) {
+        const std::size_t k = static_cast<std::size_t>(y) * W + x;
+        calorMedio += calor(luces.antorchas[k]);
+        sombraMedia += luces.sombra[k];
+        ++n;
+      }
+  calorMedio /= static_cast<double>(n);
+  sombraMedia /= static_cast<double>(n);
+  l.leer();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Clase clase = g.clase(x, y);
+      if (clase == Clase::margen) continue;
+      const std::size_t k = static_cast<std::size_t>(y) * W + x;
+      const double alto = clase == Clase::tope ? 1.3 : 1.0;
+      // What the game copies gets the same light everywhere, so that it
+      // matches wherever it is pasted.
+      const double pareja = luzPareja(x, y);
+      const double piso = clase == Clase::piso || clase == Clase::puente ? pisoParejo(x, y) : 0.0;
+      const Color extra = t.luzExtra ? mezclar(t.luzExtra(x, y, t), extraComun, pareja) : Color{};
+      Color luz = t.ambiente + extra * alto;
+      luz = luz + t.luzAntorcha * mezcla(calor(luces.antorchas[k]), calorMedio * alto, pareja);
+      luz = luz + azulAltar * luzDeAltar(x, y);
+      const double sombra = mezcla(luces.sombra[k], sombraMedia, piso);
       const Color a = l.pixel(x, y);
       l.poner(x, y, {hombro(a.r * luz.r * sombra), hombro(a.g * luz.g * sombra), hombro(a.b * luz.b * sombra)});
     }

@@ -1,5 +1,9 @@
 #include "paisaje.hpp"
 
+#include <cmath>
+
+#include "muestras.hpp"
+
 namespace pintor {
 namespace {
 
@@ -8,6 +12,20 @@ void pintarBase(Lienzo& l, const Tema& t) {
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) l.poner(x, y, materialDelLaberinto(x, y, g.clase(x, y), t));
   l.tocar();
+}
+
+// Where the flames' glow may fall (see brilloPermitido).
+cairo_surface_t* mascaraDeBrillo() {
+  cairo_surface_t* m = cairo_image_surface_create(CAIRO_FORMAT_A8, W, H);
+  cairo_surface_flush(m);
+  unsigned char* datos = cairo_image_surface_get_data(m);
+  const int paso = cairo_image_surface_get_stride(m);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      datos[static_cast<std::size_t>(y) * paso + x] =
+          static_cast<unsigned char>(std::lround(255.0 * brilloPermitido(x, y)));
+  cairo_surface_mark_dirty(m);
+  return m;
 }
 
 }  // namespace
@@ -34,6 +52,12 @@ std::unique_ptr<Lienzo> pintarPaisaje(const Tema& tema) {
   cairo_t* cr = l->cr();
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  cairo_push_group(cr);
+  pintarResplandores(*l, tema);
+  cairo_pop_group_to_source(cr);
+  cairo_surface_t* mascara = mascaraDeBrillo();
+  cairo_mask_surface(cr, mascara, 0, 0);
+  cairo_surface_destroy(mascara);
   pintarLlamas(*l, tema);
   pintarLucesDeAltar(*l, tema);
   if (tema.conTemplo) pintarBrilloDelTemplo(*l);

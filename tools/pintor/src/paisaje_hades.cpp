@@ -102,7 +102,7 @@ void decorar(Lienzo& l, const Tema& t) {
       cairo_fill(cr);
     }
   }
-  // Soot and scorch on the stone.
+  // Soot and scorch on the stone, none on the pieces the game copies.
   const auto& g = geometria();
   l.leer();
   for (int y = 0; y < H; ++y)
@@ -110,7 +110,8 @@ void decorar(Lienzo& l, const Tema& t) {
       const Clase c = g.clase(x, y);
       if (c == Clase::margen) continue;
       const double s = fbm(x / 55.0, y / 55.0, 3, t.semilla + 83);
-      if (s > 0.6 && c != Clase::tope) l.poner(x, y, l.pixel(x, y) * (1.0 - 0.35 * suave((s - 0.6) / 0.2)));
+      const double hollin = 0.35 * suave((s - 0.6) / 0.2) * (1.0 - luzPareja(x, y));
+      if (s > 0.6 && c != Clase::tope) l.poner(x, y, l.pixel(x, y) * (1.0 - hollin));
     }
   l.tocar();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometria.hpp"
+#include "muestras.hpp"
 #include "salida.hpp"
 
 using namespace pintor;
@@ -134,6 +135,59 @@ void adoquinesLimpios(const Pintado& p) {
   }
 }
 
+// Mean brightness without the brightest and darkest tenth: embers, bones
+// and leaves lie on the open floor, never on what is copied.
+double mediaRecortada(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t corte = v.size() / 10;
+  double suma = 0;
+  for (std::size_t k = corte; k < v.size() - corte; ++k) suma += v[k];
+  return suma / static_cast<double>(v.size() - 2 * corte);
+}
+
+double luzMedia(const Pintado& p, const Rect& r) {
+  std::vector<double> v;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) v.push_back(p.luz(x, y));
+  return mediaRecortada(v);
+}
+
+// The floor the game pastes elsewhere (the cobble patches, the floor
+// passages) has the tone of the open floor on average, and a covered altar
+// meets floor of the cover's tone: else every paste shows as a blot.
+void copiasDelTonoDelSuelo(const Pintado& p) {
+  const auto& g = geometria();
+  std::vector<double> abierto;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if (g.clase(x, y) == Clase::piso && !bajoUnAdorno(x, y)) abierto.push_back(p.luz(x, y));
+  const double suelo = mediaRecortada(abierto);
+  for (const Punto& q : piedras)
+    EXPECT_NEAR(luzMedia(p, piedra(q)) / suelo, 1.0, 0.09) << "adoquin " << q.x << "," << q.y;
+  for (const Celda& c : muestrasPiso) {
+    const Rect vano{columnaX(c.i) - 26, filaY(c.j) - 33, 53, 66};
+    EXPECT_NEAR(luzMedia(p, vano) / suelo, 1.0, 0.09) << "paso " << c.i << "," << c.j;
+  }
+  const double tapa = luzMedia(p, piedra(piedras[1]));
+  // A torch's pier may stand at the edge of the cover: it is not floor.
+  auto junto = [](int x, int y) {
+    return std::any_of(fuegos.begin(), fuegos.end(), [&](const Punto& f) {
+      const Rect r = pilastra(f);
+      return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+    });
+  };
+  for (const Celda& a : altares) {
+    const Elipse e = coberturaDeAltar(a);
+    std::vector<double> borde;
+    for (int y = static_cast<int>(e.y - 2 * e.ry); y < e.y + 2 * e.ry; ++y)
+      for (int x = static_cast<int>(e.x - 2 * e.rx); x < e.x + 2 * e.rx; ++x) {
+        const double r = radioEnElipse(e, x, y);
+        if (r > 1.02 && r < 1.2 && g.clase(x, y) == Clase::piso && !junto(x, y)) borde.push_back(p.luz(x, y));
+      }
+    EXPECT_NEAR(mediaRecortada(borde) / tapa, 1.0, 0.12) << "altar " << a.i << "," << a.j;
+  }
+}
+
 }  // namespace
 
 // Painting takes a couple of seconds and ctest runs every test in its own
@@ -147,6 +201,7 @@ TEST_P(Paisaje, CumpleLoQueElJuegoLeDaPorSentado) {
   ardeCadaAntorcha(p());
   brillaCadaAltar(p());
   adoquinesLimpios(p());
+  copiasDelTonoDelSuelo(p());
   // The same build paints the same bytes the tool wrote to assets/.
   const auto guardado = leer(std::string(VARNOTH_ASSETS) + "/" + GetParam()->nombre + ".webp");
   EXPECT_TRUE(guardado == p().webp) << "assets/" << GetParam()->nombre
