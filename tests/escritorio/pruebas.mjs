@@ -355,6 +355,32 @@ prueba("--verificar corre la prueba propia y termina con su código", async () =
   }
 });
 
+prueba("salaPrueba llega a la página solo con --verificar y un código válido", async () => {
+  const casos = [
+    [["--verificar", "--sala=ABCD1234"], "ABCD1234", true],
+    [["--verificar", "--sala=abcd1234"], null, true],
+    [["--verificar", "--sala=ABC", "--sala=ABCD1234"], null, true],
+    [["--sala=ABCD1234"], null, false],
+  ];
+  for (const [argumentos, sala, verificacion] of casos) {
+    const c = lanzar({
+      argumentos,
+      guion: comun + `decir({ sala: typeof window.salaPrueba === "string" ? window.salaPrueba : null });`,
+    });
+    try {
+      const m = await c.mensaje((x) => "sala" in x);
+      afirmar(m.sala === sala, `${JSON.stringify(argumentos)}: salaPrueba = ${m.sala}`);
+      if (!verificacion) {
+        // No self-test: nothing reports, the window stays until closed.
+        await pausa(2500);
+        afirmar(c.vivo() && !c.errores().includes("Falló la prueba"), `${JSON.stringify(argumentos)} terminó: ${c.errores()}`);
+      }
+    } finally {
+      await c.cerrar();
+    }
+  }
+});
+
 prueba("sin pantalla no abre nada: una línea en stderr y código 101", async () => {
   for (const argumentos of [[], ["--verificar"]]) {
     const c = lanzar({ argumentos, sinPantalla: true });
