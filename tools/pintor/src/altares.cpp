@@ -2,6 +2,7 @@
 // flame in its basin (the light the game covers once an altar is lit).
 #include <cmath>
 
+#include "muestras.hpp"
 #include "paisaje.hpp"
 
 namespace pintor {
@@ -12,6 +13,32 @@ void elipse(cairo_t* cr, double x, double y, double rx, double ry) {
   cairo_translate(cr, x, y);
   cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+  cairo_restore(cr);
+}
+
+// A round back stone behind the dais fills the top of the outline the game
+// covers and copies, so the altar picture never carries the wall behind it.
+void espaldar(cairo_t* cr, const Celda& c, Color s) {
+  const Elipse e = coberturaDeAltar(c);
+  cairo_save(cr);
+  elipse(cr, e.x, e.y, e.rx, e.ry);
+  cairo_clip(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, e.y - e.ry, 0, e.y);
+  cairo_pattern_add_color_stop_rgb(p, 0, s.r * 0.95, s.g * 0.95, s.b * 0.95);
+  cairo_pattern_add_color_stop_rgb(p, 1, s.r * 0.5, s.g * 0.5, s.b * 0.5);
+  cairo_set_source(cr, p);
+  cairo_rectangle(cr, e.x - e.rx, e.y - e.ry, 2 * e.rx, e.ry);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // A lit rim along its top and a carved arch below it.
+  cairo_set_line_width(cr, 2);
+  rgb(cr, s * 1.2);
+  elipse(cr, e.x, e.y, e.rx - 1, e.ry - 1);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 1.4);
+  rgb(cr, Color{0.3, 0.45, 0.62});
+  cairo_arc(cr, e.x, e.y, e.ry - 8, PI * 1.1, PI * 1.9);
+  cairo_stroke(cr);
   cairo_restore(cr);
 }
 
@@ -28,6 +55,7 @@ bool sobreUnAltar(int x, int y) {
 void pintarAltares(Lienzo& l, const Tema& t) {
   cairo_t* cr = l.cr();
   const Color s = t.muro * 0.72;
+  for (const Celda& c : altares) espaldar(cr, c, s);
   for (const Punto& a : anillos) {
     const double x = a.x, y = a.y;
     rgb(cr, Color{}, 0.45);
