@@ -2,12 +2,18 @@
 
 namespace pintor {
 
-Geometria::Geometria() : columna_(W, -1), fila_(H, -1), clases_(static_cast<std::size_t>(W) * H) {
+Geometria::Geometria() : columna_(W, -1), columnaEnHilera_(W, -1), fila_(H, -1), clases_(static_cast<std::size_t>(W) * H) {
   for (int i = 0; i < ANCHO; i += 2) {
     const int x0 = columnaX(i) - MEDIO_PILAR, x1 = columnaX(i) + MEDIO_PILAR;
     for (int x = x0; x < x1; ++x) columna_[x] = i;
     if (i + 2 < ANCHO)
       for (int x = x1; x < columnaX(i + 2) - MEDIO_PILAR; ++x) columna_[x] = i + 1;
+  }
+  for (int i = 0; i < ANCHO; i += 2) {
+    const Rect r = pilar(i);
+    for (int x = r.x; x < r.x + r.w; ++x) columnaEnHilera_[x] = i;
+    if (i + 1 < ANCHO)
+      for (int x = columnaX(i + 1) - MEDIO_VANO; x <= columnaX(i + 1) + MEDIO_VANO; ++x) columnaEnHilera_[x] = i + 1;
   }
   for (int j = 0; j < ALTO; j += 2) {
     const int y0 = filaY(j) - MEDIO_HILERA, y1 = filaY(j) + MEDIO_HILERA;
@@ -33,8 +39,14 @@ Geometria::Geometria() : columna_(W, -1), fila_(H, -1), clases_(static_cast<std:
     }
 }
 
+Rect Geometria::pilar(int i) {
+  const int x0 = i == 0 ? columnaX(0) - MEDIO_PILAR : columnaX(i - 1) + MEDIO_VANO + 1;
+  const int x1 = i == ANCHO - 1 ? columnaX(i) + MEDIO_PILAR : columnaX(i + 1) - MEDIO_VANO;
+  return {x0, 0, x1 - x0, 0};
+}
+
 bool Geometria::huella(int x, int y) const {
-  const int i = columnaDe(x), j = filaDe(y);
+  const int j = filaDe(y), i = columnaEn(x, j);
   if (i < 0 || j < 0) return false;
   return esMuro(i, j) && !enCamara(i, j);
 }

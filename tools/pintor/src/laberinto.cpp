@@ -73,10 +73,10 @@ Color tope(int x, int y, const Tema& t) {
     const int yTope = filaY(celda.j) - MEDIO_HILERA - ALZADA;
     const int v = y - yTope;
     if (pieza == Pieza::pilar) {
-      const int x0 = cx - MEDIO_PILAR;
-      const int u = x - x0;
-      const int borde = std::min({u, v, 2 * MEDIO_PILAR - 1 - u, 2 * MEDIO_HILERA - 1 - v});
-      if (borde < 4) c = c * ((u < 4 || v < 4) && u + v < 2 * MEDIO_PILAR ? 1.14 : 0.8);
+      const Rect p = Geometria::pilar(celda.i);
+      const int u = x - p.x;
+      const int borde = std::min({u, v, p.w - 1 - u, 2 * MEDIO_HILERA - 1 - v});
+      if (borde < 4) c = c * ((u < 4 || v < 4) && u + v < p.w ? 1.14 : 0.8);
       else c = c * 1.04;
     } else {
       const int hilera = v / 10;
