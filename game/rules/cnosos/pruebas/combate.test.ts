@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { distancia } from "../calculo";
+import type { DueloCnosos } from "../../cnosos";
 import { T, apartados, ataqueEn, avanzar, enLucha, minotauroQuieto, primero, tipos } from "./apoyo";
 
 describe("the first approach", () => {
@@ -256,5 +257,65 @@ describe("the end of a duel", () => {
     const t = d.t;
     avanzar(d, 5);
     expect(d.t).toBe(t);
+  });
+});
+
+describe("between the fighters", () => {
+  // Hero at (−0.5, 0), minotaur at (0.5, 0) unless told: 1.0 apart, under the
+  // 1.54 they keep, so the hero is pushed 0.75 and the minotaur 0.25 of the gap.
+  it.each([
+    { caso: "an idle hero and a stunned minotaur are pushed apart", bx: 0.5 + 0.54 * 0.25, primero: 0 },
+    { caso: "a rolling hero passes through", bx: 0.5, primero: T.rodar },
+    {
+      caso: "a hero in the air passes over",
+      bx: 0.5,
+      primero: 0,
+      preparar: (d: DueloCnosos) => (d.h.aire = 20),
+    },
+    {
+      caso: "a leaping minotaur is not pushed",
+      bx: 0.5,
+      primero: 0,
+      preparar: (d: DueloCnosos) =>
+        Object.assign(d.b, { accion: "salto", f: 0, largo: 121, inicio: 61, activo: 11, golpe: false, tx: -0.5, tz: 0, ox: 0.5, oz: 0 }),
+    },
+    {
+      // Charging horns keep only 1.18: 1.3 apart, then 0.207 further away.
+      caso: "charging horns come closer before they push",
+      bx: 0.65 + 0.207,
+      primero: 0,
+      preparar: (d: DueloCnosos) => {
+        d.h.x = -0.65;
+        Object.assign(d.b, { x: 0.65, a: Math.PI / 2, accion: "cuernos", f: 57, largo: 136, inicio: 57, activo: 28, golpe: false, tx: 0, tz: 0, ox: 0, oz: 0 });
+      },
+    },
+  ])("$caso", ({ bx, primero, preparar }) => {
+    const d = enLucha(1, (d) => {
+      Object.assign(d.h, { x: -0.5, z: 0 });
+      minotauroQuieto(d, 0.5, 0);
+      d.orden = 1;
+      preparar?.(d);
+    });
+    avanzar(d, 1, primero);
+    expect(d.b.x).toBeCloseTo(bx, 6);
+    expect(d.b.z).toBe(0);
+  });
+
+  it("a hit-stop freezes the fight and keeps the presses made in it for the next step", () => {
+    const d = enLucha(1, (d) => ataqueEn(d, "hacha", 1));
+    expect(tipos(avanzar(d, 1, T.guardia))).toContain("desvio");
+    expect(d.parar).toBe(8);
+    const quieto = JSON.stringify({ h: d.h, b: d.b, energia: d.energia });
+    // A tap of the cut in the second hit-stop step, then walking keys held.
+    const durante = avanzar(d, 8, (i) => (i === 2 ? T.corte : T.der));
+    expect(durante).toEqual([]);
+    expect(d.t).toBe(9);
+    expect(d.parar).toBe(0);
+    expect(d.espera).toBe(T.corte | T.der);
+    expect(JSON.stringify({ h: d.h, b: d.b, energia: d.energia })).toBe(quieto);
+    // The parry left the counter window open: the kept press counters at once.
+    expect(tipos(avanzar(d, 1))).toEqual(["filo"]);
+    expect(d.h.accion).toBe("contra");
+    expect(d.espera).toBe(0);
   });
 });
