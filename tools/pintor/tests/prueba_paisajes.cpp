@@ -188,6 +188,26 @@ void copiasDelTonoDelSuelo(const Pintado& p) {
   }
 }
 
+// Wall tops and columns pasted side by side on other boards: each kind
+// keeps one tone, with no torch glow, moonlight or soot picked up where it
+// was cut.
+void murosDeUnTono(const Pintado& p) {
+  auto parejos = [&](const std::vector<Rect>& piezas, const char* nombre) {
+    std::vector<double> tonos;
+    for (const Rect& r : piezas) tonos.push_back(luzMedia(p, r));
+    std::vector<double> orden = tonos;
+    std::nth_element(orden.begin(), orden.begin() + static_cast<long>(orden.size() / 2), orden.end());
+    const double mediana = orden[orden.size() / 2];
+    for (std::size_t k = 0; k < piezas.size(); ++k)
+      EXPECT_NEAR(tonos[k] / mediana, 1.0, 0.12) << nombre << " " << piezas[k].x << "," << piezas[k].y;
+  };
+  std::vector<Rect> topes, fustes;
+  for (const Punto& q : dinteles) topes.push_back(dintel(q, false));
+  for (const Punto& q : columnas) fustes.push_back(columna(q));
+  parejos(topes, "dintel");
+  parejos(fustes, "columna");
+}
+
 }  // namespace
 
 // Painting takes a couple of seconds and ctest runs every test in its own
@@ -202,6 +222,7 @@ TEST_P(Paisaje, CumpleLoQueElJuegoLeDaPorSentado) {
   brillaCadaAltar(p());
   adoquinesLimpios(p());
   copiasDelTonoDelSuelo(p());
+  murosDeUnTono(p());
   // The same build paints the same bytes the tool wrote to assets/.
   const auto guardado = leer(std::string(VARNOTH_ASSETS) + "/" + GetParam()->nombre + ".webp");
   EXPECT_TRUE(guardado == p().webp) << "assets/" << GetParam()->nombre
