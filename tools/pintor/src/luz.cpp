@@ -67,10 +67,6 @@ double luzDeAltar(int x, int y) {
 
 double hombro(double v) { return v < 0.82 ? v : 0.82 + 0.18 * (1.0 - std::exp(-(v - 0.82) / 0.18)); }
 
-}  // namespace
-
-namespace {
-
 // Torch light and shade at a pixel, before the copied pieces are evened out.
 struct Luces {
   std::vector<float> antorchas, sombra;
