@@ -66,26 +66,34 @@ async function pos(pagina: Page): Promise<unknown> {
 
 /** Waits until the saved position settles on `id`, and stays there. */
 async function llegaA(pagina: Page, id: number): Promise<void> {
-  await expect.poll(() => pos(pagina), { timeout: 5000 }).toBe(id);
+  // steps advance by the capped frame time, so a starved page walks slowly; give it room
+  await expect.poll(() => pos(pagina), { timeout: 15_000 }).toBe(id);
   await pagina.waitForTimeout(400);
   expect(await pos(pagina)).toBe(id);
 }
 
-/** Records every saved position from `accion` until the hero has rested on `final`. */
+/**
+ * Records every saved position from `accion` until the hero has rested on `final`.
+ * The record is taken inside each write, not by sampling on a timer: a busy
+ * page may starve its timers for longer than a step and miss the last point.
+ */
 async function recorrido(pagina: Page, accion: () => Promise<void>, final: number): Promise<number[]> {
   await pagina.evaluate((k) => {
-    const w = window as unknown as { vistas: number[]; reloj: number };
-    w.vistas = [];
-    w.reloj = window.setInterval(() => {
-      const p = JSON.parse(localStorage.getItem(k) ?? "null")?.pos;
+    const w = window as unknown as { vistas: unknown[]; escribirOriginal: Storage["setItem"] };
+    w.vistas = [JSON.parse(localStorage.getItem(k) ?? "null")?.pos];
+    w.escribirOriginal = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (this: Storage, c: string, v: string) {
+      w.escribirOriginal.call(this, c, v);
+      if (c !== k) return;
+      const p = JSON.parse(v)?.pos;
       if (w.vistas[w.vistas.length - 1] !== p) w.vistas.push(p);
-    }, 10);
+    };
   }, clave);
   await accion();
   await llegaA(pagina, final);
   return pagina.evaluate(() => {
-    const w = window as unknown as { vistas: number[]; reloj: number };
-    clearInterval(w.reloj);
+    const w = window as unknown as { vistas: number[]; escribirOriginal: Storage["setItem"] };
+    Storage.prototype.setItem = w.escribirOriginal;
     return w.vistas;
   });
 }
