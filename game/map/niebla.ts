@@ -31,6 +31,35 @@ function ruido(t: Float32Array, x: number, y: number): number {
   return (t[k] * (1 - a) + t[k + 1] * a) * (1 - b) + (t[k + 256] * (1 - a) + t[k + 257] * a) * b;
 }
 
+/**
+ * One axis of a noise lookup whose position depends on that axis alone: the
+ * lattice offset and the smoothed weight for every texture column or row.
+ * `ruidoEn` then gives exactly what `ruido` gives at the same position.
+ */
+interface Eje {
+  celda: Int32Array;
+  peso: Float64Array;
+}
+
+function eje(largo: number, paso: number, desplazamiento: number, escala: number): Eje {
+  const celda = new Int32Array(largo);
+  const peso = new Float64Array(largo);
+  for (let k = 0; k < largo; k++) {
+    const p = k / paso + desplazamiento;
+    const entero = Math.floor(p);
+    celda[k] = escala * entero;
+    peso[k] = suave(p - entero);
+  }
+  return { celda, peso };
+}
+
+function ruidoEn(t: Float32Array, columnas: Eje, filas: Eje, x: number, y: number): number {
+  const a = columnas.peso[x];
+  const b = filas.peso[y];
+  const k = columnas.celda[x] + filas.celda[y];
+  return (t[k] * (1 - a) + t[k + 1] * a) * (1 - b) + (t[k + 256] * (1 - a) + t[k + 257] * a) * b;
+}
+
 function redondearPar(v: number): number {
   const abajo = Math.floor(v);
   const resto = v - abajo;
@@ -51,16 +80,25 @@ export function pixelesDeNiebla(tablero: TableroNiebla = clasico, cielo: Cielo |
   // Densities of the four rows above, for the cloud ridges.
   const arriba = new Float64Array(4 * ANCHO_NIEBLA);
   const subida = tablero.original ? 39 : 29;
+  // The warp and the two fine layers sample at positions that depend on x or
+  // on y alone: their lattice cells and weights are worked out once per
+  // column and per row instead of once per pixel.
+  const columnas = (paso: number, desplazamiento = 0) => eje(ANCHO_NIEBLA, paso, desplazamiento, 1);
+  const filas = (paso: number, desplazamiento = 0) => eje(ALTO_NIEBLA, paso, desplazamiento, 256);
+  const [desvioX, desvioY] = [columnas(45), filas(45)];
+  const [desvio2X, desvio2Y] = [columnas(50, 63), filas(47, 32)];
+  const [finoX, finoY] = [columnas(14), filas(12)];
+  const [granoX, granoY] = [columnas(5), filas(5)];
   let o = 0;
   for (let y = 0; y < ALTO_NIEBLA; y++) {
     for (let x = 0; x < ANCHO_NIEBLA; x++) {
-      const u = x + 22 * ruido(t, x / 45, y / 45);
-      const v = y + 18 * ruido(t, x / 50 + 63, y / 47 + 32);
+      const u = x + 22 * ruidoEn(t, desvioX, desvioY, x, y);
+      const v = y + 18 * ruidoEn(t, desvio2X, desvio2Y, x, y);
       const n =
         0.5 * ruido(t, u / 75, v / 65) +
         0.28 * ruido(t, u / 30, v / 24) +
-        0.13 * ruido(t, x / 14, y / 12) +
-        0.09 * ruido(t, x / 5, y / 5);
+        0.13 * ruidoEn(t, finoX, finoY, x, y) +
+        0.09 * ruidoEn(t, granoX, granoY, x, y);
       const l = tablero.claro(2 * x, 2 * y);
       const limite = Math.min(x - 8, y - 9, ANCHO_NIEBLA - 8 - x, ALTO_NIEBLA - 9 - y);
       const espesor = suave((0.225 - l + 0.74 * (n - 0.5)) / 0.4) * suave(limite / subida);
