@@ -1,4 +1,6 @@
-// Steps per second of the duel simulation over long random fights.
+// Steps per second of the duel simulation over long random fights, and the
+// heap it allocates per step (the goal is none beyond the events it emits).
+import { GCProfiler, getHeapStatistics } from "node:v8";
 import { Cnosos, type DueloCnosos } from "../game/rules/index";
 
 const PASOS = Number(process.env.PASOS ?? 6_000_000);
@@ -17,31 +19,62 @@ function entradas(n: number, semilla: number): Uint16Array {
   return salida;
 }
 
-function pelear(palabras: Uint16Array): { pasos: number; peleas: number; ms: number } {
-  let d: DueloCnosos = Cnosos.nueva(1);
+function enLucha(semilla: number): DueloCnosos {
+  const d = Cnosos.nueva(semilla);
   d.modo = "lucha";
-  let peleas = 1;
-  const inicio = performance.now();
-  for (let i = 0; i < palabras.length; i++) {
+  return d;
+}
+
+/** Steps palabras[desde, hasta) and returns the duel, replaced when a fight ends. */
+function pelearTramo(d: DueloCnosos, palabras: Uint16Array, desde: number, hasta: number): DueloCnosos {
+  for (let i = desde; i < hasta; i++) {
     Cnosos.paso(d, palabras[i]);
-    if (d.modo !== "lucha") {
-      d = Cnosos.nueva(i);
-      d.modo = "lucha";
-      peleas++;
-    }
+    if (d.modo !== "lucha") d = enLucha(i);
   }
-  return { pasos: palabras.length, peleas, ms: performance.now() - inicio };
+  return d;
+}
+
+function pelear(palabras: Uint16Array): number {
+  const inicio = performance.now();
+  pelearTramo(enLucha(1), palabras, 0, palabras.length);
+  return performance.now() - inicio;
+}
+
+/**
+ * Bytes allocated per step: what the heap grew by over the run, plus what every
+ * collection during it freed (read by V8's own collection profiler), and the
+ * number of minor collections.
+ */
+function medirMemoria(palabras: Uint16Array): { porPaso: number; limpiezas: number } {
+  const perfil = new GCProfiler();
+  const d = enLucha(1);
+  perfil.start();
+  const antes = getHeapStatistics().used_heap_size;
+  pelearTramo(d, palabras, 0, palabras.length);
+  const despues = getHeapStatistics().used_heap_size;
+  const { statistics } = perfil.stop();
+  let bytes = despues - antes;
+  let limpiezas = 0;
+  for (const g of statistics) {
+    bytes += g.beforeGC.heapStatistics.usedHeapSize - g.afterGC.heapStatistics.usedHeapSize;
+    if (g.gcType === "Scavenge") limpiezas++;
+  }
+  return { porPaso: bytes / palabras.length, limpiezas };
 }
 
 const palabras = entradas(PASOS, 2024);
 pelear(palabras.subarray(0, 200_000)); // warm-up
 let mejor = 0;
 for (let r = 0; r < RONDAS; r++) {
-  const { pasos, peleas, ms } = pelear(palabras);
-  const porSegundo = (pasos / ms) * 1000;
+  const ms = pelear(palabras);
+  const porSegundo = (PASOS / ms) * 1000;
   mejor = Math.max(mejor, porSegundo);
   console.log(
-    `cnosos: ${pasos} pasos en ${ms.toFixed(0)} ms (${peleas} peleas): ${(porSegundo / 1e6).toFixed(2)} millones de pasos por segundo`,
+    `cnosos: ${PASOS} pasos en ${ms.toFixed(0)} ms: ${(porSegundo / 1e6).toFixed(2)} millones de pasos por segundo`,
   );
 }
 console.log(`cnosos: mejor ronda ${(mejor / 1e6).toFixed(2)} millones de pasos por segundo (meta: 2)`);
+const memoria = medirMemoria(palabras);
+console.log(
+  `cnosos: ${memoria.porPaso.toFixed(1)} bytes reservados por paso, ${memoria.limpiezas} limpiezas menores en ${PASOS} pasos`,
+);

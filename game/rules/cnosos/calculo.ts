@@ -6,9 +6,22 @@ interface Punto {
   z: number;
 }
 
+interface Orientado extends Punto {
+  a: number;
+}
+
 // Half-axes of the elliptical arena.
 const SEMI_X = 3.65;
 const SEMI_Z = 2.45;
+
+/**
+ * Scratch for the step's hot helpers. V8 boxes on the heap every double passed
+ * to or returned from a call it does not inline, which deep in a step is most
+ * of them: so these helpers take points and leave their result in medida[0],
+ * for the caller to read straight after the call, and desplazar() takes its
+ * heading and distance from medida[0] and medida[1].
+ */
+export const medida = new Float64Array(2);
 
 /**
  * Nearest integer, exact halves toward +∞. Math.round decides on the exact
@@ -25,6 +38,13 @@ export function alMillonesimo(v: number): number {
   return Math.round(v * 1e6) / 1e6 + 0;
 }
 
+/** alMillonesimo() on a fighter's position and heading, in place. */
+export function ajustar(p: Orientado): void {
+  p.x = Math.round(p.x * 1e6) / 1e6 + 0;
+  p.z = Math.round(p.z * 1e6) / 1e6 + 0;
+  p.a = Math.round(p.a * 1e6) / 1e6 + 0;
+}
+
 /** Advances the duel's generator and returns a draw in [0, 1). */
 export function azar(d: DueloCnosos): number {
   const s = (Math.imul(d.semilla, 1664525) + 1013904223) >>> 0;
@@ -33,42 +53,82 @@ export function azar(d: DueloCnosos): number {
 }
 
 /**
- * hypot(a, b) as the browsers' engines compute it (scale by the larger side,
- * then sqrt(1 + r²) × larger), written out so that it costs a division and a
- * square root instead of a variadic call, and gives the same bits everywhere.
+ * hypot(medida[0], medida[1]) into medida[0], as the browsers' engines compute
+ * it (scale by the larger side, then sqrt(1 + r²) × larger): written out, it
+ * costs a division and a square root instead of a variadic call, and gives the
+ * same bits everywhere.
  */
-export function hipotenusa(a: number, b: number): number {
+function hipotenusaEnMedida(): void {
+  const a = medida[0];
+  const b = medida[1];
   const u = Math.abs(a);
   const v = Math.abs(b);
   const mayor = u > v ? u : v;
   const menor = u > v ? v : u;
-  if (!(mayor > 0 && mayor < Infinity && menor === menor)) return Math.hypot(a, b);
+  if (!(mayor > 0 && mayor < Infinity && menor === menor)) {
+    medida[0] = Math.hypot(a, b);
+    return;
+  }
   const r = menor / mayor;
-  return Math.sqrt(r * r + 1) * mayor;
+  medida[0] = Math.sqrt(r * r + 1) * mayor;
+}
+
+export function hipotenusa(a: number, b: number): number {
+  medida[0] = a;
+  medida[1] = b;
+  hipotenusaEnMedida();
+  return medida[0];
+}
+
+/** Leaves the distance from p to q in medida[0]. */
+export function medirDistancia(p: Punto, q: Punto): void {
+  medida[0] = q.x - p.x;
+  medida[1] = q.z - p.z;
+  hipotenusaEnMedida();
 }
 
 export function distancia(p: Punto, q: Punto): number {
-  return hipotenusa(q.x - p.x, q.z - p.z);
+  medirDistancia(p, q);
+  return medida[0];
 }
 
-/** Heading from p to q; 0 points toward +z. */
+/** Leaves the heading from p to q in medida[0]; 0 points toward +z. */
+export function medirRumbo(p: Punto, q: Punto): void {
+  medida[0] = Math.atan2(q.x - p.x, q.z - p.z);
+}
+
 export function rumboHacia(p: Punto, q: Punto): number {
-  return Math.atan2(q.x - p.x, q.z - p.z);
+  medirRumbo(p, q);
+  return medida[0];
 }
 
+/** Turns p to face q. */
+export function apuntar(p: Orientado, q: Punto): void {
+  medirRumbo(p, q);
+  p.a = medida[0];
+}
+
+/** Moves p by medida[1] along the heading medida[0]. */
+export function desplazar(p: Punto): void {
+  const a = medida[0];
+  const v = medida[1];
+  p.x = p.x + Math.sin(a) * v;
+  p.z = p.z + Math.cos(a) * v;
+}
+
+/** Moves p by v along the heading a. */
 export function mover(p: Punto, a: number, v: number): void {
-  moverPor(p, Math.sin(a), Math.cos(a), v);
-}
-
-/** mover() with the heading's sine and cosine already known. */
-export function moverPor(p: Punto, seno: number, coseno: number, v: number): void {
-  p.x = p.x + seno * v;
-  p.z = p.z + coseno * v;
+  medida[0] = a;
+  medida[1] = v;
+  desplazar(p);
 }
 
 /** Pulls a point back inside the arena; true when it had crossed the edge. */
 export function limitar(p: Punto): boolean {
-  const s = hipotenusa(p.x / SEMI_X, p.z / SEMI_Z);
+  medida[0] = p.x / SEMI_X;
+  medida[1] = p.z / SEMI_Z;
+  hipotenusaEnMedida();
+  const s = medida[0];
   if (s > 1) {
     p.x = p.x / s;
     p.z = p.z / s;

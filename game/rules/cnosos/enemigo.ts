@@ -1,7 +1,7 @@
 // The minotaur's part of a step: stalking, attacks and their follow-ups.
 import { artes, esArte, type NombreArte } from "./tablas";
 import type { DueloCnosos } from "./registro";
-import { azar, distancia, limitar, mover, redondear, rumboHacia } from "./calculo";
+import { apuntar, azar, desplazar, limitar, medida, medirDistancia, redondear } from "./calculo";
 import { emitir, postura } from "./comunes";
 import { herir } from "./herir";
 
@@ -9,13 +9,18 @@ const LEJOS: readonly NombreArte[] = ["cuernos", "salto", "cuernos"];
 const FURIOSO: readonly NombreArte[] = ["vuelta", "barrido", "sismo", "hacha", "barrido", "salto"];
 const SERENO: readonly NombreArte[] = ["hacha", "barrido", "vuelta", "sismo", "hacha"];
 
+// The fighters' distance as the minotaur's step begins, read by the helpers
+// below instead of passed to them: a double argument is boxed on the heap
+// whenever V8 does not inline the call.
+const alcance = new Float64Array(1);
+
 /** Aims and starts an attack. */
 export function preparar(d: DueloCnosos, X: NombreArte): void {
   const b = d.b;
   const h = d.h;
   const fila = artes[X];
   b.ultima = X;
-  b.a = rumboHacia(b, h);
+  apuntar(b, h);
   b.tx = h.x;
   b.tz = h.z;
   b.ox = b.x;
@@ -26,9 +31,10 @@ export function preparar(d: DueloCnosos, X: NombreArte): void {
   emitir(d, X === "cuernos" || X === "salto" ? "rugido" : "alerta", b, 0);
 }
 
-/** Draws the next attack, never the same as the last one; r is the distance. */
-export function elegir(d: DueloCnosos, r: number): void {
+/** Draws the next attack, never the same as the last one. */
+function elegir(d: DueloCnosos): void {
   const b = d.b;
+  const r = alcance[0];
   const lista = r > 2.64 ? LEJOS : d.furioso ? FURIOSO : SERENO;
   let quedan = 0;
   for (let i = 0; i < lista.length; i++) if (lista[i] !== b.ultima) quedan++;
@@ -50,18 +56,23 @@ export function elegir(d: DueloCnosos, r: number): void {
   d.orden = d.orden + 1;
 }
 
-function acechar(d: DueloCnosos, r: number): boolean {
+function acechar(d: DueloCnosos): boolean {
   const b = d.b;
-  b.a = rumboHacia(b, d.h);
+  const r = alcance[0];
+  apuntar(b, d.h);
   if (b.f >= b.largo || (d.orden > 0 && b.f > 12 && r < 1.65)) {
-    elegir(d, r);
+    elegir(d);
     return true;
   }
   // Before the first attack it waits at a distance instead of closing in.
   let v = d.orden === 0 && r < 3.15 ? 0 : r > 2.1 ? 0.034 : r < 1.63 ? -0.013 : 0.003;
   if (d.furioso) v = v * 1.5;
-  mover(b, b.a, v);
-  mover(b, b.a + Math.PI / 2, 0.013 * b.rumbo);
+  medida[0] = b.a;
+  medida[1] = v;
+  desplazar(b);
+  medida[0] = b.a + Math.PI / 2;
+  medida[1] = 0.013 * b.rumbo;
+  desplazar(b);
   b.vel = Math.abs(v) * 20 + 0.15;
   return false;
 }
@@ -71,7 +82,7 @@ function embestir(d: DueloCnosos, X: NombreArte): void {
   const u = b.f - (b.inicio as number);
   if (u < -20) {
     // It keeps aiming until 20 steps before the impact.
-    b.a = rumboHacia(b, d.h);
+    apuntar(b, d.h);
     b.tx = d.h.x;
     b.tz = d.h.z;
   }
@@ -85,7 +96,9 @@ function embestir(d: DueloCnosos, X: NombreArte): void {
   if (u === 0) emitir(d, X === "sismo" || X === "salto" ? "temblor" : "aire", b, 0);
   if (u >= 0 && u < (b.activo as number)) {
     if (X === "cuernos") {
-      mover(b, b.a, 0.207);
+      medida[0] = b.a;
+      medida[1] = 0.207;
+      desplazar(b);
       b.vel = 2.3;
       const borde = limitar(b);
       herir(d, X);
@@ -95,7 +108,11 @@ function embestir(d: DueloCnosos, X: NombreArte): void {
         d.parar = 4;
       }
     } else {
-      if (X === "hacha" || X === "barrido") mover(b, b.a, 0.046);
+      if (X === "hacha" || X === "barrido") {
+        medida[0] = b.a;
+        medida[1] = 0.046;
+        desplazar(b);
+      }
       herir(d, X);
     }
   }
@@ -103,12 +120,14 @@ function embestir(d: DueloCnosos, X: NombreArte): void {
 
 export function enemigo(d: DueloCnosos): void {
   const b = d.b;
-  const r = distancia(d.h, b);
+  medirDistancia(d.h, b);
+  const r = medida[0];
+  alcance[0] = r;
   const X = b.accion;
   b.f = b.f + 1;
   b.vel = 0;
   if (X === "acecho") {
-    if (acechar(d, r)) return;
+    if (acechar(d)) return;
   } else if (esArte(X)) {
     embestir(d, X);
   } else if (X === "furia" && b.f === 26) {

@@ -1,18 +1,21 @@
 // The minotaur's attack meeting the hero: jumped, dodged, parried, blocked or hit.
 import { artes, type NombreArte } from "./tablas";
 import type { DueloCnosos } from "./registro";
-import { distancia, mover, rumboHacia } from "./calculo";
+import { medida, medirDistancia, medirRumbo, mover, rumboHacia } from "./calculo";
 import { emitir, exponer, iniciar, postura } from "./comunes";
 
 export function herir(d: DueloCnosos, X: NombreArte): void {
   const h = d.h;
   const b = d.b;
   const fila = artes[X];
-  if (b.golpe || distancia(b, h) > fila[3]) return;
+  if (b.golpe) return;
+  medirDistancia(b, h);
+  if (medida[0] > fila[3]) return;
   const suelo = X === "sismo" || X === "vuelta";
   if (X !== "salto" && !suelo) {
     // Axe, sweep and horns only hit in front.
-    if (Math.cos(rumboHacia(b, h) - b.a) < (X === "cuernos" ? 0.05 : -0.15)) return;
+    medirRumbo(b, h);
+    if (Math.cos(medida[0] - b.a) < (X === "cuernos" ? 0.05 : -0.15)) return;
   }
   if (suelo && h.y > 0.35) {
     b.golpe = true;

@@ -1,7 +1,7 @@
 // The hero's part of a step: input, buffer, actions, walking and stamina.
 import { ataques, teclas, type AccionHeroe, type Golpe } from "./tablas";
 import type { DueloCnosos, HeroeCnosos } from "./registro";
-import { distancia, mover, moverPor, rumboHacia } from "./calculo";
+import { apuntar, desplazar, medida, medirDistancia, rumboHacia } from "./calculo";
 import { emitir, iniciar } from "./comunes";
 import { golpear } from "./golpear";
 
@@ -14,6 +14,13 @@ const RUMBOS: readonly number[] = Array.from({ length: 9 }, (_, k) => Math.atan2
 const SENOS = RUMBOS.map((a) => Math.sin(a));
 const COSENOS = RUMBOS.map((a) => Math.cos(a));
 
+/** One walking step along RUMBOS[k] at the hero's speed. */
+function caminar(h: HeroeCnosos, k: number): void {
+  const v = h.vel * 0.081;
+  h.x = h.x + SENOS[k] * v;
+  h.z = h.z + COSENOS[k] * v;
+}
+
 /** Cuts, thrusts and the counter can be cut short by a roll after contact. */
 function cancelable(h: HeroeCnosos): boolean {
   const a = h.accion;
@@ -23,7 +30,8 @@ function cancelable(h: HeroeCnosos): boolean {
   );
 }
 
-function rodarSiPide(d: DueloCnosos, h: HeroeCnosos, mueve: boolean, dir: number): void {
+/** k indexes RUMBOS: the heading of the keys held. */
+function rodarSiPide(d: DueloCnosos, h: HeroeCnosos, mueve: boolean, k: number): void {
   if (!(h.accion === "" || h.accion === "tensar" || cancelable(h))) return;
   if (!(h.cola & rodar) || d.energia < 23 || h.aire !== 0) return;
   iniciar(h, "paso");
@@ -31,7 +39,7 @@ function rodarSiPide(d: DueloCnosos, h: HeroeCnosos, mueve: boolean, dir: number
   h.inv = 17;
   d.energia = d.energia - 23;
   h.recarga = 23;
-  h.direccion = mueve ? dir : rumboHacia(d.b, h);
+  h.direccion = mueve ? RUMBOS[k] : rumboHacia(d.b, h);
   emitir(d, "evadir", h, 0);
 }
 
@@ -73,7 +81,7 @@ function decidir(d: DueloCnosos, h: HeroeCnosos, e: number, nuevo: number): void
     h.cubre = 0;
     h.parada = 0;
   }
-  h.a = rumboHacia(h, d.b);
+  apuntar(h, d.b);
   if (h.cola & rayo && d.furia >= 100 && h.aire === 0) {
     iniciar(h, "trueno");
     d.furia = 0;
@@ -103,7 +111,7 @@ function decidir(d: DueloCnosos, h: HeroeCnosos, e: number, nuevo: number): void
 }
 
 function tensar(d: DueloCnosos, h: HeroeCnosos, e: number): void {
-  h.a = rumboHacia(h, d.b);
+  apuntar(h, d.b);
   h.carga = h.carga + 1;
   if (!(e & fuerte) || h.carga >= 55) {
     iniciar(h, h.carga >= 28 ? "ciclón" : "estocada");
@@ -115,9 +123,12 @@ function tensar(d: DueloCnosos, h: HeroeCnosos, e: number): void {
 function acometer(d: DueloCnosos, h: HeroeCnosos, m: Golpe): void {
   const contacto = ataques[m][1];
   if (h.f < contacto) {
-    h.a = rumboHacia(h, d.b);
-    if (distancia(h, d.b) > 1.31) {
-      mover(h, h.a, m === "contra" ? 0.164 : m === "tajo" || m === "reves" ? 0.081 : 0.104);
+    apuntar(h, d.b);
+    medirDistancia(h, d.b);
+    if (medida[0] > 1.31) {
+      medida[0] = h.a;
+      medida[1] = m === "contra" ? 0.164 : m === "tajo" || m === "reves" ? 0.081 : 0.104;
+      desplazar(h);
     }
   } else if (h.f === contacto) {
     golpear(d, m);
@@ -139,7 +150,6 @@ export function heroe(d: DueloCnosos, e: number): void {
   const dz = (e & abajo ? 1 : 0) - (e & arriba ? 1 : 0);
   const mueve = dx !== 0 || dz !== 0;
   const k = (dx + 1) * 3 + dz + 1;
-  const dir = RUMBOS[k];
 
   // Presses made while busy wait a few steps for the hero to be free.
   if (nuevo & ACCIONES) {
@@ -163,7 +173,7 @@ export function heroe(d: DueloCnosos, e: number): void {
     if (h.f >= h.largo) iniciar(h, "");
   }
 
-  rodarSiPide(d, h, mueve, dir);
+  rodarSiPide(d, h, mueve, k);
   if (h.accion === "") decidir(d, h, e, nuevo);
   if ((h.enfriar as number) > 0) h.enfriar = (h.enfriar as number) - 1;
 
@@ -177,11 +187,15 @@ export function heroe(d: DueloCnosos, e: number): void {
       tensar(d, h, e);
       break;
     case "paso":
-      mover(h, h.direccion as number, Math.max(0, 1 - h.f / 23) * 0.199);
+      medida[0] = h.direccion as number;
+      medida[1] = Math.max(0, 1 - h.f / 23) * 0.199;
+      desplazar(h);
       break;
     case "herida":
     case "rota":
-      mover(h, h.direccion as number, 0.135 * Math.max(0, 1 - h.f / 12));
+      medida[0] = h.direccion as number;
+      medida[1] = 0.135 * Math.max(0, 1 - h.f / 12);
+      desplazar(h);
       break;
     default:
       acometer(d, h, A);
@@ -189,7 +203,7 @@ export function heroe(d: DueloCnosos, e: number): void {
 
   if (mueve && (A === "" || A === "tensar")) {
     h.vel = h.cubre > 0 || A === "tensar" ? 0.43 : 1;
-    moverPor(h, SENOS[k], COSENOS[k], h.vel * 0.081);
+    caminar(h, k);
     h.paso = h.paso + h.vel * 0.254;
   }
 

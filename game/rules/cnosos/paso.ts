@@ -1,7 +1,7 @@
 // One fixed step of the duel (60 a second), the same on every peer.
 import { tope } from "./tablas";
 import type { DueloCnosos, HeroeCnosos, MinotauroCnosos } from "./registro";
-import { alMillonesimo, distancia, limitar, mover, rumboHacia } from "./calculo";
+import { ajustar, desplazar, limitar, medida, medirDistancia, medirRumbo } from "./calculo";
 import { emitir, postura } from "./comunes";
 import { heroe } from "./heroe";
 import { enemigo } from "./enemigo";
@@ -11,19 +11,18 @@ import { reparar } from "./reparar";
 const CIERRE = 80;
 
 function separar(h: HeroeCnosos, b: MinotauroCnosos): void {
-  const r = distancia(h, b);
+  medirDistancia(h, b);
+  const r = medida[0];
   const s = b.accion === "cuernos" && b.f >= (b.inicio as number) ? 1.18 : 1.54;
   if (r < s && h.accion !== "paso" && h.y < 0.4 && b.accion !== "salto") {
-    const a = rumboHacia(b, h);
-    mover(h, a, (s - r) * 0.75);
-    mover(b, a + Math.PI, (s - r) * 0.25);
+    medirRumbo(b, h);
+    const a = medida[0];
+    medida[1] = (s - r) * 0.75;
+    desplazar(h);
+    medida[0] = a + Math.PI;
+    medida[1] = (s - r) * 0.25;
+    desplazar(b);
   }
-}
-
-function ajustar(p: HeroeCnosos | MinotauroCnosos): void {
-  p.x = alMillonesimo(p.x);
-  p.z = alMillonesimo(p.z);
-  p.a = alMillonesimo(p.a);
 }
 
 /** Advances a fighting duel by one step with the 16-bit input word `teclas`. */
