@@ -72,6 +72,12 @@ async function llegaA(pagina: Page, id: number): Promise<void> {
   expect(await pos(pagina)).toBe(id);
 }
 
+/** While a key or button is held: waits for the hero to reach `id`, then a little longer at the wall. */
+async function sostenidoHasta(pagina: Page, id: number): Promise<void> {
+  await expect.poll(() => pos(pagina), { timeout: 15_000 }).toBe(id);
+  await pagina.waitForTimeout(300);
+}
+
 /**
  * Records every saved position from `accion` until the hero has rested on `final`.
  * The record is taken inside each write, not by sampling on a timer: a busy
@@ -125,7 +131,7 @@ describe("keys", () => {
     await pagina.keyboard.press("ArrowRight");
     await llegaA(pagina, 469);
     await pagina.keyboard.down("ArrowRight");
-    await pagina.waitForTimeout(900);
+    await sostenidoHasta(pagina, 470);
     await pagina.keyboard.up("ArrowRight");
     await llegaA(pagina, 470); // the corridor turns north there
   });
@@ -167,7 +173,7 @@ describe("keys", () => {
   test("reloading restores where the hero stands", async () => {
     const pagina = await abrir({ guardada: enJuego() });
     await pagina.keyboard.down("ArrowRight");
-    await pagina.waitForTimeout(900);
+    await sostenidoHasta(pagina, 470);
     await pagina.keyboard.up("ArrowRight");
     await llegaA(pagina, 470);
     await pagina.reload();
@@ -203,10 +209,14 @@ describe("command keys", () => {
     await pagina.mouse.click(lejos.x, lejos.y);
     await expect.poll(() => pos(pagina), { timeout: 5000 }).not.toBe(468);
     await pagina.keyboard.press("Escape");
-    await pagina.waitForTimeout(600);
-    const parada = await pos(pagina);
-    await pagina.waitForTimeout(600);
-    expect(await pos(pagina)).toBe(parada);
+    // the step under way still ends; on a slow page it may take longer than a glance
+    let parada = await pos(pagina);
+    for (;;) {
+      await pagina.waitForTimeout(600);
+      const ahora = await pos(pagina);
+      if (ahora === parada) break;
+      parada = ahora;
+    }
     expect([469, 470, 439]).toContain(parada);
   });
 
@@ -241,7 +251,7 @@ describe("on-screen pad", () => {
     const caja = (await derecha.boundingBox())!;
     await pagina.mouse.move(caja.x + caja.width / 2, caja.y + caja.height / 2);
     await pagina.mouse.down();
-    await pagina.waitForTimeout(700);
+    await sostenidoHasta(pagina, 470);
     await pagina.mouse.up();
     await llegaA(pagina, 470);
     await pagina.locator('[data-dir="arriba"]').click();
