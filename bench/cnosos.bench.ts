@@ -1,5 +1,5 @@
 // Steps per second of the duel simulation over long random fights, and the
-// heap it allocates per step (the goal is none beyond the events it emits).
+// heap it allocates per step: nothing beyond the event entries it emits.
 import { GCProfiler, getHeapStatistics } from "node:v8";
 import { Cnosos, type DueloCnosos } from "../game/rules/index";
 
@@ -25,32 +25,30 @@ function enLucha(semilla: number): DueloCnosos {
   return d;
 }
 
-/** Steps palabras[desde, hasta) and returns the duel, replaced when a fight ends. */
-function pelearTramo(d: DueloCnosos, palabras: Uint16Array, desde: number, hasta: number): DueloCnosos {
-  for (let i = desde; i < hasta; i++) {
-    Cnosos.paso(d, palabras[i]);
-    if (d.modo !== "lucha") d = enLucha(i);
-  }
-  return d;
-}
-
+/** Plays every word, starting a new duel when one ends; returns the events emitted. */
 function pelear(palabras: Uint16Array): number {
-  const inicio = performance.now();
-  pelearTramo(enLucha(1), palabras, 0, palabras.length);
-  return performance.now() - inicio;
+  let d = enLucha(1);
+  let eventos = 0;
+  for (let i = 0; i < palabras.length; i++) {
+    Cnosos.paso(d, palabras[i]);
+    if (d.modo !== "lucha") {
+      eventos += d.sec;
+      d = enLucha(i);
+    }
+  }
+  return eventos + d.sec;
 }
 
 /**
- * Bytes allocated per step: what the heap grew by over the run, plus what every
- * collection during it freed (read by V8's own collection profiler), and the
- * number of minor collections.
+ * Bytes allocated per step: what the heap grew by over a run plus what every
+ * collection during it freed, as V8's own collection profiler reports it. The
+ * figure includes the event entries and the new duel started after each fight.
  */
-function medirMemoria(palabras: Uint16Array): { porPaso: number; limpiezas: number } {
+function medirMemoria(palabras: Uint16Array): { porPaso: number; limpiezas: number; eventos: number } {
   const perfil = new GCProfiler();
-  const d = enLucha(1);
   perfil.start();
   const antes = getHeapStatistics().used_heap_size;
-  pelearTramo(d, palabras, 0, palabras.length);
+  const eventos = pelear(palabras);
   const despues = getHeapStatistics().used_heap_size;
   const { statistics } = perfil.stop();
   let bytes = despues - antes;
@@ -59,14 +57,16 @@ function medirMemoria(palabras: Uint16Array): { porPaso: number; limpiezas: numb
     bytes += g.beforeGC.heapStatistics.usedHeapSize - g.afterGC.heapStatistics.usedHeapSize;
     if (g.gcType === "Scavenge") limpiezas++;
   }
-  return { porPaso: bytes / palabras.length, limpiezas };
+  return { porPaso: bytes / palabras.length, limpiezas, eventos };
 }
 
 const palabras = entradas(PASOS, 2024);
 pelear(palabras.subarray(0, 200_000)); // warm-up
 let mejor = 0;
 for (let r = 0; r < RONDAS; r++) {
-  const ms = pelear(palabras);
+  const inicio = performance.now();
+  pelear(palabras);
+  const ms = performance.now() - inicio;
   const porSegundo = (PASOS / ms) * 1000;
   mejor = Math.max(mejor, porSegundo);
   console.log(
@@ -76,5 +76,6 @@ for (let r = 0; r < RONDAS; r++) {
 console.log(`cnosos: mejor ronda ${(mejor / 1e6).toFixed(2)} millones de pasos por segundo (meta: 2)`);
 const memoria = medirMemoria(palabras);
 console.log(
-  `cnosos: ${memoria.porPaso.toFixed(1)} bytes reservados por paso, ${memoria.limpiezas} limpiezas menores en ${PASOS} pasos`,
+  `cnosos: ${memoria.porPaso.toFixed(1)} bytes reservados por paso (con ${(memoria.eventos / PASOS).toFixed(3)} eventos por paso), ` +
+    `${memoria.limpiezas} limpiezas menores en ${PASOS} pasos`,
 );

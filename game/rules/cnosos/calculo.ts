@@ -45,11 +45,11 @@ export function ajustar(p: Orientado): void {
   p.a = Math.round(p.a * 1e6) / 1e6 + 0;
 }
 
-/** Advances the duel's generator and returns a draw in [0, 1). */
-export function azar(d: DueloCnosos): number {
+/** Advances the duel's generator and leaves a draw in [0, 1) in medida[0]. */
+export function sortear(d: DueloCnosos): void {
   const s = (Math.imul(d.semilla, 1664525) + 1013904223) >>> 0;
   d.semilla = s;
-  return s / 4294967296;
+  medida[0] = s / 4294967296;
 }
 
 /**

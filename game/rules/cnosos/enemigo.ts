@@ -1,7 +1,7 @@
 // The minotaur's part of a step: stalking, attacks and their follow-ups.
 import { artes, esArte, type NombreArte } from "./tablas";
 import type { DueloCnosos } from "./registro";
-import { apuntar, azar, desplazar, limitar, medida, medirDistancia, redondear } from "./calculo";
+import { apuntar, desplazar, limitar, medida, medirDistancia, redondear, sortear } from "./calculo";
 import { emitir, postura } from "./comunes";
 import { herir } from "./herir";
 
@@ -39,7 +39,8 @@ function elegir(d: DueloCnosos): void {
   let quedan = 0;
   for (let i = 0; i < lista.length; i++) if (lista[i] !== b.ultima) quedan++;
   // The draw is made even when an override below decides.
-  let k = Math.floor(azar(d) * quedan);
+  sortear(d);
+  let k = Math.floor(medida[0] * quedan);
   let X: NombreArte = lista[0];
   for (let i = 0; i < lista.length; i++) {
     if (lista[i] === b.ultima) continue;
@@ -138,8 +139,10 @@ export function enemigo(d: DueloCnosos): void {
       preparar(d, d.furioso ? "vuelta" : "hacha");
       return;
     }
-    b.rumbo = azar(d) < 0.5 ? 1 : -1;
-    postura(b, "acecho", (d.furioso ? 16 : 30) + Math.floor(azar(d) * 18));
+    sortear(d);
+    b.rumbo = medida[0] < 0.5 ? 1 : -1;
+    sortear(d);
+    postura(b, "acecho", (d.furioso ? 16 : 30) + Math.floor(medida[0] * 18));
   }
   b.paso = b.paso + b.vel * 0.18;
 }

@@ -157,14 +157,14 @@ export function nuevoMinotauro(): MinotauroCnosos {
     rumbo: -1,
     daño: 0,
     // Declared now so every record keeps one shape; JSON leaves them out until set.
+    // The target and origin (tx, tz, ox, oz) are not: a field declared as
+    // undefined holds its number boxed, so the aim, rewritten every wind-up
+    // step, would allocate each time. The first attack adds them, always in
+    // that order, after these.
     golpe: undefined,
     ultima: undefined,
     inicio: undefined,
     activo: undefined,
-    tx: undefined,
-    tz: undefined,
-    ox: undefined,
-    oz: undefined,
   };
 }
 
