@@ -5,3 +5,5 @@ export { aventura } from "./aventura";
 export { deidad } from "./deidad";
 export { marco, partida, ponerPartida, hayPartida, escena } from "./estado";
 export { ayuda, confirmar, reiniciar, seleccion, elegirTamano, validarMedidas, aplicarTamano, prepararOpciones } from "./paneles";
+export { tecla, teclasDir, ir, destinoDelMouse } from "./entrada";
+export { presionar, siguiente, mover, posicion, pisar, detener, velocidadNormal, velocidadRapida } from "./movimiento";
