@@ -36,9 +36,14 @@ export function brilloDeMota(m: Mota, t: number): number {
 
 // Each mote's glow and spark never change shape, only place and brightness:
 // drawn once into a small stamp, then stamped each frame.
-const estampas = new WeakMap<Mota, { superficie: HTMLCanvasElement; centro: number }>();
+interface Estampa {
+  superficie: HTMLCanvasElement;
+  centro: number;
+}
 
-function estampaDeMota(m: Mota): { superficie: HTMLCanvasElement; centro: number } {
+const estampas = new WeakMap<Mota, Estampa>();
+
+function estampaDeMota(m: Mota): Estampa {
   let e = estampas.get(m);
   if (!e) {
     const radio = 4 + 5 * m.r;
@@ -55,26 +60,34 @@ function estampaDeMota(m: Mota): { superficie: HTMLCanvasElement; centro: number
   return e;
 }
 
-/** Where and how bright each mote shows at clock t; dim ones are left out. */
-export function motasVisibles(polvo: readonly Mota[], t: number): Array<{ mota: Mota; u: number; v: number; alfa: number }> {
-  const visibles = [];
+// Runs `cada` for each mote bright enough at clock t, with its place and
+// alpha; no list is built, since the sky is drawn on every frame.
+function recorrerMotas(
+  polvo: readonly Mota[],
+  t: number,
+  cada: (mota: Mota, u: number, v: number, alfa: number) => void,
+): void {
   for (const mota of polvo) {
     const a = brilloDeMota(mota, t);
     if (a < 0.42) continue;
-    const u = mota.x + 13 * Math.cos(mota.f + 0.35 * t);
-    const v = mota.y + 11 * Math.sin(mota.f + 0.61 * t);
-    visibles.push({ mota, u, v, alfa: (a - 0.42) * 1.26 });
+    cada(mota, mota.x + 13 * Math.cos(mota.f + 0.35 * t), mota.y + 11 * Math.sin(mota.f + 0.61 * t), (a - 0.42) * 1.26);
   }
+}
+
+/** Where and how bright each mote shows at clock t; dim ones are left out. */
+export function motasVisibles(polvo: readonly Mota[], t: number): Array<{ mota: Mota; u: number; v: number; alfa: number }> {
+  const visibles: Array<{ mota: Mota; u: number; v: number; alfa: number }> = [];
+  recorrerMotas(polvo, t, (mota, u, v, alfa) => visibles.push({ mota, u, v, alfa }));
   return visibles;
 }
 
 /** Draws the motes; the caller has set additive compositing. */
 export function dibujarPolvo(g: CanvasRenderingContext2D, polvo: readonly Mota[], t: number): void {
-  for (const { mota, u, v, alfa } of motasVisibles(polvo, t)) {
+  recorrerMotas(polvo, t, (mota, u, v, alfa) => {
     g.globalAlpha = alfa;
     const { superficie, centro } = estampaDeMota(mota);
     // whole pixels: a copy at a fraction of a pixel costs a filtered stretch
     g.drawImage(superficie, Math.round(u) - centro, Math.round(v) - centro);
-  }
+  });
   g.globalAlpha = 1;
 }
