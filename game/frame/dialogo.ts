@@ -2,6 +2,7 @@
 import { foco } from "./aviso";
 import { deidad } from "./deidad";
 import { elemento } from "./elementos";
+import { marco } from "./estado";
 import { detener } from "./movimiento";
 import { controlPrincipal } from "./panelesFoco";
 
@@ -21,6 +22,8 @@ export function panel(nombre: string): void {
     foco();
     return;
   }
+  // a step under way is dropped, not frozen: closing resumes where the hero stands
+  marco().paso = null;
   for (const seccion of d.querySelectorAll<HTMLElement>(":scope > section.panel")) {
     seccion.hidden = seccion.id !== nombre;
   }

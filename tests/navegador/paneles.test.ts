@@ -101,6 +101,20 @@ describe("opening and closing the dialog", () => {
     expect((await dialogo(pagina)).abierto).toBe(true);
   });
 
+  test("a panel opened mid-step drops the step: closed again, the hero stands where the step began", async () => {
+    const pagina = await abrir();
+    const desde = (await registro(pagina)).pos;
+    // the key starts the step at once; the guide opens before any frame can finish it
+    await pagina.evaluate(() => {
+      for (const key of ["ArrowRight", "?"]) dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true }));
+    });
+    expect((await dialogo(pagina)).panel).toBe("guia");
+    await pagina.keyboard.press("Escape");
+    await expect.poll(() => dialogo(pagina)).toMatchObject(cerrado);
+    await pagina.waitForTimeout(600);
+    expect((await registro(pagina)).pos).toBe(desde);
+  });
+
   test("opening a panel shows hidden controls again", async () => {
     const pagina = await abrir();
     await pagina.keyboard.press("h");
