@@ -22,8 +22,11 @@ export function panel(nombre: string): void {
     foco();
     return;
   }
-  // a step under way is dropped, not frozen: closing resumes where the hero stands
-  marco().paso = null;
+  // a step under way is dropped, not frozen: closing resumes where the hero
+  // stands, and a route takes up the dropped step again
+  const m = marco();
+  if (m.paso && !m.paso.manual) m.recorrido = [m.paso.fin.id, ...m.recorrido];
+  m.paso = null;
   for (const seccion of d.querySelectorAll<HTMLElement>(":scope > section.panel")) {
     seccion.hidden = seccion.id !== nombre;
   }

@@ -115,6 +115,24 @@ describe("opening and closing the dialog", () => {
     expect((await registro(pagina)).pos).toBe(desde);
   });
 
+  test("a route interrupted by a panel goes on once it closes", async () => {
+    const pagina = await abrir();
+    expect((await registro(pagina)).pos).toBe(468);
+    await pagina.evaluate(async () => {
+      // a press on point 470, two steps east, then the guide while the first step runs
+      const caja = document.getElementById("mapa")!.getBoundingClientRect();
+      const x = caja.left + (345 * caja.width) / 1672;
+      const y = caja.top + (725 * caja.height) / 941;
+      document.getElementById("mapa")!.dispatchEvent(new PointerEvent("pointerdown", { clientX: x, clientY: y, button: 0, bubbles: true }));
+      for (let k = 0; k < 3; k++) await new Promise(requestAnimationFrame);
+      dispatchEvent(new KeyboardEvent("keydown", { key: "?", bubbles: true }));
+    });
+    expect((await dialogo(pagina)).panel).toBe("guia");
+    expect((await registro(pagina)).pos).toBe(468);
+    await pagina.click("#seguí");
+    await expect.poll(async () => (await registro(pagina)).pos, { timeout: 15_000 }).toBe(470);
+  });
+
   test("opening a panel shows hidden controls again", async () => {
     const pagina = await abrir();
     await pagina.keyboard.press("h");
