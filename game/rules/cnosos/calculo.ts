@@ -38,7 +38,10 @@ export function alMillonesimo(v: number): number {
   return Math.round(v * 1e6) / 1e6 + 0;
 }
 
-/** alMillonesimo() on a fighter's position and heading, in place. */
+/**
+ * alMillonesimo() on a fighter's position and heading, in place: written out so
+ * that no double crosses a call (see medida).
+ */
 export function ajustar(p: Orientado): void {
   p.x = Math.round(p.x * 1e6) / 1e6 + 0;
   p.z = Math.round(p.z * 1e6) / 1e6 + 0;

@@ -18,7 +18,7 @@ function separar(h: HeroeCnosos, b: MinotauroCnosos): void {
     medirRumbo(b, h);
     const a = medida[0];
     medida[1] = (s - r) * 0.75;
-    desplazar(h);
+    desplazar(h); // along a, still in medida[0]
     medida[0] = a + Math.PI;
     medida[1] = (s - r) * 0.25;
     desplazar(b);
