@@ -276,11 +276,14 @@ describe("pointer", () => {
   });
 
   test.each([
-    ["far into the fog", enJuego(), "Acercate con la linterna para descubrir ese camino."],
-    ["with the lantern off", enJuego(468, { luz: false }), "Usá las flechas o encendé la linterna para ver el camino."],
-  ])("a press %s explains itself and does not move", async (_nombre, guardada, texto) => {
+    // near the top-right altar
+    ["far into the fog", enJuego(), [1474, 235], "Acercate con la linterna para descubrir ese camino."],
+    ["with the lantern off", enJuego(468, { luz: false }), [1474, 235], "Usá las flechas o encendé la linterna para ver el camino."],
+    // lit ground beyond the plan's edge, out of reach of every point
+    ["on lit ground off the paths", enJuego(), [70, 725], "Elegí un punto en el camino."],
+  ] as const)("a press %s explains itself and does not move", async (_nombre, guardada, [x, y], texto) => {
     const pagina = await abrir({ guardada });
-    const lejos = await pixel(pagina, 1474, 235); // near the top-right altar
+    const lejos = await pixel(pagina, x, y);
     await pagina.mouse.click(lejos.x, lejos.y);
     expect(await aviso(pagina)).toBe(texto);
     await pagina.waitForTimeout(400);
