@@ -51,6 +51,9 @@ function corrida() {
   });
 }
 
+// The figures scale with how busy the machine is: show it beside them.
+const { cpus, loadavg } = await import("node:os");
+console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
 const veces = Number(process.env.VARNOTH_VECES || 5);
 const tiempos = [];
 const fria = await corrida();

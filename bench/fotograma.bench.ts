@@ -5,6 +5,7 @@
 import { build } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
 
 const raiz = process.cwd();
@@ -49,6 +50,9 @@ function cuantil(valores: number[], q: number): number {
 }
 
 const ms = (v: number) => `${v.toFixed(2)} ms`;
+
+// The figures scale with how busy the machine is: show it beside them.
+console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
 
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
