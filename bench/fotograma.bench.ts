@@ -2,7 +2,6 @@
 // loop's `fotograma`, with the scene's `mostrar` inside it, while the hero
 // walks a long route, on the classic board and on the largest board; and the
 // cost of one fog update after a step onto new ground.
-import { build } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
@@ -12,7 +11,7 @@ const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-fotograma");
 process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
 // loaded after the setting above: the helpers read it when they load
-const { abrirNavegador, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 
 execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
   env: { ...process.env, VARNOTH_SALIDA: salida },
@@ -21,27 +20,21 @@ execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
 
 // The real document with its script replaced by one that also hands the
 // frame's state to the page, so the walk can be set up from outside.
-const guion = await build({
-  stdin: {
-    contents: `
-      import { iniciar, marco, partida, escena } from "./game/frame";
-      Object.assign(window, { banco: { marco, partida, escena } });
-      void iniciar();`,
-    resolveDir: raiz,
-    loader: "ts",
+const codigo = await guionDePrueba(
+  `
+  import { iniciar, marco, partida, escena } from "./game/frame";
+  Object.assign(window, { banco: { marco, partida, escena } });
+  void iniciar();`,
+  {
+    target: "es2022",
+    minify: true,
+    // the page's own security policy lets it connect only to this address
+    define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
   },
-  bundle: true,
-  format: "iife",
-  target: "es2022",
-  minify: true,
-  write: false,
-  define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
-  logLevel: "warning",
-});
+);
 const original = readFileSync(join(salida, "index.html"), "utf8");
 const desde = original.lastIndexOf("<script>");
 const hasta = original.indexOf("</script>", desde);
-const codigo = guion.outputFiles[0].text.replace(/<\/script/gi, "<\\/script");
 const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
 
 function cuantil(valores: number[], q: number): number {

@@ -4,9 +4,30 @@ import { createServer, type Server } from "node:http";
 import { readFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
+import { build, type BuildOptions } from "esbuild";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
 
-const documento = process.env.VARNOTH_DOCUMENTO || join(__dirname, "..", "..", "build", "documento", "index.html");
+// bundled for a benchmark this runs as a module, from the repository root
+export const raiz = typeof __dirname === "string" ? join(__dirname, "..", "..") : process.cwd();
+const documento = process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html");
+
+/**
+ * Bundles a small entry (TypeScript importing from the repository root, e.g.
+ * `import * as mapa from "./game/map"`) into one script for a bare test page,
+ * safe to inline in a script element.
+ */
+export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): Promise<string> {
+  const r = await build({
+    stdin: { contents: entrada, resolveDir: raiz, loader: "ts" },
+    bundle: true,
+    format: "iife",
+    write: false,
+    define: { VARNOTH_SALA: '"wss://127.0.0.1:9/sala-2"', VARNOTH_PAGINA: '"https://127.0.0.1/"' },
+    logLevel: "warning",
+    ...extra,
+  });
+  return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");
+}
 
 export function rutaChromium(): string {
   const propia = process.env.VARNOTH_CHROMIUM;

@@ -1,12 +1,9 @@
 // A bare page with the map drawings and the game model bundled alone, the
 // three landscapes as pictures, and a few helpers to read canvases back.
-import { build } from "esbuild";
 import { join } from "node:path";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
-// bundled for a benchmark this runs as a module, from the repository root
-const raiz = typeof __dirname === "string" ? join(__dirname, "..", "..") : process.cwd();
 
 export interface PaginaDeFondo {
   navegador: Browser;
@@ -14,25 +11,13 @@ export interface PaginaDeFondo {
   cerrar(): Promise<void>;
 }
 
-async function guion(): Promise<string> {
-  const r = await build({
-    stdin: {
-      contents: `
-        import * as mapa from "./game/map";
-        import * as laberinto from "./game/maze";
-        import { fondoVariable } from "./game/map/fondoVariable";
-        import { alzado } from "./game/map/templo";
-        Object.assign(window, { mapa, laberinto, fondoVariable, alzado });`,
-      resolveDir: raiz,
-      loader: "ts",
-    },
-    bundle: true,
-    format: "iife",
-    write: false,
-    define: { VARNOTH_SALA: '"wss://127.0.0.1:9/sala-2"', VARNOTH_PAGINA: '"https://127.0.0.1/"' },
-    logLevel: "warning",
-  });
-  return r.outputFiles[0].text.replace(/<\/script/gi, "<\\/script");
+function guion(): Promise<string> {
+  return guionDePrueba(`
+    import * as mapa from "./game/map";
+    import * as laberinto from "./game/maze";
+    import { fondoVariable } from "./game/map/fondoVariable";
+    import { alzado } from "./game/map/templo";
+    Object.assign(window, { mapa, laberinto, fondoVariable, alzado });`);
 }
 
 /** Helpers installed in the page (see the evaluate below). */

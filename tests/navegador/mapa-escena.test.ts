@@ -1,35 +1,21 @@
 // The map scene in a bare page: the scene, the game model and the sprite
 // routines bundled alone, driven directly, read back pixel by pixel.
-import { build } from "esbuild";
-import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
 
-const raiz = join(__dirname, "..", "..");
 let navegador: Browser;
 let sitio: Sitio;
 let pagina: Page;
 
 beforeAll(async () => {
-  const guion = await build({
-    stdin: {
-      contents: `
-        import * as mapa from "./game/map";
-        import { Partida, dimensiones } from "./game/maze";
-        Object.assign(window, { mapa, Partida, dimensiones });`,
-      resolveDir: raiz,
-      loader: "ts",
-    },
-    bundle: true,
-    format: "iife",
-    write: false,
-    define: { VARNOTH_SALA: '"wss://127.0.0.1:9/sala-2"', VARNOTH_PAGINA: '"https://127.0.0.1/"' },
-    logLevel: "warning",
-  });
+  const guion = await guionDePrueba(`
+    import * as mapa from "./game/map";
+    import { Partida, dimensiones } from "./game/maze";
+    Object.assign(window, { mapa, Partida, dimensiones });`);
   const html = `<!doctype html><html><body>
     <canvas id="terreno" width="1672" height="941"></canvas><canvas id="vida" width="1672" height="941"></canvas>
-    <script>${guion.outputFiles[0].text.replace(/<\/script/gi, "<\\/script")}</script></body></html>`;
+    <script>${guion}</script></body></html>`;
   sitio = await servirDocumento(Buffer.from(html));
   navegador = await abrirNavegador();
   pagina = await navegador.newPage();
