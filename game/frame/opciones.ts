@@ -10,7 +10,7 @@ import { guardar } from "./guardado";
 import { claveCielo } from "./iniciar";
 import { decidir, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./opcionesMedidas";
 import { pintarFondo } from "./presentar";
-import { confirmar, reiniciar } from "./reinicio";
+import { confirmar, olvidarMedidas, reiniciar } from "./reinicio";
 import { vistaCielo, vistaHeroe, vistaPaisaje } from "./opcionesVistas";
 
 const camposNumericos: readonly (keyof Campos)[] = ["filas", "columnas", "minotauros", "altares", "escudos"];
@@ -161,6 +161,11 @@ export function prepararOpciones(): void {
   alClic("clasico", () => confirmar("original"));
   alClic("listo", () => aplicarTamano(false));
   alClic("nuevo", () => confirmar("mismo"));
-  alClic("cancelar", () => panel(marco().panelAnterior));
+  // a cancelled or closed confirmation must not leave its sizes for a later direct restart
+  alClic("cancelar", () => {
+    olvidarMedidas();
+    panel(marco().panelAnterior);
+  });
+  elemento("manual").addEventListener("close", olvidarMedidas);
   alClic("reiniciar", () => reiniciar());
 }

@@ -19,6 +19,11 @@ function pendientes(): Medidas | null {
   return (marco().medidasPendientes as Medidas | null) ?? null;
 }
 
+/** Drops sizes and amounts chosen for a restart that did not happen. */
+export function olvidarMedidas(): void {
+  marco().medidasPendientes = null;
+}
+
 /** Prepares and shows the confirmation of a restart mode. */
 export function confirmar(modo: string, medidas?: Medidas | null): void {
   if (grupo.enSala() && !grupo.anfitrion()) {

@@ -85,3 +85,20 @@ test("an open dialog pauses walking but not a running countdown", async () => {
   await pagina.keyboard.up("ArrowRight");
   expect((await registro(pagina)).pos).not.toBe(468);
 });
+
+test("a custom size cancelled in its confirmation is not applied by a later direct restart", async () => {
+  const { pagina } = await banco.abrir({ almacen: { [clave]: partidaGuardada({ flashes: 2 }) } });
+  await pagina.click("#elegir");
+  await pagina.click('[data-tamano="propio"]');
+  await pagina.fill("#filas", "8");
+  await pagina.fill("#columnas", "12");
+  await pagina.click("#listo");
+  expect(await pagina.textContent("#pregunta")).toBe("¿Cambiar el tamaño?");
+  await pagina.click("#cancelar");
+  await pagina.click("#cerrar");
+  // the restart button without its confirmation stands for a direct restart of
+  // the same maze, as the hunt's result screen makes
+  await pagina.evaluate(() => document.getElementById("reiniciar")!.click());
+  const r = await registro(pagina);
+  expect(r).toMatchObject({ filas: 9, columnas: 15, flashes: 3, pos: 468 });
+});
