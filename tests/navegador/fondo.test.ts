@@ -211,6 +211,36 @@ describe("other boards", () => {
     expect(r[2].n).not.toBe(r[3].n);
   });
 
+  test("the torches follow from the seed's draws: one per cobble, then per wall cell its torch test and its piece", async () => {
+    const r = await bare.pagina.evaluate(() => {
+      const w = window as any;
+      const res = [];
+      for (const [filas, columnas, semilla] of [[7, 11, 3], [13, 21, 1], [30, 50, 2]]) {
+        const { p } = w.fondo({ filas, columnas, semilla });
+        const t = p.tablero;
+        const plano: string[] = p.plano;
+        const azar = w.laberinto.aleatorio(semilla + 8821);
+        for (const fila of plano) for (let i = 0; i < fila.length; i++) azar();
+        const esperadas = [];
+        for (let j = 0; j < plano.length; j++) {
+          for (let i = 0; i < plano[j].length; i++) {
+            if (plano[j][i] !== "#" || (Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2)) continue;
+            const sigue = plano[j + 1]?.[i] === "#";
+            const antorcha = !sigue && j > 0 && j < plano.length - 1 && i % 2 === 0 && azar() < 0.18;
+            if (antorcha) esperadas.push({ x: t.x(i), y: t.y(j) - 29 * t.s });
+            else azar();
+          }
+        }
+        res.push({ llamas: p.llamas, esperadas });
+      }
+      return res;
+    });
+    for (const { llamas, esperadas } of r) {
+      expect(esperadas.length).toBeGreaterThan(0);
+      expect(llamas).toEqual(esperadas);
+    }
+  });
+
   test("on the 5 × 5 board the slopes stop at 157 pixels and fade into the night colour toward the maze", async () => {
     const r = await bare.pagina.evaluate(() => {
       const w = window as any;
