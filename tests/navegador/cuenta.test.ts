@@ -88,6 +88,19 @@ describe("flash", () => {
     expect(await clases(pagina)).not.toContain("enFlash");
   });
 
+  test("a hidden page takes the wall plan away at once", async () => {
+    const { pagina } = await banco.abrir({ relojQuieto: true, almacen: sinCuenta() });
+    await pagina.keyboard.press("f");
+    await pagina.clock.runFor(200);
+    await pagina.evaluate(() => {
+      Object.defineProperty(document, "hidden", { value: true, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    expect(await pagina.isVisible("#planoFlash")).toBe(false);
+    expect(await clases(pagina)).not.toContain("enFlash");
+    expect((await registro(pagina)).flashes).toBe(2);
+  });
+
   const botones = [
     { flashes: 3, etiqueta: "Flash, 3 usos disponibles", agotado: "false", pista: "Ver los muros durante un segundo (F)" },
     { flashes: 1, etiqueta: "Flash, 1 uso disponible", agotado: "false", pista: "Ver los muros durante un segundo (F)" },
@@ -124,6 +137,34 @@ test("the lantern off darkens the map and is saved; its button turns it back on"
   expect((await registro(pagina)).luz).toBe(true);
   expect(await pagina.getAttribute("#linterna", "aria-pressed")).toBe("true");
   expect(await pagina.textContent("#aviso")).toBe("Linterna encendida");
+});
+
+describe("switching the lantern off mid-step", () => {
+  // map pixel → page pixel, the map box scaled from its 1672 × 941 plan
+  async function enPantalla(pagina: Page, x: number, y: number) {
+    const caja = (await pagina.locator("#mapa").boundingBox())!;
+    return { x: caja.x + (x * caja.width) / 1672, y: caja.y + (y * caja.height) / 941 };
+  }
+  const casos = [
+    { nombre: "a step taken by key still ends on its point", empezar: (p: Page) => p.keyboard.press("ArrowRight"), llega: 469 },
+    {
+      nombre: "a route step is cancelled at once and the route dropped",
+      empezar: async (p: Page) => {
+        const destino = await enPantalla(p, 345, 725); // point 470
+        await p.mouse.click(destino.x, destino.y);
+      },
+      llega: 468,
+    },
+  ];
+  test.each(casos)("$nombre", async ({ empezar, llega }) => {
+    const { pagina } = await banco.abrir({ relojQuieto: true, almacen: sinCuenta() });
+    await empezar(pagina);
+    await pagina.clock.runFor(80);
+    await pagina.keyboard.press("l");
+    await pagina.clock.runFor(1500);
+    const d = await registro(pagina);
+    expect([d.luz, d.pos]).toEqual([false, llega]);
+  });
 });
 
 describe("fast movement", () => {
