@@ -311,6 +311,63 @@ describe("the live layer", () => {
   });
 });
 
+describe("light primitives", () => {
+  // Glows are stamped from cached copies at whole pixels; what lands on the
+  // canvas must be the written gradient: alpha strength at the centre, 0.42 of
+  // it at 0.38 of the radius, nothing at the rim.
+  test.each([
+    { caso: "plain", x: 60, y: 50, r: 30, fuerza: 0.65, escala: 1 },
+    { caso: "translated, odd radius", x: 61, y: 47, r: 13, fuerza: 0.34, escala: 1 },
+    { caso: "scaled like an altar", x: 40, y: 35, r: 34, fuerza: 0.48, escala: 1.5 },
+  ])("a glow matches the gradient it stands for ($caso)", async (caso) => {
+    const r = await pagina.evaluate(({ x, y, r, fuerza, escala }) => {
+      const w = window as any;
+      const leer = (dibujar: (g: CanvasRenderingContext2D) => void) => {
+        const lienzo = document.createElement("canvas");
+        lienzo.width = 160;
+        lienzo.height = 130;
+        const g = lienzo.getContext("2d")!;
+        g.translate(5, 3);
+        g.scale(escala, escala);
+        dibujar(g);
+        return g.getImageData(0, 0, 160, 130).data;
+      };
+      const estampado = leer((g) => w.mapa.halo(g, x, y, r, "255,140,23", fuerza));
+      const escrito = leer((g) => {
+        const d = g.createRadialGradient(x, y, 0, x, y, r);
+        d.addColorStop(0, `rgba(255,140,23,${fuerza})`);
+        d.addColorStop(0.38, `rgba(255,140,23,${0.42 * fuerza})`);
+        d.addColorStop(1, "rgba(255,140,23,0)");
+        g.fillStyle = d;
+        g.fillRect(x - r, y - r, 2 * r, 2 * r);
+      });
+      let peor = 0;
+      for (let k = 3; k < escrito.length; k += 4) peor = Math.max(peor, Math.abs(escrito[k] - estampado[k]));
+      const centro = ((3 + Math.round(y * escala)) * 160 + 5 + Math.round(x * escala)) * 4 + 3;
+      return { peor, centro: estampado[centro] };
+    }, caso);
+    expect(r.centro).toBeGreaterThan(Math.round(255 * caso.fuerza) - 8);
+    expect(r.peor).toBeLessThanOrEqual(8);
+  });
+
+  test("a glow of strength 0 or radius 0 leaves the surface unchanged", async () => {
+    const r = await pagina.evaluate(() => {
+      const w = window as any;
+      const lienzo = document.createElement("canvas");
+      lienzo.width = 40;
+      lienzo.height = 40;
+      const g = lienzo.getContext("2d")!;
+      g.fillStyle = "#123456";
+      g.fillRect(0, 0, 40, 40);
+      g.globalCompositeOperation = "lighter";
+      w.mapa.halo(g, 20, 20, 15, "255,255,255", 0);
+      w.mapa.halo(g, 20, 20, 0, "255,255,255", 1);
+      return Array.from(g.getImageData(0, 0, 40, 40).data).every((v, k) => v === [0x12, 0x34, 0x56, 255][k % 4]);
+    });
+    expect(r).toBe(true);
+  });
+});
+
 describe("hero sprite", () => {
   test.each([
     { heroe: "viajero", luz: true, pequeno: false },
