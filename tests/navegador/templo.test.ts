@@ -165,3 +165,39 @@ test("a restored game shows its temple already built, as a game that built it", 
   expect(r.final).toEqual([7, 7]);
   expect(r.restaurado).toBe(r.construido);
 });
+
+test("the temple's cut-outs come from the Olympus landscape at the temple's place, each inside its own outline", async () => {
+  const r = await normal.pagina.evaluate(() => {
+    const w = window as any;
+    const olimpo = w.ruido(5);
+    const m = w.mapa.maqueta(olimpo);
+    const color = (c: HTMLCanvasElement, x: number, y: number) => Array.from(w.pixeles(c, x, y, 1, 1));
+    const deOlimpo = (x: number, y: number) => color(olimpo, 726 + x, 351 + y);
+    return {
+      // each column's shaft at its centre, and the gap beside it left empty
+      columnas: m.columnas.map((c: HTMLCanvasElement, k: number) => {
+        const x = [25, 196, 48, 173, 78, 143][k];
+        return { centro: color(c, x, 130), propio: deOlimpo(x, 130), fuera: color(c, x + 12, 130)[3] };
+      }),
+      dintel: [color(m.dintel, 110, 88), deOlimpo(110, 88), color(m.dintel, 110, 100)[3]],
+      tejado: [color(m.tejado, 110, 40), deOlimpo(110, 40), color(m.tejado, 110, 90)[3]],
+      fondo: [color(m.fondo, 60, 130), deOlimpo(60, 130)],
+      cristal: [color(m.cristal, 110, 145), deOlimpo(110, 145), color(m.cristal, 140, 145)[3]],
+      // the platform: painted tiles above, the stairs cut out below
+      suelo: { losa: color(m.suelo, 110, 150), escalera: color(m.suelo, 110, 186), propio: deOlimpo(110, 186) },
+    };
+  });
+  for (const c of r.columnas) {
+    expect(c.centro).toEqual(c.propio);
+    expect(c.fuera).toBe(0);
+  }
+  for (const [dentro, propio, fuera] of [r.dintel, r.tejado, r.cristal]) {
+    expect(dentro).toEqual(propio);
+    expect(fuera).toBe(0);
+  }
+  expect(r.fondo[0]).toEqual(r.fondo[1]);
+  expect(r.suelo.escalera).toEqual(r.suelo.propio);
+  expect(r.suelo.losa[3]).toBe(255);
+  // a warm tile between the gradient's first and last stops, not landscape noise
+  expect(r.suelo.losa[0]).toBeGreaterThan(r.suelo.losa[2]);
+});
