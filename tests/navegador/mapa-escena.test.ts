@@ -186,6 +186,29 @@ describe("fog and seen points", () => {
     expect(r.marca).toBe(true);
   });
 
+  test("a lantern clearing erases fully inside 0.69 of its radius and nothing beyond 1.34", async () => {
+    const r = await pagina.evaluate(() => {
+      const w = window as any;
+      const p = w.nueva();
+      // a lone mark at the centre, far from the start clearing and the margins
+      const c = p.puntos.get(p.tablero.centro);
+      p.alumbrar(c.id, false);
+      w.escena.actualizar(p);
+      const textura = w.escena.niebla.getContext("2d").getImageData(0, 0, 836, 471).data;
+      const fog = (x: number, y: number) => textura[(Math.floor((y * 471) / 941) * 836 + Math.floor((x * 836) / 1672)) * 4 + 3];
+      // radius 124 on the classic board: 0.69r = 85.6, 1.34r = 166.2
+      return [80, 125, 172].flatMap((d) =>
+        [[c.x + d, c.y], [c.x - d, c.y], [c.x, c.y - d]].map(([x, y]) => ({ d, queda: w.escena.opacidad(x, y), niebla: fog(x, y) })),
+      );
+    });
+    for (const { d, queda, niebla } of r) {
+      expect(niebla, `fog at ${d}`).toBeGreaterThan(200);
+      if (d === 80) expect(queda, `at ${d}`).toBe(0);
+      else if (d === 125) expect(queda > 0 && queda < niebla, `at ${d}: ${queda} of ${niebla}`).toBe(true);
+      else expect(queda, `at ${d}`).toBe(niebla);
+    }
+  });
+
   test("the fog texture is kept for a board of the same size and the sky change keeps what was seen", async () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
