@@ -125,6 +125,35 @@ describe("classic board", () => {
     }
   });
 
+  test("each changed passage takes the sample of its own draw: only changed passages draw, in the passages' order", async () => {
+    const r = await bare.pagina.evaluate(() => {
+      const w = window as any;
+      const { mapa, vanos, columnaX, filasY, aleatorio } = w.laberinto;
+      const piso = [[7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16]];
+      const muro = [[11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16]];
+      const res = [];
+      for (const semilla of [1, 77]) {
+        const { p, c } = w.fondo({ semilla });
+        const azar = aleatorio(semilla);
+        for (const { i, j } of vanos) {
+          if (p.plano[j][i] === mapa[j][i]) continue;
+          const lista = p.plano[j][i] === "." ? piso : muro;
+          const [a, b] = lista[Math.floor(azar() * lista.length)];
+          const x = columnaX(i);
+          const y = filasY[j];
+          // the terrace lies over the pond's passages
+          if (x >= 712 && x <= 960 && y >= 338 && y <= 566) continue;
+          for (const [dx, dy] of [[0, 0], [-20, -30], [20, 30]]) {
+            res.push({ pintado: Array.from(w.pixeles(c, x + dx, y + dy, 1, 1)), muestra: Array.from(w.pixeles(w.ruidos.olimpo, columnaX(a) + dx, filasY[b] + dy, 1, 1)) });
+          }
+        }
+      }
+      return res;
+    });
+    expect(r.length).toBeGreaterThan(6);
+    for (const { pintado, muestra } of r) expect(pintado).toEqual(muestra);
+  });
+
   test("one altar: the three painted altars no longer used are covered, the one kept is not", async () => {
     const r = await bare.pagina.evaluate(() => {
       const w = window as any;
