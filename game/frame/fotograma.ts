@@ -70,7 +70,8 @@ export function fotograma(): void {
   grupo.fotograma();
   deidad.refrescar(ahora);
 
-  if (!p.previa && !abierto && !grupo.detenido() && !ocupado) {
+  // read again: a room handler above may have replaced the game
+  if (!partida().previa && !abierto && !grupo.detenido() && !ocupado) {
     if (viendoPaseo) paseo.repetirGiro(ahora);
     if (!grupo.inmovil()) mover(dt);
     aventura.animar(ahora, dt * 1000);
