@@ -199,5 +199,5 @@ test("the temple's cut-outs come from the Olympus landscape at the temple's plac
   expect(r.suelo.escalera).toEqual(r.suelo.propio);
   expect(r.suelo.losa[3]).toBe(255);
   // a warm tile between the gradient's first and last stops, not landscape noise
-  expect(r.suelo.losa[0]).toBeGreaterThan(r.suelo.losa[2]);
+  expect(r.suelo.losa[0] as number).toBeGreaterThan(r.suelo.losa[2] as number);
 });
