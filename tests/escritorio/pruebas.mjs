@@ -419,11 +419,11 @@ async function correr({ nombre, fn }) {
 
 const filtro = process.env.VARNOTH_FILTRO;
 const elegidas = pruebas.filter((p) => (!filtro || p.nombre.includes(filtro)) && !(p.larga && process.env.VARNOTH_SIN_LARGAS));
-// The long one runs beside the others.
-const largas = elegidas.filter((p) => p.larga).map(correr);
+// One window at a time: a second web view on the same display (even one
+// only waiting for the watchdog) competes for the screen and the software
+// renderer, and made the geometry tests miss their page messages.
 const resultados = [];
-for (const p of elegidas.filter((x) => !x.larga)) resultados.push(await correr(p));
-resultados.push(...(await Promise.all(largas)));
+for (const p of [...elegidas.filter((x) => !x.larga), ...elegidas.filter((x) => x.larga)]) resultados.push(await correr(p));
 const bien = resultados.filter(Boolean).length;
 const mal = resultados.length - bien;
 console.log(`escritorio: ${bien} passed, ${mal} failed`);
