@@ -1,5 +1,5 @@
 // Map presentation: the scene, fog and light, the hero sprites, the temple
-// and the backgrounds. Effects and sounds answer neutrally until they are drawn.
+// and the backgrounds, the local effects and the sounds.
 export { Escena, type Celebracion } from "./escena";
 export { lienzo, halo, chispa } from "./luz";
 export { generarNiebla } from "./niebla";
@@ -11,7 +11,7 @@ export { viajero, escalaViajero, centroViajeroY, type Posicion } from "./heroe";
 export { circuloInicial } from "./circulo";
 export { dibujosDeCaza, type DibujosDeCaza } from "./caza";
 export { piezasOlimpo, maqueta, erigir, altarApagado, plaza, anillos } from "./templo";
-export { efectos } from "./efectos";
+export { efectos, usarPartida } from "./efectos";
 export { sonidos } from "./sonidos";
 export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
 export { murosDelPlano } from "./planoMuros";
