@@ -12,7 +12,7 @@ export interface JuegoConModulos {
   cerrar(): Promise<void>;
 }
 
-async function documentoConModulos(): Promise<Buffer> {
+async function documentoConModulos(): Promise<string> {
   const html = readFileSync(process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html"), "utf8");
   const inicio = html.lastIndexOf("<script>");
   const fin = html.indexOf("</script>", inicio);
@@ -22,12 +22,12 @@ async function documentoConModulos(): Promise<Buffer> {
     import * as marco from "./game/frame";
     import "./game/main";
     Object.assign(window, { mapa, marco });`);
-  return Buffer.from(html.slice(0, inicio) + `<script>${guion}</script>` + html.slice(fin + "</script>".length));
+  return html.slice(0, inicio) + `<script>${guion}</script>` + html.slice(fin + "</script>".length);
 }
 
 /** Opens the game in a fresh profile at the map's size and waits until it is ready. */
 export async function abrirJuegoConModulos(opciones: BrowserContextOptions = {}): Promise<JuegoConModulos> {
-  const sitio: Sitio = await servirDocumento(await documentoConModulos());
+  const sitio: Sitio = await servirDocumento(Buffer.from(await documentoConModulos()));
   const navegador = await abrirNavegador();
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, ...opciones });
   const pagina = await contexto.newPage();
