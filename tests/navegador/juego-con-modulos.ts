@@ -26,11 +26,15 @@ async function documentoConModulos(): Promise<string> {
 }
 
 /** Opens the game in a fresh profile at the map's size and waits until it is ready. */
-export async function abrirJuegoConModulos(opciones: BrowserContextOptions = {}): Promise<JuegoConModulos> {
+export async function abrirJuegoConModulos(
+  opciones: BrowserContextOptions = {},
+  antes?: (p: Page) => Promise<void>,
+): Promise<JuegoConModulos> {
   const sitio: Sitio = await servirDocumento(Buffer.from(await documentoConModulos()));
   const navegador = await abrirNavegador();
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, ...opciones });
   const pagina = await contexto.newPage();
+  if (antes) await antes(pagina);
   await pagina.goto(sitio.url);
   await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
   return {
