@@ -38,3 +38,34 @@ for (const nombre of nombresDeSonidos) {
   );
 }
 console.log(`all 21 effects synthesised in ${total.toFixed(1)} ms; WAV files in ${carpeta}/`);
+
+// The same first-use cost in chromium, where the game pays it: each effect
+// made once in a fresh page (cold) and then again (warm).
+process.env.VARNOTH_DOCUMENTO ??= "build/documento/index.html";
+const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const guion = await guionDePrueba(`
+  import { sintetizar } from "./game/map/sintesis";
+  import { nombresDeSonidos } from "./game/map/sonidosTabla";
+  Object.assign(window, { sintetizar, nombresDeSonidos });`);
+const sitio = await servirDocumento(Buffer.from(`<!doctype html><script>${guion}</script>`));
+const navegador = await abrirNavegador();
+try {
+  const pagina = await navegador.newPage();
+  await pagina.goto(sitio.url);
+  const tiempos: [string, number, number][] = await pagina.evaluate(() => {
+    const w = window as any;
+    const medir = (n: string) => {
+      const t = performance.now();
+      w.sintetizar(n, 48000, Math.random);
+      return performance.now() - t;
+    };
+    return w.nombresDeSonidos.map((n: string) => [n, medir(n), medir(n)]);
+  });
+  const lentos = [...tiempos].sort((a, b) => b[1] - a[1]).slice(0, 5);
+  console.log("chromium, 48 kHz, first use (cold) / again (warm), the five slowest:");
+  for (const [n, frio, tibio] of lentos) console.log(`  ${n.padEnd(9)} ${frio.toFixed(1).padStart(6)} ms / ${tibio.toFixed(1).padStart(6)} ms`);
+  console.log(`  all 21 cold: ${tiempos.reduce((s, t) => s + t[1], 0).toFixed(1)} ms`);
+} finally {
+  await navegador.close();
+  await sitio.cerrar();
+}

@@ -1,7 +1,9 @@
 // The synthesised effects measured as a listener would meet them.
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { describe, expect, test } from "vitest";
 import { aleatorio } from "../maze";
-import { medir } from "./medidaSonora";
+import { medir, wav } from "./medidaSonora";
 import { sintetizar } from "./sintesis";
 import { nombresDeSonidos, velocidadDeReproduccion } from "./sonidosTabla";
 
@@ -104,4 +106,23 @@ describe("playback rate", () => {
     const tomas = Array.from({ length: 50 }, () => velocidadDeReproduccion(nombre, azar));
     expect(new Set(tomas).size).toBe(bajo === alto ? 1 : 50);
   });
+});
+
+test("every effect renders to a 16-bit mono WAV file (build/sonidos, to listen to)", () => {
+  const carpeta = join(__dirname, "..", "..", "build", "sonidos");
+  mkdirSync(carpeta, { recursive: true });
+  for (const nombre of nombresDeSonidos) {
+    const m = sintetizar(nombre, 48000, aleatorio(2026))!;
+    const archivo = wav(m, 48000);
+    const d = new DataView(archivo.buffer);
+    expect(String.fromCharCode(...archivo.slice(0, 4))).toBe("RIFF");
+    expect(d.getUint32(4, true)).toBe(archivo.length - 8);
+    expect([d.getUint16(22, true), d.getUint32(24, true), d.getUint16(34, true)]).toEqual([1, 48000, 16]);
+    expect(d.getUint32(40, true)).toBe(2 * m.length);
+    // the loudest sample survives the conversion
+    const pico = m.reduce((a, v) => (Math.abs(v) > Math.abs(a) ? v : a), 0);
+    const i = m.indexOf(pico);
+    expect(d.getInt16(44 + 2 * i, true)).toBe(Math.round(pico * 32767));
+    writeFileSync(join(carpeta, `${nombre}.wav`), archivo);
+  }
 });
