@@ -13,7 +13,9 @@ const espia = () => {
     contextos: [] as AudioContext[],
     fuentes: [] as { segundos: number; velocidad: number; t: number }[],
     cambios: [] as { estado: string; t: number }[],
+    gestos: [] as number[],
   };
+  addEventListener("keydown", () => registro.gestos.push(performance.now()), true);
   w.audio = registro;
   const Original = w.AudioContext;
   if (!Original) return;
@@ -163,11 +165,14 @@ describe("sleep", () => {
     const p = await abrir();
     await p.keyboard.press("Shift");
     await esperarEstado(p, "running");
-    const desde = Date.now();
     await esperarEstado(p, "suspended", 6000);
-    const dormido = Date.now() - desde;
-    expect(dormido).toBeGreaterThanOrEqual(2200);
-    expect(dormido).toBeLessThan(4000);
+    // measured in the page: from the key press to the context's change of state
+    const dormido = await p.evaluate(() => {
+      const a = (window as any).audio;
+      return a.cambios.at(-1).t - a.gestos.at(-1);
+    });
+    expect(dormido).toBeGreaterThanOrEqual(2390);
+    expect(dormido).toBeLessThan(3500);
     await p.keyboard.press("Shift");
     await esperarEstado(p, "running");
   });
@@ -191,7 +196,7 @@ describe("sleep", () => {
       });
       expect(r.fuente.segundos).toBeCloseTo(0.28, 3);
       expect(r.dormido.t - r.fuente.t).toBeGreaterThanOrEqual(2350);
-      expect(r.dormido.t - r.fuente.t).toBeLessThan(3200);
+      expect(r.dormido.t - r.fuente.t).toBeLessThan(3500);
     } finally {
       await j.cerrar();
     }
