@@ -5,6 +5,7 @@ import { describe, expect, test } from "vitest";
 import { aleatorio } from "../maze";
 import { medir, wav } from "./medidaSonora";
 import { sintetizar } from "./sintesis";
+import { llano, metalico, rafaga } from "./sintesisAire";
 import { nombresDeSonidos, velocidadDeReproduccion } from "./sonidosTabla";
 
 // Buffer length in seconds: the end of the last layer, or the floor that
@@ -86,6 +87,39 @@ describe("noise and variants", () => {
     const tono = intensidad(m, hz, 973, n);
     const vecinos = [760, 820, 880, 1060, 1120, 1180].map((f) => intensidad(m, hz, f, n));
     expect(tono).toBeGreaterThan(4 * Math.max(...vecinos));
+  });
+});
+
+describe("the gust", () => {
+  /** The strongest frequency, in 20 Hz steps, of a stretch of samples. */
+  function dominante(m: Float32Array, hz: number, desde: number, hasta: number): number {
+    const tramo = m.slice(Math.round(desde * hz), Math.round(hasta * hz));
+    let mejor = 0;
+    let frecuencia = 0;
+    for (let f = 100; f <= 6000; f += 20) {
+      const v = intensidad(tramo, hz, f, tramo.length);
+      if (v > mejor) [mejor, frecuencia] = [v, f];
+    }
+    return frecuencia;
+  }
+
+  test.each([
+    { nombre: "plain", aire: llano, temprano: [0.05, 0.13], tarde: [0.7, 0.78] },
+    { nombre: "metallic", aire: metalico, temprano: [0.03, 0.07], tarde: [0.3, 0.34] },
+  ])("the $nombre gust rises: its strongest band climbs to about 3 to 4 times where it began", ({ aire, temprano, tarde }) => {
+    const hz = 24000;
+    for (const semilla of semillas) {
+      const m = new Float32Array(hz);
+      rafaga(m, hz, aleatorio(semilla), aire);
+      const inicio = aire.inicio;
+      const antes = dominante(m, hz, inicio + temprano[0]!, inicio + temprano[1]!);
+      const despues = dominante(m, hz, inicio + tarde[0]!, inicio + tarde[1]!);
+      expect(despues / antes).toBeGreaterThan(2.2);
+      expect(despues / antes).toBeLessThan(5);
+      // nothing before it starts or after it ends
+      expect(m.slice(0, Math.floor(inicio * hz)).every((v) => v === 0)).toBe(true);
+      expect(m.slice(Math.ceil((inicio + aire.duracion) * hz) + 1).every((v) => v === 0)).toBe(true);
+    }
   });
 });
 

@@ -11,7 +11,7 @@ const parciales = [
   [5421, 0.13, 0.037],
 ] as const;
 
-interface Aire {
+export interface Aire {
   duracion: number;
   inicio: number;
   voces: number;
@@ -24,7 +24,7 @@ interface Aire {
   corte: (azar: Azar) => number;
 }
 
-const metalico: Aire = {
+export const metalico: Aire = {
   duracion: 0.37,
   inicio: 0.02,
   voces: 2,
@@ -37,7 +37,7 @@ const metalico: Aire = {
   corte: () => 4100,
 };
 
-const llano: Aire = {
+export const llano: Aire = {
   duracion: 0.86,
   inicio: 0.045,
   voces: 5,
@@ -61,7 +61,7 @@ function bronce(destino: Float32Array, hz: number): void {
 }
 
 // Two-pole resonators on noise whose centre sweeps up to nearly 3.8 times its base.
-function rafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire): void {
+export function rafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire): void {
   const inicio = Math.floor(hz * aire.inicio);
   const total = aire.duracion * hz;
   for (let j = 0; j < aire.voces; j++) {
