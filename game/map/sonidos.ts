@@ -36,6 +36,7 @@ function actual(): Salida {
       oculto: () => document.hidden,
       programar: (accion, ms) => setTimeout(accion, ms),
       cancelar: (t) => clearTimeout(t as ReturnType<typeof setTimeout>),
+      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback(accion) : undefined,
       azar: Math.random,
     },
     leerActivo(),

@@ -70,7 +70,7 @@ class ContextoFalso {
 }
 
 /** A clock that only moves when the test moves it. */
-function escenario(opciones: { activo?: boolean; sinAudio?: boolean } = {}) {
+function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean } = {}) {
   let ahora = 0;
   let siguiente = 1;
   const pendientes = new Map<number, { cuando: number; accion: () => void }>();
@@ -93,6 +93,8 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean } = {}) {
     cancelar: (t) => pendientes.delete(t as number),
     azar: aleatorio(11),
   };
+  const enReposo: (() => void)[] = [];
+  if (opciones.reposo) plataforma.enReposo = (accion) => enReposo.push(accion);
   const avanzar = (ms: number) => {
     const fin = ahora + ms;
     for (;;) {
@@ -105,7 +107,7 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean } = {}) {
     ahora = fin;
   };
   const salida = crearSalida(plataforma, opciones.activo ?? true);
-  return { salida, contextos, estado, avanzar, pendientes, intentos: () => creados };
+  return { salida, contextos, estado, avanzar, pendientes, enReposo, intentos: () => creados };
 }
 
 describe("before the first gesture", () => {
@@ -248,6 +250,29 @@ describe("the switch", () => {
     expect(olimpo!.velocidad).toBe(1);
     expect(paso!.velocidad).toBeGreaterThanOrEqual(0.86);
     expect(paso!.velocidad).toBeLessThanOrEqual(1.13);
+  });
+
+  test("the longest effects are made ahead, one per idle moment, and played from there", () => {
+    const { salida, contextos, enReposo } = escenario({ reposo: true });
+    salida.preparar();
+    const c = contextos[0]!;
+    expect(c.buffers).toBe(0);
+    expect(enReposo).toHaveLength(3);
+    enReposo.shift()!();
+    expect(c.buffers).toBe(1);
+    enReposo.splice(0).forEach((accion) => accion());
+    expect(c.buffers).toBe(3);
+    for (const n of ["olimpo", "altar", "escudo"]) salida.emitir(n);
+    expect(c.buffers).toBe(3);
+    expect(c.fuentes.map((f) => f.buffer?.length)).toEqual([2.05, 1.28, 0.7].map((d) => Math.ceil(8000 * d - 1e-7)));
+  });
+
+  test("an idle moment after the switch went off makes nothing", () => {
+    const { salida, contextos, enReposo } = escenario({ reposo: true });
+    salida.preparar();
+    salida.cambiar(false);
+    enReposo.splice(0).forEach((accion) => accion());
+    expect(contextos[0]!.buffers).toBe(0);
   });
 
   test("an unknown effect name plays nothing", () => {

@@ -24,11 +24,15 @@ export interface Plataforma {
   oculto(): boolean;
   programar(accion: () => void, ms: number): unknown;
   cancelar(temporizador: unknown): void;
+  /** runs `accion` when the page is idle; absent where the platform has no idle callbacks */
+  enReposo?(accion: () => void): void;
   /** noise for the synthesis and the pitch of varied effects */
   azar: Azar;
 }
 
 export const reposo = 2400;
+/** The longest effects to make ahead, one per idle moment, so their first play does not stall a frame. */
+export const anticipados = ["olimpo", "altar", "escudo"];
 const ganancia = 0.55;
 
 export interface Salida {
@@ -83,6 +87,7 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
         salida = contexto.createGain();
         salida.gain.value = ganancia;
         salida.connect(contexto.destination);
+        anticipar(contexto);
       }
       if (contexto.state === "suspended" || contexto.state === "interrupted") ignorar(contexto.resume());
       reiniciarPausa();
@@ -99,6 +104,18 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
       muestras.set(nombre, b);
     }
     return b;
+  }
+
+  function anticipar(c: Contexto): void {
+    for (const nombre of anticipados) {
+      plataforma.enReposo?.(() => {
+        try {
+          if (contexto === c) buffer(nombre, c);
+        } catch {
+          // made on first play instead
+        }
+      });
+    }
   }
 
   function emitir(nombre: string): void {
