@@ -69,3 +69,25 @@ try {
   await navegador.close();
   await sitio.cerrar();
 }
+
+// In the game: the first play of the longest effects right after the first
+// gesture, and 1.5 s later, once the idle moments have made them ahead.
+const { abrirJuegoConModulos } = await import("../tests/navegador/juego-con-modulos");
+console.log("in the game, first play of each effect (ms spent in emitir):");
+for (const espera of [0, 1500]) {
+  const juego = await abrirJuegoConModulos();
+  try {
+    await juego.pagina.keyboard.press("Shift");
+    await juego.pagina.waitForTimeout(espera);
+    const tiempos: string[] = await juego.pagina.evaluate(() =>
+      ["altar", "olimpo", "escudo", "trueno"].map((n) => {
+        const t = performance.now();
+        (window as any).mapa.sonidos.emitir(n);
+        return `${n} ${(performance.now() - t).toFixed(1)}`;
+      }),
+    );
+    console.log(`  ${String(espera).padStart(4)} ms after the first gesture: ${tiempos.join(", ")}`);
+  } finally {
+    await juego.cerrar();
+  }
+}
