@@ -27,9 +27,12 @@ function girar(p: Pose, j: number, x: number, y: number, z: number): void {
   p.giro[3 * j + 2] = z;
 }
 
-/** A number from a record that may be damaged: anything not finite reads as `otro`. */
+// Far beyond any value a fight reaches: sums of such terms would overflow.
+const mayor = 1e6;
+
+/** A number from a record that may be damaged: anything not finite or absurdly large reads as `otro`. */
 function n(v: unknown, otro = 0): number {
-  return typeof v === "number" && Number.isFinite(v) ? v : otro;
+  return typeof v === "number" && Number.isFinite(v) && Math.abs(v) <= mayor ? v : otro;
 }
 
 const contactos: Readonly<Record<string, number>> = Object.freeze({ tajo: 7, reves: 8, remate: 14, estocada: 15, "ciclón": 19, picado: 12, contra: 9, trueno: 27 });
