@@ -30,11 +30,11 @@ function columna(k: Constructor, r: () => number, x: number, z: number, alto: nu
   }
 }
 
-export function rigDecorado(): Rig {
+/** The hills: painted before the floor, which hides their parts below the ground. */
+export function rigColinas(): Rig {
   const k = new Constructor();
   k.articulacion("suelo", -1, [0, 0, 0]);
   const r = azar(447);
-  // hills
   const colinas = ["#62457D", "#43305A", "#282642"];
   for (let fila = 0; fila < 3; fila++) {
     for (let j = 0; j < 26; j++) {
@@ -42,6 +42,14 @@ export function rigDecorado(): Rig {
       k.ovalo(0, colinas[fila]!, 3.5 * (j - 12), -4, -37 + 9 * fila + 3 * r(), 3.2, alto + 4, 2.6);
     }
   }
+  return k.rig();
+}
+
+/** Everything standing on or around the floor. */
+export function rigDecorado(): Rig {
+  const k = new Constructor();
+  k.articulacion("suelo", -1, [0, 0, 0]);
+  const r = azar(449);
   // trees
   const copas = ["#173446", "#2B4344", "#224137"];
   for (let i = 0; i < 28; i++) {

@@ -1,7 +1,7 @@
 // The arena on a plain 2D canvas, for machines without WebGL 2: the still
 // picture (sky, hills, surroundings, floor) painted once per size, then the
 // warnings and both fighters as flat-shaded triangles every frame.
-import { rigDecorado } from "./decorado";
+import { rigColinas, rigDecorado } from "./decorado";
 import { ladoMosaico, pintarMosaico } from "./mosaico";
 import { nuevoMundo, situar, type Mundo } from "../luchadores/mundo";
 import { nuevaPose } from "../luchadores/poses";
@@ -23,6 +23,12 @@ export interface Aviso {
   opacidad: number;
 }
 
+function quieto(rig: Rig): Fuente {
+  const mundo = nuevoMundo(rig);
+  situar(rig, nuevaPose(rig.articulaciones.length), mundo);
+  return { rig, mundo };
+}
+
 export const anchoMaximo = 940;
 export const altoMaximo = 680;
 
@@ -30,6 +36,7 @@ export class Respaldo {
   private readonly g: CanvasRenderingContext2D;
   private readonly fondo = document.createElement("canvas");
   private readonly decorado: Fuente;
+  private readonly colinas: Fuente;
   private readonly sopa = new Sopa();
   readonly proyector: Proyector = nuevoProyector();
   private mosaico: HTMLCanvasElement | null = null;
@@ -40,10 +47,8 @@ export class Respaldo {
 
   constructor(readonly lienzo: HTMLCanvasElement) {
     this.g = lienzo.getContext("2d")!;
-    const rig = rigDecorado();
-    const mundo = nuevoMundo(rig);
-    situar(rig, nuevaPose(rig.articulaciones.length), mundo);
-    this.decorado = { rig, mundo };
+    this.decorado = quieto(rigDecorado());
+    this.colinas = quieto(rigColinas());
   }
 
   /** Fits the canvas to its container (at most 940 × 680, scaled down keeping the shape). */
@@ -68,6 +73,9 @@ export class Respaldo {
     cielo.addColorStop(1, "#31233D");
     g.fillStyle = cielo;
     g.fillRect(0, 0, this.ancho, this.alto);
+    this.sopa.empezar();
+    this.sopa.sumar(this.colinas, p);
+    this.sopa.pintar(g);
     this.pintarSuelo(g, p);
     this.sopa.empezar();
     this.sopa.sumar(this.decorado, p);
