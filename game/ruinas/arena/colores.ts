@@ -1,7 +1,7 @@
 // Shaded colours for the flat painter: a material colour times a light
 // factor, in linear light, back to display colour; cached per level.
 
-const niveles = 48;
+const niveles = 16;
 export const luzMinima = 0.51;
 export const luzMaxima = 0.51 + 0.76;
 

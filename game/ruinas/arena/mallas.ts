@@ -2,7 +2,6 @@
 // clockwise seen from outside), made once per shape and reused.
 import type { Pieza } from "../luchadores/rig";
 
-const lados = 7;
 
 function caja(): number[] {
   const v: number[] = [];
@@ -21,6 +20,15 @@ function caja(): number[] {
   return v;
 }
 
+// Small ovoids are seen as a few pixels: eight faces are enough.
+function octaedro(): number[] {
+  const p = [[1, 0, 0], [-1, 0, 0], [0, 1, 0], [0, -1, 0], [0, 0, 1], [0, 0, -1]];
+  const caras = [[0, 2, 4], [2, 1, 4], [1, 3, 4], [3, 0, 4], [2, 0, 5], [1, 2, 5], [3, 1, 5], [0, 3, 5]];
+  const v: number[] = [];
+  for (const c of caras) for (const i of c) v.push(...p[i]!);
+  return v;
+}
+
 function ovalo(): number[] {
   const t = (1 + Math.sqrt(5)) / 2;
   const p = [[-1, t, 0], [1, t, 0], [-1, -t, 0], [1, -t, 0], [0, -1, t], [0, 1, t], [0, -1, -t], [0, 1, -t], [t, 0, -1], [t, 0, 1], [-t, 0, -1], [-t, 0, 1]].map((q) => {
@@ -33,13 +41,14 @@ function ovalo(): number[] {
   return v;
 }
 
-function tubo(ahusado: number): number[] {
+function tubo(ahusado: number, lados: number, tapas: boolean): number[] {
   const v: number[] = [];
   for (let k = 0; k < lados; k++) {
     const a0 = (k / lados) * 2 * Math.PI, a1 = ((k + 1) / lados) * 2 * Math.PI;
     const b0 = [Math.sin(a0), -0.5, Math.cos(a0)], b1 = [Math.sin(a1), -0.5, Math.cos(a1)];
     const t0 = [Math.sin(a0) * ahusado, 0.5, Math.cos(a0) * ahusado], t1 = [Math.sin(a1) * ahusado, 0.5, Math.cos(a1) * ahusado];
     v.push(...b0, ...b1, ...t1, ...b0, ...t1, ...t0);
+    if (!tapas) continue;
     v.push(0, 0.5, 0, ...t0, ...t1);
     v.push(0, -0.5, 0, ...b1, ...b0);
   }
@@ -89,14 +98,24 @@ function haciaFuera(v: Float32Array): void {
 
 const cache = new Map<string, Float32Array>();
 
-/** The triangles of a part in its own unit space. */
+/**
+ * The triangles of a part in its own unit space, as few as its size allows:
+ * small ovoids get eight faces, thin tubes five sides, and bands or tubes
+ * longer than they are wide no end caps (they sit inside the joints).
+ */
 export function triangulos(p: Pieza): Float32Array {
-  const clave = p.forma === "tubo" ? "tubo" + (p.ahusado ?? 1).toFixed(3) : p.forma === "prisma" ? "" : p.forma;
+  const [sx, sy, sz] = p.escala;
+  const pequeno = Math.max(Math.abs(sx), Math.abs(sy), Math.abs(sz)) < 0.13;
+  const lados = Math.abs(sx) < 0.07 ? 5 : 7;
+  const tapas = !p.abierto && Math.abs(sy) < 2 * Math.abs(sx);
+  const clave =
+    p.forma === "tubo" ? `tubo${(p.ahusado ?? 1).toFixed(3)}:${lados}:${tapas}` : p.forma === "ovalo" ? (pequeno ? "octaedro" : "ovalo") : p.forma === "prisma" ? "" : p.forma;
   if (clave) {
     const hecho = cache.get(clave);
     if (hecho) return hecho;
   }
-  const v = p.forma === "caja" ? caja() : p.forma === "ovalo" ? ovalo() : p.forma === "tubo" ? tubo(p.ahusado ?? 1) : prisma(p.contorno ?? []);
+  const v =
+    p.forma === "caja" ? caja() : p.forma === "ovalo" ? (pequeno ? octaedro() : ovalo()) : p.forma === "tubo" ? tubo(p.ahusado ?? 1, lados, tapas) : prisma(p.contorno ?? []);
   const f = new Float32Array(v);
   if (p.forma !== "prisma") haciaFuera(f);
   if (clave) cache.set(clave, f);

@@ -57,8 +57,8 @@ export class Sopa {
         const z2 = proyectar(p, w[6]!, w[7]!, w[8]!, s, 0);
         if (z2 <= 0.05) continue;
         const x2 = s[0]!, y2 = s[1]!;
-        // facing away (or edge-on) on screen
-        if ((x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0) > -0.085) continue;
+        // facing away, edge-on or under half a pixel on screen
+        if ((x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0) > -1) continue;
         if (Math.max(x0, x1, x2) < 0 || Math.min(x0, x1, x2) > p.ancho || Math.max(y0, y1, y2) < 0 || Math.min(y0, y1, y2) > p.alto) continue;
         let estilo: string;
         if (pieza.sinLuz) estilo = pieza.color;
@@ -66,7 +66,7 @@ export class Sopa {
           const ax = w[3]! - w[0]!, ay = w[4]! - w[1]!, az = w[5]! - w[2]!;
           const bx = w[6]! - w[0]!, by = w[7]! - w[1]!, bz = w[8]! - w[2]!;
           const nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
-          const ln = Math.hypot(nx, ny, nz) || 1;
+          const ln = Math.sqrt(nx * nx + ny * ny + nz * nz) || 1;
           const d = (nx * luz[0] + ny * luz[1] + nz * luz[2]) / ln;
           estilo = tabla[nivel(0.51 + 0.76 * (d > 0 ? d : 0))]!;
         }
@@ -88,17 +88,28 @@ export class Sopa {
     g.lineWidth = 0.56;
     g.lineJoin = "round";
     const pan = this.pantalla;
+    // neighbours in depth order with the same shade share one path: far fewer calls
+    let actual = "";
     for (let k = 0; k < n; k++) {
       const i = orden[k]! % maximo;
       const o = i * 6;
       const estilo = this.estilos[i]!;
-      g.fillStyle = estilo;
-      g.strokeStyle = estilo;
-      g.beginPath();
+      if (estilo !== actual) {
+        if (actual) {
+          g.fill();
+          g.stroke();
+        }
+        actual = estilo;
+        g.fillStyle = estilo;
+        g.strokeStyle = estilo;
+        g.beginPath();
+      }
       g.moveTo(pan[o]!, pan[o + 1]!);
       g.lineTo(pan[o + 2]!, pan[o + 3]!);
       g.lineTo(pan[o + 4]!, pan[o + 5]!);
       g.closePath();
+    }
+    if (actual) {
       g.fill();
       g.stroke();
     }

@@ -26,6 +26,8 @@ export interface Pieza {
   color: string;
   /** Named material, when it is one. */
   material?: "bronce" | "oro" | "claro" | "hierro" | "marfil" | "sombra" | "acero";
+  /** A tube open at both ends (a band around a limb or a haft). */
+  abierto?: boolean;
   /** Glows by itself: unlit. */
   sinLuz?: boolean;
 }
@@ -78,7 +80,9 @@ export class Constructor {
 
   /** An upright tube centred at (x, y, z): bottom radius r0, top radius r1, height h. */
   tubo(j: number, c: string, x: number, y: number, z: number, r0: number, r1: number, h: number, giro?: [number, number, number], profundidad = 1): void {
-    this.poner(j, "tubo", c, [x, y, z], [r0, h, r0 * profundidad], giro, { ahusado: r0 > 0 ? r1 / r0 : 1 });
+    // a thin upright band sits around something: its ends are never seen
+    const abierto = !giro && h <= 0.04;
+    this.poner(j, "tubo", c, [x, y, z], [r0, h, r0 * profundidad], giro, { ahusado: r0 > 0 ? r1 / r0 : 1, ...(abierto ? { abierto } : {}) });
   }
 
   /** A tube from A to B, radius r0 at A and r1 at B. */
