@@ -17,7 +17,7 @@ import { refrescarAlerta } from "./linea";
 import { Control } from "./mando";
 import { devolverBoton, llevarBoton, recolocarMensaje } from "./olimpo";
 import { caza } from "./registro";
-import { brillo, crearArena, despedida, efectoEnEspera, esPropio, jugador, sala, yo } from "./vecinos";
+import { brillo, crearArena, organizador, despedida, efectoEnEspera, esPropio, jugador, sala, yo } from "./vecinos";
 
 function dialogo(): HTMLDialogElement {
   return elemento<HTMLDialogElement>("encuentro");
@@ -125,7 +125,7 @@ function abrir(c: Caza): void {
 export function puedeSeguir(c: Caza): boolean {
   if (aventuraEstado().practica !== null) return true;
   if (c.fase === "victoria" || c.fase === "salvado") return esPropio(c.rival);
-  return grupo.anfitrion();
+  return organizador();
 }
 
 function final(c: Caza, propio: boolean, nombre: string, practica: boolean): void {

@@ -7,7 +7,7 @@ import { dueloFijo, presentar, puedeSeguir } from "./encuentro";
 import { Control } from "./mando";
 import { entrenando, terminarPractica } from "./practica";
 import { caza, reglas } from "./registro";
-import { efectoEnEspera, esPropio, sala } from "./vecinos";
+import { efectoEnEspera, esPropio, organizador, sala } from "./vecinos";
 
 type OrdenEncuentro = Orden | "continuar";
 
@@ -15,7 +15,7 @@ type OrdenEncuentro = Orden | "continuar";
 export function actuar(orden: OrdenEncuentro): void {
   const c = caza();
   if (!c || sala.detenido()) return;
-  const permitido = c.fase === "ganada" ? sala.anfitrion() : esPropio(c.rival);
+  const permitido = c.fase === "ganada" ? organizador() : esPropio(c.rival);
   if (!permitido) return;
   if (sala.enSala()) {
     sala.enviar({ tipo: "duelo", orden });

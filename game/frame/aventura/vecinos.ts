@@ -81,6 +81,11 @@ export function olvidarDespedida(): void {
   esperaPropia = null;
 }
 
+/** Alone, the player organises his own game. */
+export function organizador(): boolean {
+  return !sala.enSala() || sala.anfitrion();
+}
+
 export function yo(): JugadorDeSala | null {
   return sala.yo?.() ?? null;
 }
