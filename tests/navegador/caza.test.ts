@@ -154,12 +154,14 @@ describe("shields and minotaurs on a 5 × 5 board", () => {
     expect(p.puntos.get(inicio)!.vecinos).toContain(donde);
   });
 
-  test("the clock waits while a panel is open", async () => {
-    const inicio = p.tablero.centro;
-    const pagina = await abrir(guardada(chico, salida, caza({ bestias: [inicio], resta: 300 })));
-    await pagina.click("#como");
-    await pagina.waitForTimeout(1200);
-    expect((await cazaGuardada(pagina)).bestias).toEqual([inicio]);
+  test("the clock and the minotaurs wait while a panel is open", async () => {
+    const pagina = await abrir(guardada(chico, salida, caza({ bestias: [p.tablero.centro], resta: 900 })));
+    // opening the options saves the game as it stands
+    await pagina.click("#elegir");
+    const abierto = await cazaGuardada(pagina);
+    await pagina.waitForTimeout(1500);
+    await pagina.evaluate(() => window.dispatchEvent(new Event("pagehide")));
+    expect(await cazaGuardada(pagina)).toEqual(abierto);
   });
 
   test("a contact without a shield ends the game after the minotaur's farewell, and a reload keeps it ended", async () => {

@@ -17,6 +17,9 @@ export const Control = {
     if (fin) fin.hidden = !practica;
     const otra = document.getElementById("repetirDuelo");
     if (otra) otra.hidden = !practica;
+    // nothing is recorded without the controller, so there is nothing to replay
+    const ver = document.getElementById("verFinal");
+    if (ver) ver.hidden = true;
   },
   avanzar(_c: Caza, _ms: number, _propio: boolean): boolean {
     return true;
