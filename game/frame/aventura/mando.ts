@@ -11,7 +11,9 @@ export const Control = {
   teclaCine(_e: KeyboardEvent): boolean {
     return false;
   },
-  mostrar(_d: unknown, _propio: boolean, _nombre: string, practica: boolean): void {
+  mostrar(d: unknown, _propio: boolean, _nombre: string, practica: boolean): void {
+    const modo = (d as { modo?: unknown } | null)?.modo;
+    document.getElementById("encuentro")?.classList.toggle("previo", modo === "listo");
     // the practice's own exits must show even without a controller
     const fin = document.getElementById("finPractica");
     if (fin) fin.hidden = !practica;
