@@ -15,8 +15,7 @@ function degradado(g: CanvasRenderingContext2D, x0: number, y0: number, x1: numb
   return d;
 }
 
-/** A shield of radius 22 centred on the origin; leaves the context as it found it. */
-export function escudo(g: CanvasRenderingContext2D, lejano: boolean): void {
+function trazarEscudo(g: CanvasRenderingContext2D, lejano: boolean): void {
   g.save();
   disco(g, 22, "#09152e");
   if (lejano) {
@@ -53,5 +52,42 @@ export function insignia(g: CanvasRenderingContext2D, p: Posicion, t: number, si
   g.translate(p.x - signo * 8 * tam, p.y - (8 + Math.sin(2.8 * t) * 0.3) * tam);
   g.scale(0.32 * tam, 0.34 * tam);
   escudo(g, false);
+  g.restore();
+}
+
+const estampas = new Map<string, { superficie: HTMLCanvasElement; centro: number }>();
+const MAXIMO_ESTAMPAS = 16;
+
+// The shield painted once per look and scale; a board draws its shields at
+// two or three scales, so a frame only copies them.
+function estampa(lejano: boolean, sx: number, sy: number): { superficie: HTMLCanvasElement; centro: number } | null {
+  const clave = `${lejano}/${sx}/${sy}`;
+  const guardada = estampas.get(clave);
+  if (guardada) return guardada;
+  if (typeof document === "undefined") return null;
+  const centro = Math.ceil(22 * Math.max(sx, sy)) + 2;
+  const superficie = document.createElement("canvas");
+  superficie.width = superficie.height = 2 * centro;
+  const g = superficie.getContext("2d");
+  if (!g) return null;
+  g.setTransform(sx, 0, 0, sy, centro, centro);
+  trazarEscudo(g, lejano);
+  if (estampas.size >= MAXIMO_ESTAMPAS) estampas.delete(estampas.keys().next().value!);
+  const nueva = { superficie, centro };
+  estampas.set(clave, nueva);
+  return nueva;
+}
+
+/** A shield of radius 22 centred on the origin; leaves the context as it found it. */
+export function escudo(g: CanvasRenderingContext2D, lejano: boolean): void {
+  const m = g.getTransform();
+  const e = m.b === 0 && m.c === 0 && m.a > 0 && m.d > 0 && m.a < 40 && m.d < 40 ? estampa(lejano, m.a, m.d) : null;
+  if (!e) {
+    trazarEscudo(g, lejano);
+    return;
+  }
+  g.save();
+  g.setTransform(1, 0, 0, 1, 0, 0);
+  g.drawImage(e.superficie, Math.round(m.e) - e.centro, Math.round(m.f) - e.centro);
   g.restore();
 }

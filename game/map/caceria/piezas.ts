@@ -3,7 +3,7 @@
 import type { Posicion } from "../heroe";
 import { chispa, halo } from "../luz";
 import { escudo } from "./escudo";
-import { toro, tramosDe } from "./toro";
+import { dibujarToro } from "./toro";
 
 /** What the drawing reads of the running game and the hunt. */
 export interface EscenaDeCaza {
@@ -22,7 +22,6 @@ export interface EscenaDeCaza {
   arrastrado(id: number): boolean;
 }
 
-const figuraToro = tramosDe(toro);
 export const duracionPaso = 300;
 export const duracionAnillo = 540;
 const alcanceEnSombra = 310;
@@ -91,10 +90,7 @@ function minotauro(g: CanvasRenderingContext2D, x: number, y: number, s: number,
     g.fillRect(x0, -5, 6, corta ? 4 : 6);
   }
   g.translate(-13, -26 + 0.5 * Math.sin(5 * t));
-  for (const { color, tramos } of figuraToro) {
-    g.fillStyle = color;
-    for (const { i, j, n } of tramos) g.fillRect(i, j, n + 0.04, 1.04);
-  }
+  dibujarToro(g);
   g.restore();
 }
 
