@@ -274,7 +274,8 @@ function panel(d: DueloCnosos): void {
   refrescar(d, vista.pulsado);
 }
 
-function reproducir(d: unknown, bytes: Uint8Array): void {
+function reproducir(d: unknown, mensaje: Uint8Array | ArrayBuffer): void {
+  const bytes = mensaje instanceof ArrayBuffer ? new Uint8Array(mensaje) : mensaje;
   if (!esCnosos(d) || !(bytes instanceof Uint8Array)) return;
   const h = leerLote(bytes, cabecera);
   if (!h) return;
@@ -309,9 +310,11 @@ function escudosPropios(): number {
   return Number.isFinite(n) ? n : 0;
 }
 
-function mostrar(d: DueloCnosos | null | undefined, propio: boolean, nombre: string, practica: boolean): void {
+/** `d`: the hunt's duel record; anything but a fixed-step duel shows no duel. */
+function mostrar(d: unknown, propio: boolean, nombre: string, practica: boolean): void {
   const duelo = esCnosos(d) ? d : null;
-  if (duelo !== vista.duelo) {
+  const nuevo = duelo !== vista.duelo;
+  if (nuevo) {
     ciclo.resto = 0;
     lote.n = 0;
     soltarTodo();
@@ -338,6 +341,11 @@ function mostrar(d: DueloCnosos | null | undefined, propio: boolean, nombre: str
   const luchando = activo && duelo?.modo === "lucha";
   mostrarSi("jugadas", luchando);
   mostrarSi("direccionDuelo", luchando);
+  // Enter on the intro starts the fight; once it runs, no button keeps the
+  // focus, so Enter and the space bar only reach the fight
+  const foco = document.activeElement;
+  if (activo && listo && nuevo) elemento("luchar").focus({ preventScroll: true });
+  else if (luchando && foco instanceof HTMLElement && dlg.contains(foco) && foco !== dlg) dlg.focus({ preventScroll: true });
   if (duelo) {
     const ctx: Contexto = {
       practica,
@@ -467,6 +475,8 @@ function iniciar(): void {
   if (vista.iniciado) return;
   vista.iniciado = true;
   const dlg = dialogo();
+  // focusable itself, so that a running fight can take the focus off its buttons
+  if (!dlg.hasAttribute("tabindex")) dlg.tabIndex = -1;
   dlg.addEventListener("pointerdown", presionar);
   dlg.addEventListener("pointermove", moverPuntero);
   dlg.addEventListener("pointerup", soltarPuntero);
