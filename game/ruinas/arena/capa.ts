@@ -30,6 +30,7 @@ export class Capa {
   private readonly espada: Muestra[] = [];
   private readonly hacha: Muestra[] = [];
   private readonly p = new Float64Array(3);
+  private readonly q = new Float64Array(6);
 
   constructor(contenedor: HTMLElement) {
     this.lienzo.className = "capaDuelo";
@@ -63,7 +64,7 @@ export class Capa {
 
   private muestrear(lista: Muestra[], t: number, pr: Proyector, w: Mundo, junta: number, base: number, punta: number): void {
     if (lista.length && lista[lista.length - 1]!.t === t) return;
-    const q = new Float64Array(6);
+    const q = this.q;
     puntoEn(w, junta, 0, base, 0, q, 0);
     puntoEn(w, junta, 0, punta, 0, q, 3);
     if (!this.ver(pr, q[0]!, q[1]!, q[2]!)) return;
@@ -151,7 +152,7 @@ export class Capa {
     this.estela(this.espada, t, "#26CAFF");
     this.estela(this.hacha, t, "#FF4E0C");
     // sword tip, shield face
-    const q = new Float64Array(3);
+    const q = this.q;
     puntoEn(heroe, J.espada, 0, hoja.punta, 0, q);
     const punta = this.ver(pr, q[0]!, q[1]!, q[2]!) ? [this.p[0]!, this.p[1]!] : null;
     const parada = h.parada > 0;
