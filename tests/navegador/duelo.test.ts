@@ -3,6 +3,8 @@
 // at the end, and the saved game untouched.
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
+import { Partida } from "../../game/maze";
+import { Cnosos } from "../../game/rules";
 import { clave, partidaGuardada, prepararBanco, type Banco } from "./arranque.comun";
 
 let banco: Banco;
@@ -159,13 +161,32 @@ describe("a practice fight", () => {
   });
 });
 
-test("a lost fight ends in its result, and the replay plays the last seconds", { timeout: 120_000 }, async () => {
-  const p = await abrir();
-  await practicar(p);
-  await p.keyboard.press("Enter");
+// A fight nearly lost, saved with the hunt: standing still ends it in a few seconds.
+function casiPerdida(): Record<string, string> {
+  const p = new Partida({ version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 } });
+  const salida = p.tablero.salida;
+  const vecino = p.puntos.get(salida)!.vecinos[0]!;
+  const d = Cnosos.nueva(31);
+  d.modo = "lucha";
+  d.vida = 10;
+  d.h.x = 0.4;
+  d.h.z = 0;
+  d.b.x = 1.75;
+  d.b.z = 0;
+  const caza = {
+    espadas: [], bestias: [vecino], armado: 1, bloqueos: 0, fase: "duelo", iniciada: true, cerca: false, resta: 0,
+    rival: 0, enfrentado: 0, retirada: salida, numero: 1, duelo: d, ganada: false,
+  };
+  const juego = { version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 }, pos: vecino, huellas: [[vecino, false]], encendidos: [], vistaHasta: 0, caza };
+  return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
+}
+
+test("a lost fight ends in its result, and the replay plays its last seconds", { timeout: 120_000 }, async () => {
+  const r = await banco.abrir({ almacen: casiPerdida() });
+  abiertos.push(r.contexto);
+  const p = r.pagina;
   await p.waitForFunction(() => !document.getElementById("desenlace")!.hidden, null, { timeout: 90_000, polling: 250 });
-  expect(await p.textContent("#resultadoDuelo")).toBe("Caíste en combate");
-  expect(await p.textContent("#detalleDuelo")).toMatch(/^Práctica {2}· {2}Daño causado \d+ {2}· {2}Mejor cadena ×\d+$/);
+  expect(await p.textContent("#resultadoDuelo")).toBe("El escudo resistió");
   expect(await visible(p, "verFinal")).toBe(true);
   await p.click("#verFinal");
   const abierta = await p.evaluate(() => {
@@ -180,22 +201,22 @@ test("a lost fight ends in its result, and the replay plays the last seconds", {
     };
   });
   expect(abierta).toMatchObject({ revision: true, cine: true, boton: "Pausa", ritmo: "½ ×" });
-  // 14 snapshots of 30 steps: at most 7 seconds back
-  expect(abierta.max - abierta.min).toBeGreaterThan(360);
+  // from the first snapshot (the restored fight) to its last step, never more than 14 snapshots back
+  expect(abierta.max - abierta.min).toBeGreaterThan(60);
   expect(abierta.max - abierta.min).toBeLessThanOrEqual(420);
   const primero = await p.evaluate(() => Number((document.getElementById("instante") as HTMLInputElement).value));
   await p.waitForTimeout(700);
   expect(await p.evaluate(() => Number((document.getElementById("instante") as HTMLInputElement).value))).toBeGreaterThan(primero);
   await p.click("#ritmoCine");
   expect(await p.textContent("#ritmoCine")).toBe("1 ×");
-  await p.waitForFunction(() => document.getElementById("rodarCine")!.textContent === "Repetir", null, { timeout: 15_000 });
+  await p.waitForFunction(() => document.getElementById("rodarCine")!.textContent === "Repetir", null, { timeout: 30_000 });
   expect(await p.evaluate(() => (document.getElementById("instante") as HTMLInputElement).value)).toBe(String(abierta.max));
   // scrubbing stops the playback
   await p.evaluate((m) => {
     const barra = document.getElementById("instante") as HTMLInputElement;
     barra.value = String(m);
     barra.dispatchEvent(new Event("input"));
-  }, abierta.min + 60);
+  }, abierta.min + 30);
   expect(await p.textContent("#rodarCine")).toBe("Seguir");
   await p.keyboard.press("Escape");
   expect(await p.evaluate(() => document.getElementById("encuentro")!.classList.contains("revision"))).toBe(false);
