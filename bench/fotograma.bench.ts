@@ -1,7 +1,8 @@
 // Cost of a working map frame in chromium (software rendering): the frame
 // loop's `fotograma`, with the scene's `mostrar` inside it, while the hero
-// walks a long route, on the classic board and on the largest board; and the
-// cost of one fog update after a step onto new ground.
+// walks a long route, on the classic board and on the largest board (with
+// and without a hunt of six minotaurs); and the cost of one fog update after
+// a step onto new ground.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
@@ -50,9 +51,14 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} n�
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
 try {
+  const sinCaza = { minotauros: 0, espadas: 0, altares: 4 };
+  const medianas = new Map<string, number>();
   for (const tablero of [
-    { nombre: "clásico 9 × 15", datos: {}, destino: 120 },
-    { nombre: "30 × 50", datos: { filas: 30, columnas: 50 }, destino: -1 },
+    { nombre: "clásico 9 × 15", datos: {}, destino: 120, caza: false },
+    { nombre: "30 × 50 sin caza", datos: { filas: 30, columnas: 50, opciones: sinCaza }, destino: -1, caza: false },
+    // six minotaurs on the route ahead, hunting on their own clock; the hero carries
+    // enough shields that no meeting ends the walk
+    { nombre: "30 × 50 con 6 minotauros", datos: { filas: 30, columnas: 50, opciones: { minotauros: 6, espadas: 8, altares: 4 } }, destino: -1, caza: true },
   ]) {
     const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
     const pagina = await contexto.newPage();
@@ -82,7 +88,7 @@ try {
     await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
     // let the start ring close
     await pagina.waitForTimeout(1200);
-    const r = await pagina.evaluate(async (destino) => {
+    const r = await pagina.evaluate(async ({ destino, conCaza }) => {
       const w = window as any;
       const { marco, partida, escena } = w.banco;
       const p = partida();
@@ -94,6 +100,14 @@ try {
       p.previa = false;
       // seen, so that the automatic steps may take it, but still under fog
       for (const id of ruta) p.vistos.add(id);
+      if (conCaza && p.caza) {
+        const c = p.caza;
+        const tramo = Math.max(1, Math.floor(ruta.length / 7));
+        c.bestias = [1, 2, 3, 4, 5, 6].map((k) => ruta[Math.min(ruta.length - 1, k * tramo)]);
+        c.iniciada = true;
+        c.resta = 300;
+        c.armado = 10_000;
+      }
       const mostrar = e.mostrar.bind(e);
       const dibujos: number[] = [];
       e.mostrar = (...args: unknown[]) => {
@@ -126,11 +140,15 @@ try {
         actualizaciones.push(performance.now() - antes);
       }
       return { pasos: ruta.length, llegada: p.pos === meta, fotogramas: w.tiempos as number[], dibujos, actualizaciones };
-    }, tablero.destino);
+    }, { destino: tablero.destino, conCaza: tablero.caza });
     console.log(
       `${tablero.nombre}: ${r.pasos} pasos${r.llegada ? "" : " (recorrido cortado)"}, ${r.fotogramas.length} fotogramas`,
     );
     console.log(`  fotograma: mediana ${ms(cuantil(r.fotogramas, 0.5))}, p95 ${ms(cuantil(r.fotogramas, 0.95))}`);
+    medianas.set(tablero.nombre, cuantil(r.fotogramas, 0.5));
+    const referencia = medianas.get("30 × 50 sin caza");
+    if (tablero.caza && referencia !== undefined)
+      console.log(`  caza: +${ms(cuantil(r.fotogramas, 0.5) - referencia)} de mediana frente al mismo tablero sin caza (meta: 0.5 ms)`);
     console.log(`  mostrar:   mediana ${ms(cuantil(r.dibujos, 0.5))}, p95 ${ms(cuantil(r.dibujos, 0.95))}`);
     console.log(
       `  actualizar (huella nueva): mediana ${ms(cuantil(r.actualizaciones, 0.5))}, p95 ${ms(cuantil(r.actualizaciones, 0.95))}`,

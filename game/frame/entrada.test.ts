@@ -7,7 +7,8 @@ vi.mock("./ventana", () => ({ modoFlotante: vi.fn(), modoGrande: vi.fn(), modoMi
 vi.mock("./dialogo", () => ({ abrirGuia: vi.fn() }));
 vi.mock("./elementos", () => ({ dialogoAbierto: vi.fn(() => false) }));
 vi.mock("./aviso", () => ({ aviso: vi.fn(), foco: vi.fn(), ocultarAviso: vi.fn() }));
-vi.mock("../map", () => ({ efectos: { esperando: vi.fn(() => false) } }));
+// the rest of the map module as it is: the hunt and the duel import from it too
+vi.mock("../map", async (original) => ({ ...(await original<typeof import("../map")>()), efectos: { esperando: vi.fn(() => false) } }));
 vi.mock("../ruinas", () => ({ paseo: { visible: vi.fn(() => false), pulsar: vi.fn(), soltar: vi.fn() } }));
 
 const { presionar } = await import("./movimiento");

@@ -3,7 +3,9 @@ import { Partida } from "../maze";
 
 vi.mock("./aviso", () => ({ aviso: vi.fn(), foco: vi.fn(), ocultarAviso: vi.fn() }));
 vi.mock("./barra", () => ({ actualizar: vi.fn() }));
-vi.mock("../map", () => ({
+// the rest of the map module as it is: the hunt and the duel import from it too
+vi.mock("../map", async (original) => ({
+  ...(await original<typeof import("../map")>()),
   sonidos: { emitir: vi.fn() },
   efectos: { brillo: vi.fn(), esperando: () => false },
 }));

@@ -2,6 +2,7 @@
 // room connection draws them once it offers these operations; until then
 // nothing is drawn and no shield is held.
 import { grupo } from "../rooms";
+import { dibujosDeCaza } from "./caza";
 import type { Posicion } from "./heroe";
 
 interface EquipoEnMapa {
@@ -15,7 +16,9 @@ export function dibujarEquipo(g: CanvasRenderingContext2D, p: Posicion, t: numbe
   equipo.dibujar?.(g, p, t, mini, escala);
 }
 
+/** Alone, the hunt knows the hero's shields; in a room, the room does. */
 export function escudosDelHeroe(): number {
+  if (!grupo.enSala()) return dibujosDeCaza.escudos();
   return equipo.escudos?.() ?? 0;
 }
 

@@ -201,7 +201,8 @@ describe("hero, landscape and sky", () => {
   });
 
   test("another landscape keeps position, marks and flashes and starts no countdown", async () => {
-    const pagina = await abrir();
+    // no minotaurs: their clock would move the hunt record between the two reads
+    const pagina = await abrir(enCurso({ opciones: { minotauros: 0, altares: 4, espadas: 1 } }));
     await pagina.keyboard.down("ArrowRight");
     await pagina.waitForFunction((k) => JSON.parse(localStorage.getItem(k)!).pos !== 468, clave);
     await pagina.keyboard.up("ArrowRight");
