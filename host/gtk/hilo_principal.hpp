@@ -1,12 +1,11 @@
 // Window operations run on the main loop. From the main thread they run at
-// once; from another thread they are posted to the loop and waited for.
+// once; from another thread they are queued for the loop and waited for.
 #pragma once
-
-#include <glib.h>
 
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 #include <type_traits>
 
@@ -16,19 +15,23 @@ namespace varnoth::gtk {
 void fijarHiloPrincipal();
 bool enHiloPrincipal();
 
+// Queues a task for the main loop. The queue is guarded by its own lock, so
+// whatever the task carries is handed over visibly to the loop's thread.
+void encolarEnBucle(std::function<void()> tarea);
+
+// Runs the tasks queued so far; the main thread calls it while it waits for
+// the command worker at shutdown.
+void correrPendientes();
+
 template <class F>
 auto enBucle(F&& f) -> std::invoke_result_t<F> {
   using R = std::invoke_result_t<F>;
   if (enHiloPrincipal()) return f();
-  std::packaged_task<R()> tarea(std::forward<F>(f));
-  auto futuro = tarea.get_future();
-  g_main_context_invoke(
-      nullptr,
-      [](gpointer p) -> gboolean {
-        (*static_cast<std::packaged_task<R()>*>(p))();
-        return G_SOURCE_REMOVE;
-      },
-      &tarea);
+  // Shared with the queued task, so that the promise outlives whichever side
+  // finishes last.
+  auto tarea = std::make_shared<std::packaged_task<R()>>(std::forward<F>(f));
+  auto futuro = tarea->get_future();
+  encolarEnBucle([tarea] { (*tarea)(); });
   return futuro.get();
 }
 

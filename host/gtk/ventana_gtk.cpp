@@ -67,9 +67,10 @@ bool VentanaGtk::estaMaximizada() {
   return enBucle([&] { return gtk_window_is_maximized(ventana()) != FALSE; });
 }
 
-void VentanaGtk::esperarEstado(GdkWindowState bandera, bool activo) {
-  esperarHasta([&] { return enEstado(bandera) == activo; }, 2000ms);
+bool VentanaGtk::esperarEstado(GdkWindowState bandera, bool activo) {
+  const bool llego = esperarHasta([&] { return enEstado(bandera) == activo; }, 2000ms);
   esperarQuietud();
+  return llego;
 }
 
 // The size follows a state change a little later; wait until it stops moving.
@@ -132,7 +133,11 @@ void VentanaGtk::fijarPantallaCompleta(bool activa) {
     if (activa) gtk_window_fullscreen(ventana());
     else gtk_window_unfullscreen(ventana());
   });
-  esperarEstado(GDK_WINDOW_STATE_FULLSCREEN, activa);
+  // Without a window manager the request is silently dropped; the reply
+  // must not claim a mode the window is not in.
+  if (!esperarEstado(GDK_WINDOW_STATE_FULLSCREEN, activa)) {
+    throw ErrorVentana(activa ? "la ventana no pasó a pantalla completa" : "la ventana no salió de pantalla completa");
+  }
 }
 
 void VentanaGtk::fijarSiempreEncima(bool activo) {

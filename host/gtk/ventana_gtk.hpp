@@ -30,7 +30,7 @@ class VentanaGtk : public Ventana {
   int escala() const;
   GdkRectangle marco() const;
   bool enEstado(GdkWindowState bandera) const;
-  void esperarEstado(GdkWindowState bandera, bool activo);
+  bool esperarEstado(GdkWindowState bandera, bool activo);  // false: not reached in time
   void esperarQuietud();
 
   GtkWindow* ventana_ = nullptr;
