@@ -12,6 +12,7 @@
 #include "../incrustado.hpp"
 #include "../puente.hpp"
 #include "../recursos.hpp"
+#include "../resguardo.hpp"
 #include "hilo_principal.hpp"
 #include "iconos.hpp"
 
@@ -173,8 +174,11 @@ bool CascaraGtk::iniciar() {
 }
 
 Propio<WebKitWebContext> CascaraGtk::crearContexto() {
+  // A profile that can't keep progress is not opened at all (the web view
+  // would empty it); the page runs on memory, handed what the disk held.
   auto datos = Propio<WebKitWebsiteDataManager>::adoptar(
-      perfil_->cache ? webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(),
+      !proteccion_.persistente ? webkit_website_data_manager_new_ephemeral()
+      : perfil_->cache ? webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(),
                                                        "base-cache-directory", perfil_->cache->c_str(), nullptr)
                      : webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(), nullptr));
   auto contexto = Propio<WebKitWebContext>::adoptar(webkit_web_context_new_with_website_data_manager(datos.get()));
@@ -191,6 +195,9 @@ Propio<WebKitUserContentManager> CascaraGtk::crearContenido(const std::vector<st
   auto contenido = Propio<WebKitUserContentManager>::adoptar(webkit_user_content_manager_new());
   // The bridge first, then the injected scripts in their order, all before
   // the document's own script.
+  if (!proteccion_.persistente) {
+    agregarGuion(contenido.get(), guionSinDisco(proteccion_), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+  }
   agregarGuion(contenido.get(), std::string(incrustado::puente()), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
   for (const std::string& g : guiones) agregarGuion(contenido.get(), g, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
   if (const char* prueba = guionDePrueba()) {
@@ -263,6 +270,7 @@ Propio<WebKitSettings> CascaraGtk::crearAjustes() const {
 
 void CascaraGtk::crearVentana(const ConfigVentana& c, const std::vector<std::string>& guiones) {
   obrero_ = std::make_unique<Obrero>(comandosEnEspera);
+  proteccion_ = protegerPerfil(rutasDe(perfil_->datos));
   Propio<WebKitWebContext> contexto = crearContexto();
   Propio<WebKitUserContentManager> contenido = crearContenido(guiones);
   Propio<WebKitSettings> ajustes = crearAjustes();

@@ -13,6 +13,7 @@
 
 #include "../arranque.hpp"
 #include "../obrero.hpp"
+#include "../resguardo.hpp"
 #include "../ventana.hpp"
 #include "instancia.hpp"
 #include "perfil.hpp"
@@ -53,6 +54,7 @@ class CascaraGtk : public Cascara, public Aplicacion {
   GtkWidget* ventana_ = nullptr;  // owned by GTK while shown; destroyed here
   std::unique_ptr<GMainLoop, void (*)(GMainLoop*)> bucle_{nullptr, g_main_loop_unref};
   std::optional<Perfil> perfil_;
+  Proteccion proteccion_;
   std::optional<InstanciaUnica> instancia_;
   std::optional<std::string> cacheTemporal_;
   std::vector<Fuente> senales_;
