@@ -178,8 +178,7 @@ Proteccion protegerPerfil(const RutasPerfil& rutas, std::optional<std::uintmax_t
 
   if (sePuede) {
     if (actual.estado == Almacen::sano) {
-      fs::create_directories(rutas.copia.parent_path(), e);
-      copiar(rutas.base, rutas.copia);  // a failed copy keeps the previous one
+      resguardar(rutas);  // a failed copy keeps the previous one
     } else if (copia.estado == Almacen::sano) {
       r.repuesto = reponer(rutas.base, rutas.copia);
       if (!r.repuesto) {
@@ -195,6 +194,13 @@ Proteccion protegerPerfil(const RutasPerfil& rutas, std::optional<std::uintmax_t
   r.motivo = conLugar ? "la carpeta del perfil no admite escritura" : "no queda lugar en el disco";
   r.elementos = actual.estado == Almacen::sano ? actual.elementos : copia.elementos;
   return r;
+}
+
+void resguardar(const RutasPerfil& rutas) {
+  if (leerAlmacen(rutas.base).estado != Almacen::sano) return;
+  std::error_code e;
+  fs::create_directories(rutas.copia.parent_path(), e);
+  copiar(rutas.base, rutas.copia);
 }
 
 std::string guionSinDisco(const Proteccion& p) {

@@ -54,6 +54,10 @@ RutasPerfil rutasDe(const std::filesystem::path& carpeta);
 // full disk); nullopt means "measure it".
 Proteccion protegerPerfil(const RutasPerfil& rutas, std::optional<std::uintmax_t> lugarLibre = std::nullopt);
 
+// At the end of a run that used the disk: the database as the run left it
+// becomes the copy, when it is sound.
+void resguardar(const RutasPerfil& rutas);
+
 // A script run before the document's own that fills the page's local
 // storage with these entries and tells the page why nothing will be kept.
 std::string guionSinDisco(const Proteccion& proteccion);

@@ -24,6 +24,9 @@ namespace {
 // message handler "prueba" whose posts are printed on standard output.
 // Nothing in the game sets it; the desktop tests and the benchmark do.
 const char* guionDePrueba() { return g_getenv("VARNOTH_PRUEBA_GUION"); }
+// Test-only too: a script file injected before the document's own (to break
+// the platform under it, say).
+const char* guionPrevioDePrueba() { return g_getenv("VARNOTH_PRUEBA_ANTES"); }
 
 std::string leerArchivo(const char* ruta) {
   std::ifstream f(ruta, std::ios::binary);
@@ -200,6 +203,9 @@ Propio<WebKitUserContentManager> CascaraGtk::crearContenido(const std::vector<st
   }
   agregarGuion(contenido.get(), std::string(incrustado::puente()), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
   for (const std::string& g : guiones) agregarGuion(contenido.get(), g, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+  if (const char* previo = guionPrevioDePrueba()) {
+    agregarGuion(contenido.get(), leerArchivo(previo), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+  }
   if (const char* prueba = guionDePrueba()) {
     agregarGuion(contenido.get(), leerArchivo(prueba), WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END);
     // The test script's reports, one line each on standard output.
@@ -348,6 +354,11 @@ int CascaraGtk::ejecutar() {
   }
   obrero_->unir();
   correrPendientes();
+  // Our hold on the view goes, so that its page closes and storage is
+  // written out; what the run leaves becomes the copy kept aside.
+  conexiones_.clear();
+  for (int i = 0; i < 50 && g_main_context_pending(nullptr); ++i) g_main_context_iteration(nullptr, FALSE);
+  if (proteccion_.persistente) resguardar(rutasDe(perfil_->datos));
   if (fallo_) throw ErrorEnMarcha(*fallo_);
   return codigo_;
 }

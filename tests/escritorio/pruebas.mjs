@@ -5,7 +5,7 @@
 // posts JSON to the test-only message handler "prueba", which the host
 // prints as lines "prueba: {json}" on its standard output.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, writeFileSync, readdirSync, rmSync, mkdirSync, existsSync } from "node:fs";
 import { join } from "node:path";
 
 const programa = process.env.VARNOTH_PROGRAMA;
@@ -17,15 +17,22 @@ function afirmar(condicion, texto) {
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false } = {}) {
+function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false } = {}) {
   const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache") };
   delete entorno.VARNOTH_PRUEBA_GUION;
+  delete entorno.VARNOTH_PRUEBA_ANTES;
+  if (antes) {
+    const ruta = join(trabajo, `antes-${Date.now()}-${Math.random().toString(36).slice(2)}.js`);
+    writeFileSync(ruta, antes);
+    entorno.VARNOTH_PRUEBA_ANTES = ruta;
+  }
   if (sinPantalla) {
     delete entorno.DISPLAY;
     delete entorno.WAYLAND_DISPLAY;
   }
   if (guion) {
-    const ruta = join(perfil, `guion-${Date.now()}.js`);
+    // Beside, not in, the profile: a test may fill the profile's disk.
+    const ruta = join(trabajo, `guion-${Date.now()}-${Math.random().toString(36).slice(2)}.js`);
     writeFileSync(ruta, guion);
     entorno.VARNOTH_PRUEBA_GUION = ruta;
   }
@@ -120,7 +127,50 @@ const decir = (dato) => window.webkit.messageHandlers.prueba.postMessage(JSON.st
 const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
 const medidas = () => ({ ancho: innerWidth, alto: innerHeight });
 const vista = (modo) => escritorio.invoke("cambiar_vista", { modo });
+const listo = () => new Promise((r) => { const v = () => (document.getElementById("juego")?.dataset.listo === "si" ? r() : setTimeout(v, 50)); v(); });
+const informe = () => ({ nota: document.getElementById("guardado").textContent, marca: localStorage.getItem("prueba.marca"), partida: JSON.parse(localStorage.getItem("quelmar.bosque.1") || "null") });
 `;
+
+// A small file system of its own for a profile (root only), removed after.
+async function conDiscoPequeno(megas, fn) {
+  const punto = mkdtempSync(join(trabajo, "disco-"));
+  execFileSync("mount", ["-t", "tmpfs", "-o", `size=${megas}m`, "tmpfs", punto]);
+  try {
+    return await fn(punto);
+  } finally {
+    try { execFileSync("mount", ["-o", "remount,rw", punto]); } catch {}
+    for (let i = 0; i < 20; i++) {
+      try { execFileSync("umount", [punto]); break; } catch { await pausa(250); }
+    }
+    rmSync(punto, { recursive: true, force: true });
+  }
+}
+
+// The page's report once the game is ready: the guide's note, the test's
+// marker and the saved game.
+const informar = (antesDeInformar = "") => comun + `listo().then(async () => { ${antesDeInformar}; decir({ informe: informe() }); });`;
+const escribirMarca = (marca) => comun + `listo().then(async () => { localStorage.setItem("prueba.marca", ${JSON.stringify(marca)}); await pausa(1500); decir({ escrita: true, informe: informe() }); });`;
+
+async function corridaQueInforma(opciones) {
+  const c = lanzar(opciones);
+  try {
+    return (await c.mensaje((m) => m.informe || m.error, 30000)).informe;
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "terminó con " + JSON.stringify(r) + " " + c.errores());
+  }
+}
+async function marcar(perfil, marca) {
+  const c = lanzar({ perfil, guion: escribirMarca(marca) });
+  try {
+    await c.mensaje((m) => m.escrita, 30000);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "la corrida que guarda terminó con " + JSON.stringify(r));
+  }
+}
+const notaGuardado = "El avance se guarda en este dispositivo.";
+const notaSinGuardar = "El avance dura mientras esta ventana esté abierta.";
 
 const pruebas = [];
 const prueba = (nombre, fn, { larga = false } = {}) => pruebas.push({ nombre, fn, larga });
@@ -389,6 +439,218 @@ prueba("sin pantalla no abre nada: una línea en stderr y código 101", async ()
     const lineas = c.errores().split("\n").filter(Boolean);
     afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].length > 28, "stderr: " + c.errores());
   }
+});
+
+
+prueba("un mensaje enorme o anidado por el manejador crudo recibe un error y el programa sigue", async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        const canal = window.webkit.messageHandlers.varnoth;
+        const respuestas = [];
+        const profundo = '{"comando":"cambiar_vista","argumentos":{"x":' + '['.repeat(150000) + ']'.repeat(150000) + '}}';
+        respuestas.push(JSON.parse(await canal.postMessage(profundo)));
+        const objetos = '{"comando":"cambiar_vista","argumentos":{"x":' + '{"a":'.repeat(100000) + '1' + '}'.repeat(100000) + '}}';
+        respuestas.push(JSON.parse(await canal.postMessage(objetos)));
+        const poco = '{"comando":"cambiar_vista","argumentos":{"x":' + '['.repeat(40) + ']'.repeat(40) + ',"modo":"mini"}}';
+        respuestas.push(JSON.parse(await canal.postMessage(poco)));
+        respuestas.push(JSON.parse(await canal.postMessage('{"comando":"cambiar_vista","argumentos":{"modo":1e999999}}')));
+        respuestas.push(JSON.parse(await canal.postMessage(12)));
+        let despues = null;
+        try { despues = await vista("Otra"); } catch (e) { despues = e; }
+        decir({ respuestas, despues });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const m = await c.mensaje((x) => x.respuestas || x.error, 30000);
+    afirmar(!m.error, m.error);
+    for (const r of m.respuestas) afirmar(r.ok === false && typeof r.error === "string" && r.error.length > 0, "respuesta " + JSON.stringify(r));
+    afirmar(m.despues === "Vista desconocida", "después: " + m.despues);
+    afirmar(c.vivo(), "el programa terminó: " + c.errores());
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben respuesta", async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        await pausa(500);
+        decir({ empieza: true });
+        await pausa(300);
+        const llamadas = [];
+        for (let i = 0; i < 20000; i++) llamadas.push(vista("ninguna").then(() => "bien", (e) => String(e)));
+        const r = await Promise.all(llamadas);
+        const cuenta = {};
+        for (const x of r) cuenta[x] = (cuenta[x] || 0) + 1;
+        decir({ cuenta, total: r.length });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const hilos = () => readdirSync(`/proc/${c.proceso.pid}/task`).length;
+    await c.mensaje((x) => x.empieza);
+    const antes = hilos();
+    let maximo = antes;
+    let fin = null;
+    c.mensaje((x) => x.cuenta || x.error, 60000).then((m) => (fin = m), (e) => (fin = { error: e.message }));
+    while (!fin) {
+      maximo = Math.max(maximo, hilos());
+      await pausa(20);
+    }
+    afirmar(!fin.error, fin.error);
+    afirmar(fin.total === 20000, "respuestas " + fin.total);
+    const textos = Object.keys(fin.cuenta);
+    afirmar(textos.every((t) => t === "Vista desconocida" || t === "demasiados comandos en espera"), "respuestas " + JSON.stringify(fin.cuenta));
+    afirmar(maximo - antes <= 3, `los hilos pasaron de ${antes} a ${maximo}`);
+    afirmar(c.vivo(), "el programa terminó: " + c.errores());
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("cerrar la ventana con cientos de llamadas en curso termina limpio y enseguida", async () => {
+  for (let vuelta = 0; vuelta < 3; vuelta++) {
+    const c = lanzar({
+      guion:
+        comun +
+        `(async () => {
+          await pausa(600);
+          for (let i = 0; i < 300; i++) vista(i % 3 ? "mini" : "grande").catch(() => {});
+          decir({ enviadas: true });
+        })();`,
+    });
+    const id = await ventanaDe(c);
+    await c.mensaje((x) => x.enviadas);
+    await pausa(200 + 150 * vuelta);
+    const inicio = Date.now();
+    // The window manager's close, as the player's title-bar button does.
+    try {
+      xdotool("windowactivate", "--sync", id);
+      xdotool("key", "alt+F4");
+    } catch {
+      c.proceso.kill("SIGTERM");
+    }
+    const r = await Promise.race([c.fin, pausa(15000).then(() => null)]);
+    if (!r) {
+      await c.cerrar();
+      throw new Error("no terminó a los 15 s de cerrar la ventana");
+    }
+    afirmar(r.codigo === 0 && !r.senal, `vuelta ${vuelta}: terminó con ${JSON.stringify(r)} ${c.errores()}`);
+    afirmar(Date.now() - inicio < 8000, `tardó ${Date.now() - inicio} ms en terminar`);
+  }
+});
+
+prueba("window.print() no abre nada y SIGTERM sigue cerrando", async () => {
+  const c = lanzar({ guion: comun + `listo().then(async () => { try { window.print(); } catch (e) {} await pausa(800); decir({ impreso: true }); });` });
+  try {
+    await c.mensaje((x) => x.impreso, 30000);
+    await pausa(500);
+    const ids = xdotool("search", "--all", "--onlyvisible", "--pid", String(c.proceso.pid), "--name", ".").split("\n").filter(Boolean);
+    afirmar(ids.length === 1, `ventanas visibles: ${ids.length}`);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal && r.segundos < 60, "terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("una segunda corrida con el mismo perfil trae al frente la primera y termina", async () => {
+  const primera = lanzar({ guion: comun + `decir({ abierta: true });` });
+  try {
+    const id = await ventanaDe(primera);
+    await primera.mensaje((x) => x.abierta);
+    xdotool("windowminimize", "--sync", id);
+    const mapeada = () => /Map State: IsViewable/.test(execFileSync("xwininfo", ["-id", id], { encoding: "utf8" }));
+    afirmar(!mapeada(), "no se minimizó");
+    const segunda = lanzar({ perfil: primera.perfil });
+    const r = await Promise.race([segunda.fin, pausa(15000).then(() => null)]);
+    if (!r) await segunda.cerrar();
+    afirmar(r && r.codigo === 0, "la segunda terminó con " + JSON.stringify(r));
+    afirmar(segunda.errores().includes("ya está abierto"), "stderr: " + segunda.errores());
+    let vuelta = false;
+    for (let i = 0; i < 40 && !vuelta; i++) {
+      await pausa(100);
+      vuelta = mapeada();
+    }
+    afirmar(vuelta, "la primera ventana no volvió al frente");
+    afirmar(primera.vivo(), "la primera terminó");
+    // Another profile is another player: it runs beside.
+    const otra = lanzar({ guion: comun + `decir({ abierta: true });` });
+    try {
+      await otra.mensaje((x) => x.abierta);
+    } finally {
+      await otra.cerrar();
+    }
+  } finally {
+    const r = await primera.cerrar();
+    afirmar(r.codigo === 0, "la primera terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("una lectura que falla una vez al empezar no pisa la partida guardada", async () => {
+  const perfil = mkdtempSync(join(trabajo, "perfil-"));
+  const avanzada = { version: 1, opciones: { minotauros: 1, altares: 4, espadas: 1 }, caza: null, pos: 469, luz: true, potente: false, filas: 9, columnas: 15, semilla: 0, tema: "hades", heroe: "viajero", flashes: 2, huellas: [[468, false], [469, false]], encendidos: [468], vistaHasta: 0 };
+  const c = lanzar({ perfil, guion: comun + `listo().then(async () => { localStorage.setItem("quelmar.bosque.1", ${JSON.stringify(JSON.stringify(avanzada))}); await pausa(1500); decir({ escrita: true }); });` });
+  await c.mensaje((m) => m.escrita, 30000);
+  // No further save may happen before the close: SIGKILL, as a crash would.
+  c.proceso.kill("SIGKILL");
+  await c.fin;
+  for (const falla of ["throw new DOMException('ocupado', 'UnknownError')", "return null", "return '{roto'"]) {
+    const antes = `{ const leer = Storage.prototype.getItem; let veces = 0;
+      Storage.prototype.getItem = function (k) { if (k === "quelmar.bosque.1" && veces++ === 0) { ${falla}; } return leer.call(this, k); }; }`;
+    const i = await corridaQueInforma({ perfil, antes, guion: informar() });
+    afirmar(i.partida && i.partida.pos === 469 && i.partida.tema === "hades" && i.partida.flashes === 2, `${falla}: partida ${JSON.stringify(i.partida)}`);
+    afirmar(i.nota === notaGuardado, `${falla}: nota ${i.nota}`);
+  }
+});
+
+prueba("un disco lleno al empezar no borra la partida: la página la recibe y avisa que no se guarda", async () => {
+  await conDiscoPequeno(24, async (punto) => {
+    const perfil = join(punto, "perfil");
+    mkdirSync(perfil);
+    await marcar(perfil, "antes del disco lleno");
+    // Fill it, leaving well under the host's minimum of free room.
+    execFileSync("bash", ["-c", `dd if=/dev/zero of=${punto}/relleno bs=1M count=64 2>/dev/null; true`]);
+    const lleno = await corridaQueInforma({ perfil, guion: informar(`localStorage.setItem("prueba.marca", "escrita sin lugar"); await pausa(800)`) });
+    afirmar(lleno.marca === "escrita sin lugar", "la página no tenía su almacenamiento: " + JSON.stringify(lleno));
+    afirmar(lleno.nota === notaSinGuardar, "nota con el disco lleno: " + lleno.nota);
+    const conLugar = await (async () => {
+      rmSync(join(punto, "relleno"));
+      return corridaQueInforma({ perfil, guion: informar() });
+    })();
+    afirmar(conLugar.marca === "antes del disco lleno", "después de liberar lugar la marca es " + conLugar.marca);
+    afirmar(conLugar.partida && conLugar.partida.version === 1, "la partida guardada se perdió");
+    afirmar(conLugar.nota === notaGuardado, "nota con lugar: " + conLugar.nota);
+  });
+});
+
+prueba("un perfil de solo lectura o con la base cambiada por una carpeta no pierde ni miente", async () => {
+  await conDiscoPequeno(64, async (punto) => {
+    const perfil = join(punto, "perfil");
+    mkdirSync(perfil);
+    await marcar(perfil, "primera");
+    const base = join(perfil, "datos", "varnoth", "localstorage", "varnoth_localhost_0.localstorage");
+    afirmar(existsSync(base), "no está la base en " + base);
+    // The database replaced by a folder: the last good copy comes back and
+    // saving works again.
+    for (const f of [base, base + "-wal", base + "-shm"]) rmSync(f, { force: true });
+    mkdirSync(join(base, "adentro"), { recursive: true });
+    const repuesta = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(repuesta.marca === "primera" && repuesta.nota === notaGuardado, "con la carpeta: " + JSON.stringify({ ...repuesta, partida: undefined }));
+    await marcar(perfil, "segunda");
+    // Read-only: the page still gets it all, and is told nothing is kept.
+    execFileSync("mount", ["-o", "remount,ro", punto]);
+    const soloLectura = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(soloLectura.marca === "segunda", "solo lectura: marca " + soloLectura.marca);
+    afirmar(soloLectura.nota === notaSinGuardar, "solo lectura: nota " + soloLectura.nota);
+    execFileSync("mount", ["-o", "remount,rw", punto]);
+    const otraVez = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(otraVez.marca === "segunda" && otraVez.nota === notaGuardado, "de nuevo escribible: " + JSON.stringify({ ...otraVez, partida: undefined }));
+  });
 });
 
 prueba(
