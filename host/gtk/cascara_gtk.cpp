@@ -9,6 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "../certificado.hpp"
 #include "../incrustado.hpp"
 #include "../puente.hpp"
 #include "../recursos.hpp"
@@ -189,6 +190,18 @@ Propio<WebKitWebContext> CascaraGtk::crearContexto() {
   // The table lives in the configuration, which outlives the context.
   webkit_web_context_register_uri_scheme(contexto.get(), esquema, servirPedido,
                                          const_cast<TablaRecursos*>(&arranque_.configuracion.recursos), nullptr);
+  // The room server's own certificate, when one is set (the tests' server).
+  if (const auto confianza = confianzaDesde(g_getenv("VARNOTH_CERTIFICADO"), g_getenv("VARNOTH_SALA"))) {
+    GError* error = nullptr;
+    auto certificado =
+        Propio<GTlsCertificate>::adoptar(g_tls_certificate_new_from_file(confianza->archivo.c_str(), &error));
+    if (!certificado) {
+      const std::string motivo = error ? error->message : "ilegible";
+      g_clear_error(&error);
+      throw std::runtime_error("no se puede leer el certificado " + confianza->archivo + ": " + motivo);
+    }
+    webkit_web_context_allow_tls_certificate_for_host(contexto.get(), certificado.get(), confianza->host.c_str());
+  }
   // A secure context: the page gets local storage, clipboard and the rest.
   webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(contexto.get()), esquema);
   return contexto;

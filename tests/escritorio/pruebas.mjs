@@ -17,8 +17,8 @@ function afirmar(condicion, texto) {
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false } = {}) {
-  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache") };
+function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {} } = {}) {
+  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache"), ...ambiente };
   delete entorno.VARNOTH_PRUEBA_GUION;
   delete entorno.VARNOTH_PRUEBA_ANTES;
   if (antes) {
@@ -651,6 +651,21 @@ prueba("un perfil de solo lectura o con la base cambiada por una carpeta no pier
     const otraVez = await corridaQueInforma({ perfil, guion: informar() });
     afirmar(otraVez.marca === "segunda" && otraVez.nota === notaGuardado, "de nuevo escribible: " + JSON.stringify({ ...otraVez, partida: undefined }));
   });
+});
+
+prueba("un certificado de sala que no se puede leer no abre nada: su línea y código 101", async () => {
+  const casos = [
+    [{ VARNOTH_CERTIFICADO: join(trabajo, "no-existe.pem") }, "no se puede leer el certificado"],
+    [{ VARNOTH_CERTIFICADO: join(trabajo, "no-existe.pem"), VARNOTH_SALA: "salas sin esquema" }, "no tiene un host válido"],
+  ];
+  for (const [ambiente, texto] of casos) {
+    const c = lanzar({ ambiente });
+    const r = await Promise.race([c.fin, pausa(20000).then(() => null)]);
+    if (!r) await c.cerrar();
+    afirmar(r && r.codigo === 101, `${JSON.stringify(ambiente)}: terminó con ${JSON.stringify(r)}`);
+    const lineas = c.errores().split("\n").filter(Boolean);
+    afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].includes(texto), "stderr: " + c.errores());
+  }
 });
 
 prueba(
