@@ -14,6 +14,7 @@ paquetes=(
   nodejs npm
   chromium
   xvfb openbox xdotool x11-utils
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 
