@@ -278,8 +278,8 @@ Propio<WebKitSettings> CascaraGtk::crearAjustes() const {
   for (gsize i = 0; i < webkit_feature_list_get_length(rasgos); ++i) {
     WebKitFeature* f = webkit_feature_list_get(rasgos, i);
     const std::string id = webkit_feature_get_identifier(f);
-    if (id == "LinkPreconnect" || id == "LinkPrefetch" || id == "LinkDNSPrefetch" || id == "SpeculationRules" ||
-        id == "LinkPreload" || id == "SpeculativeLoading") {
+    if (id == "LinkPreconnect" || id == "LinkPreconnectEarlyHints" || id == "LinkPrefetch" || id == "LinkDNSPrefetch" ||
+        id == "LinkPreload") {
       webkit_settings_set_feature_enabled(a.get(), f, FALSE);
     }
   }

@@ -7,6 +7,7 @@
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, writeFileSync, readdirSync, rmSync, mkdirSync, existsSync } from "node:fs";
 import { join } from "node:path";
+import { createServer, connect } from "node:net";
 
 const programa = process.env.VARNOTH_PROGRAMA;
 const trabajo = process.env.VARNOTH_TRABAJO;
@@ -483,11 +484,13 @@ prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben resp
         decir({ empieza: true });
         await pausa(300);
         const llamadas = [];
-        for (let i = 0; i < 20000; i++) llamadas.push(vista("ninguna").then(() => "bien", (e) => String(e)));
+        const orden = [];
+        for (let i = 0; i < 20000; i++) llamadas.push(vista("ninguna").then(() => "bien", (e) => { if (e === "Vista desconocida") orden.push(i); return String(e); }));
         const r = await Promise.all(llamadas);
+        const enOrden = orden.every((x, k) => k === 0 || orden[k - 1] < x);
         const cuenta = {};
         for (const x of r) cuenta[x] = (cuenta[x] || 0) + 1;
-        decir({ cuenta, total: r.length });
+        decir({ cuenta, total: r.length, enOrden, atendidas: orden.length });
       })().catch((e) => decir({ error: String(e) }));`,
   });
   try {
@@ -506,6 +509,7 @@ prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben resp
     const textos = Object.keys(fin.cuenta);
     afirmar(textos.every((t) => t === "Vista desconocida" || t === "demasiados comandos en espera"), "respuestas " + JSON.stringify(fin.cuenta));
     afirmar(maximo - antes <= 3, `los hilos pasaron de ${antes} a ${maximo}`);
+    afirmar(fin.atendidas > 0 && fin.enOrden, `las respuestas atendidas llegaron fuera de orden (${fin.atendidas})`);
     afirmar(c.vivo(), "el programa terminó: " + c.errores());
   } finally {
     const r = await c.cerrar();
@@ -665,6 +669,75 @@ prueba("un certificado de sala que no se puede leer no abre nada: su línea y c�
     afirmar(r && r.codigo === 101, `${JSON.stringify(ambiente)}: terminó con ${JSON.stringify(r)}`);
     const lineas = c.errores().split("\n").filter(Boolean);
     afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].includes(texto), "stderr: " + c.errores());
+  }
+});
+
+// A local TCP port that counts whoever connects to it.
+async function escucha() {
+  const conexiones = [];
+  const servidor = createServer((s) => {
+    conexiones.push(Date.now());
+    s.destroy();
+  });
+  await new Promise((listo) => servidor.listen(0, "127.0.0.1", listo));
+  return { puerto: servidor.address().port, conexiones, cerrar: () => new Promise((r) => servidor.close(r)) };
+}
+
+prueba("la página no abre conexiones por su cuenta ni navega a otro origen", async () => {
+  const red = await escucha();
+  const afuera = `http://127.0.0.1:${red.puerto}/`;
+  const c = lanzar({
+    guion:
+      comun +
+      `decir({ cargada: location.href });
+      if (location.href.startsWith("varnoth://localhost/")) listo().then(async () => {
+        for (const rel of ["preconnect", "prefetch", "dns-prefetch", "preload"]) {
+          const l = document.createElement("link");
+          l.rel = rel; l.href = ${JSON.stringify(afuera)} + rel; if (rel === "preload") l.as = "fetch";
+          document.head.append(l);
+        }
+        const a = document.createElement("a");
+        a.href = ${JSON.stringify(afuera)} + "enlace";
+        document.body.append(a);
+        a.click();
+        await pausa(1500);
+        location.href = "varnoth://otro/";
+        await pausa(1500);
+        decir({ fin: location.href });
+      });`,
+  });
+  try {
+    const m = await c.mensaje((x) => x.fin || x.error, 30000);
+    afirmar(m.fin.startsWith("varnoth://localhost/"), "navegó a " + m.fin);
+    await pausa(500);
+    afirmar(red.conexiones.length === 0, `hubo ${red.conexiones.length} conexiones a ${afuera}`);
+  } finally {
+    await c.cerrar();
+    await red.cerrar();
+  }
+});
+
+prueba("sin carpeta de caché el juego abre igual, y el inspector no escucha aunque el entorno lo pida", async () => {
+  const red = await escucha();
+  const puerto = red.puerto;
+  await red.cerrar();
+  const archivo = join(trabajo, "no-es-carpeta");
+  writeFileSync(archivo, "x");
+  const c = lanzar({
+    ambiente: { XDG_CACHE_HOME: archivo, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${puerto}` },
+    guion: comun + `listo().then(() => decir({ listo: true }));`,
+  });
+  try {
+    await c.mensaje((x) => x.listo, 30000);
+    const abierto = await new Promise((r) => {
+      const s = connect(puerto, "127.0.0.1");
+      s.on("connect", () => (s.destroy(), r(true)));
+      s.on("error", () => r(false));
+    });
+    afirmar(!abierto, `el inspector escucha en ${puerto}`);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "terminó con " + JSON.stringify(r) + " " + c.errores());
   }
 });
 
