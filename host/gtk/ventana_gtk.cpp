@@ -10,9 +10,10 @@ using namespace std::chrono_literals;
 
 void VentanaGtk::adoptar(GtkWindow* ventana) {
   ventana_ = ventana;
-  g_signal_connect(ventana, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer yo) {
-                     static_cast<VentanaGtk*>(yo)->ventana_ = nullptr;
-                   }), this);
+  destruida_ = Conexion(ventana, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer yo) {
+                          static_cast<VentanaGtk*>(yo)->ventana_ = nullptr;
+                        }),
+                        this);
 }
 
 GtkWindow* VentanaGtk::ventana() const {

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include "../ventana.hpp"
+#include "propio.hpp"
 
 namespace varnoth::gtk {
 
@@ -33,7 +34,8 @@ class VentanaGtk : public Ventana {
   bool esperarEstado(GdkWindowState bandera, bool activo);  // false: not reached in time
   void esperarQuietud();
 
-  GtkWindow* ventana_ = nullptr;
+  GtkWindow* ventana_ = nullptr;  // main thread only
+  Conexion destruida_;            // undone with this object
 };
 
 }  // namespace varnoth::gtk
