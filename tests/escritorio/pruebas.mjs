@@ -741,6 +741,35 @@ prueba("sin carpeta de caché el juego abre igual, y el inspector no escucha aun
   }
 });
 
+// Every process below `raiz` (the web view's helpers may sit under a sandbox).
+function descendientes(raiz) {
+  const filas = execFileSync("ps", ["-eo", "pid=,ppid=,comm="], { encoding: "utf8" }).trim().split("\n");
+  const procesos = filas.map((f) => f.trim().split(/\s+/)).map(([pid, ppid, ...nombre]) => ({ pid: Number(pid), ppid: Number(ppid), nombre: nombre.join(" ") }));
+  const r = [];
+  const pendientes = [raiz];
+  while (pendientes.length) {
+    const p = pendientes.pop();
+    for (const h of procesos.filter((x) => x.ppid === p)) {
+      r.push(h);
+      pendientes.push(h.pid);
+    }
+  }
+  return r;
+}
+
+prueba("si el proceso de la página muere a mitad de partida, el host termina con 102 y lo dice", async () => {
+  const c = lanzar({ guion: comun + `listo().then(() => decir({ listo: true }));` });
+  await c.mensaje((x) => x.listo, 30000);
+  const pagina = descendientes(c.proceso.pid).filter((p) => p.nombre.startsWith("WebKitWebProces"));
+  afirmar(pagina.length > 0, "no se encontró el proceso de la página: " + JSON.stringify(descendientes(c.proceso.pid)));
+  for (const p of pagina) process.kill(p.pid, "SIGKILL");
+  const r = await Promise.race([c.fin, pausa(15000).then(() => null)]);
+  if (!r) await c.cerrar();
+  afirmar(r && r.codigo === 102, "terminó con " + JSON.stringify(r));
+  const lineas = c.errores().split("\n").filter((l) => l.startsWith("Varnoth se detuvo: "));
+  afirmar(lineas.length === 1 && !c.errores().includes("No se pudo iniciar"), "stderr: " + c.errores());
+});
+
 prueba(
   "una prueba propia que nunca informa termina con código 3 a los 70 s",
   async () => {
