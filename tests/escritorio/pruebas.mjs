@@ -471,7 +471,7 @@ prueba("un mensaje enorme o anidado por el manejador crudo recibe un error y el 
     afirmar(c.vivo(), "el programa terminó: " + c.errores());
   } finally {
     const r = await c.cerrar();
-    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r));
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r) + " " + c.errores().slice(-4000));
   }
 });
 
@@ -513,7 +513,7 @@ prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben resp
     afirmar(c.vivo(), "el programa terminó: " + c.errores());
   } finally {
     const r = await c.cerrar();
-    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r));
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r) + " " + c.errores().slice(-4000));
   }
 });
 
