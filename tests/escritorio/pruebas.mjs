@@ -134,6 +134,10 @@ const informe = () => ({ nota: document.getElementById("guardado").textContent, 
 
 // A small file system of its own for a profile (root only), removed after.
 async function conDiscoPequeno(megas, fn) {
+  if (process.getuid && process.getuid() !== 0) {
+    console.log("  (omitida: montar un disco pequeño necesita root)");
+    return;
+  }
   const punto = mkdtempSync(join(trabajo, "disco-"));
   execFileSync("mount", ["-t", "tmpfs", "-o", `size=${megas}m`, "tmpfs", punto]);
   try {
