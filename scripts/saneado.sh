@@ -20,5 +20,5 @@ export TSAN_OPTIONS="suppressions=$supresiones/tsan.supp:halt_on_error=0:exitcod
 fallo=0
 (cd "$carpeta" && ctest --output-on-failure -j "${JOBS:-6}" -R 'Puente|Obrero|Arranque|Comandos|Resguardo|Argumentos|Recursos') || fallo=1
 # The watchdog test only waits 70 s; the rest runs under the sanitiser.
-VARNOTH_PROGRAMA="$carpeta/varnoth" VARNOTH_SIN_LARGAS=1 bash tests/escritorio/correr.sh || fallo=1
+VARNOTH_FACTOR_ESPERA=${VARNOTH_FACTOR_ESPERA:-3} VARNOTH_PROGRAMA="$carpeta/varnoth" VARNOTH_SIN_LARGAS=1 bash tests/escritorio/correr.sh || fallo=1
 exit $fallo

@@ -12,6 +12,8 @@ import { createServer, connect } from "node:net";
 const programa = process.env.VARNOTH_PROGRAMA;
 const trabajo = process.env.VARNOTH_TRABAJO;
 const pausa = (ms) => new Promise((listo) => setTimeout(listo, ms));
+// Sanitised builds run several times slower: their runs stretch the waits.
+const factor = Number(process.env.VARNOTH_FACTOR_ESPERA) || 1;
 
 function afirmar(condicion, texto) {
   if (!condicion) throw new Error(texto);
@@ -70,7 +72,7 @@ function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempS
     vivo: () => !terminado,
     // The next message that satisfies `condicion`.
     async mensaje(condicion = () => true, limite = 20000) {
-      const hasta = Date.now() + limite;
+      const hasta = Date.now() + limite * factor;
       let visto = 0;
       for (;;) {
         for (; visto < mensajes.length; visto++) if (condicion(mensajes[visto])) return mensajes[visto];
@@ -81,7 +83,7 @@ function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempS
     },
     async cerrar() {
       if (!terminado) proceso.kill("SIGTERM");
-      const r = await Promise.race([fin, pausa(10000).then(() => null)]);
+      const r = await Promise.race([fin, pausa(10000 * factor).then(() => null)]);
       if (!r) {
         proceso.kill("SIGKILL");
         return fin;
@@ -97,7 +99,7 @@ function xdotool(...argumentos) {
 
 // The toplevel window of a run (found by its process id and title).
 async function ventanaDe(corrida, limite = 15000) {
-  const hasta = Date.now() + limite;
+  const hasta = Date.now() + limite * factor;
   while (Date.now() < hasta) {
     try {
       const ids = xdotool("search", "--all", "--onlyvisible", "--pid", String(corrida.proceso.pid), "--name", "^Varnoth$");
