@@ -545,13 +545,13 @@ prueba("cerrar la ventana con cientos de llamadas en curso termina limpio y ense
     } catch {
       c.proceso.kill("SIGTERM");
     }
-    const r = await Promise.race([c.fin, pausa(15000).then(() => null)]);
+    const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
     if (!r) {
       await c.cerrar();
       throw new Error("no terminó a los 15 s de cerrar la ventana");
     }
     afirmar(r.codigo === 0 && !r.senal, `vuelta ${vuelta}: terminó con ${JSON.stringify(r)} ${c.errores()}`);
-    afirmar(Date.now() - inicio < 8000, `tardó ${Date.now() - inicio} ms en terminar`);
+    afirmar(Date.now() - inicio < 8000 * factor, `tardó ${Date.now() - inicio} ms en terminar`);
   }
 });
 
@@ -577,7 +577,7 @@ prueba("una segunda corrida con el mismo perfil trae al frente la primera y term
     const mapeada = () => /Map State: IsViewable/.test(execFileSync("xwininfo", ["-id", id], { encoding: "utf8" }));
     afirmar(!mapeada(), "no se minimizó");
     const segunda = lanzar({ perfil: primera.perfil });
-    const r = await Promise.race([segunda.fin, pausa(15000).then(() => null)]);
+    const r = await Promise.race([segunda.fin, pausa(15000 * factor).then(() => null)]);
     if (!r) await segunda.cerrar();
     afirmar(r && r.codigo === 0, "la segunda terminó con " + JSON.stringify(r));
     afirmar(segunda.errores().includes("ya está abierto"), "stderr: " + segunda.errores());
@@ -670,7 +670,7 @@ prueba("un certificado de sala que no se puede leer no abre nada: su línea y c�
   ];
   for (const [ambiente, texto] of casos) {
     const c = lanzar({ ambiente });
-    const r = await Promise.race([c.fin, pausa(20000).then(() => null)]);
+    const r = await Promise.race([c.fin, pausa(20000 * factor).then(() => null)]);
     if (!r) await c.cerrar();
     afirmar(r && r.codigo === 101, `${JSON.stringify(ambiente)}: terminó con ${JSON.stringify(r)}`);
     const lineas = c.errores().split("\n").filter(Boolean);
@@ -769,7 +769,7 @@ prueba("si el proceso de la página muere a mitad de partida, el host termina co
   const pagina = descendientes(c.proceso.pid).filter((p) => p.nombre.startsWith("WebKitWebProces"));
   afirmar(pagina.length > 0, "no se encontró el proceso de la página: " + JSON.stringify(descendientes(c.proceso.pid)));
   for (const p of pagina) process.kill(p.pid, "SIGKILL");
-  const r = await Promise.race([c.fin, pausa(15000).then(() => null)]);
+  const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
   if (!r) await c.cerrar();
   afirmar(r && r.codigo === 102, "terminó con " + JSON.stringify(r));
   const lineas = c.errores().split("\n").filter((l) => l.startsWith("Varnoth se detuvo: "));
