@@ -43,7 +43,11 @@ function conAvance(p: Partida): boolean {
   return cazaEnCurso || p.pos !== p.tablero.salida || p.huellas.size > 1 || !p.luz || p.flashes !== 3;
 }
 
-/** The game a stored text holds, or null when this game can't use it as it is. */
+/**
+ * The game a stored text holds, or null when it is not a record of this
+ * game's version. A record of this version is taken field by field by
+ * Partida, which keeps what it can use.
+ */
 export function entenderRegistro(texto: string): Partida | null {
   let datos: unknown;
   try {
@@ -60,8 +64,6 @@ export function entenderRegistro(texto: string): Partida | null {
   } catch {
     return null;
   }
-  // The position is restored only with the rest of the record.
-  if (p.pos !== registro.pos) return null;
   if (typeof registro.vistaHasta === "number" && Number.isFinite(registro.vistaHasta)) {
     p.vistaHasta = registro.vistaHasta;
   } else if (conAvance(p)) {

@@ -24,7 +24,7 @@ describe("a stored record this game can't use is kept aside before the default g
     { nombre: "unparsable text", texto: "{pos: 470" },
     { nombre: "not an object", texto: "[1,2]" },
     { nombre: "a newer version", texto: partidaGuardada({ version: 2, pos: 469 }) },
-    { nombre: "a position off the board", texto: partidaGuardada({ pos: 99999 }) },
+    { nombre: "a record without a version", texto: JSON.stringify({ pos: 469, flashes: 2 }) },
   ];
   test.each(casos)("$nombre", async ({ texto }) => {
     const { pagina } = await banco.abrir({ almacen: { [clave]: texto } });
