@@ -575,6 +575,7 @@ prueba("una segunda corrida con el mismo perfil trae al frente la primera y term
     await primera.mensaje((x) => x.abierta);
     xdotool("windowminimize", "--sync", id);
     const mapeada = () => /Map State: IsViewable/.test(execFileSync("xwininfo", ["-id", id], { encoding: "utf8" }));
+    for (let i = 0; i < 30 * factor && mapeada(); i++) await pausa(100);
     afirmar(!mapeada(), "no se minimizó");
     const segunda = lanzar({ perfil: primera.perfil });
     const r = await Promise.race([segunda.fin, pausa(15000 * factor).then(() => null)]);
@@ -582,7 +583,7 @@ prueba("una segunda corrida con el mismo perfil trae al frente la primera y term
     afirmar(r && r.codigo === 0, "la segunda terminó con " + JSON.stringify(r));
     afirmar(segunda.errores().includes("ya está abierto"), "stderr: " + segunda.errores());
     let vuelta = false;
-    for (let i = 0; i < 40 && !vuelta; i++) {
+    for (let i = 0; i < 40 * factor && !vuelta; i++) {
       await pausa(100);
       vuelta = mapeada();
     }
