@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
+.PHONY: prueba-asan prueba-tsan fuzz run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
 
 run: instalar documento cpp
 	@bash scripts/ejecutar.sh
@@ -50,3 +50,13 @@ servir: documento
 
 clean:
 	rm -rf $(BUILD)
+
+# The host under AddressSanitizer + UBSan or ThreadSanitizer, and its fuzzers.
+prueba-asan: instalar documento
+	@bash scripts/saneado.sh address
+
+prueba-tsan: instalar documento
+	@bash scripts/saneado.sh thread
+
+fuzz: instalar documento
+	@bash scripts/fuzz.sh

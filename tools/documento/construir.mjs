@@ -38,16 +38,20 @@ const estilos = readdirSync(carpetaUi)
 let html = readFileSync(join(carpetaUi, "index.html"), "utf8");
 const imagenes = imagenesDelDocumento(join(raiz, "assets"));
 
+// A literal "</script" inside the bundle would end the element early. The
+// policy names the script's exact text, so it is computed from this.
+// The parser reads CR LF and CR as LF; hash what it will read.
+const guionEnLinea = codigo.replace(/<\/script/gi, "<\\/script").replace(/\r\n?/g, "\n");
+
 // Function replacers: the bundle may contain "$&" and similar sequences.
-html = html.replace("<!--POLITICA-->", () => politicaDeSeguridad(sala));
+html = html.replace("<!--POLITICA-->", () => politicaDeSeguridad(sala, guionEnLinea));
 html = html.replace("<!--ESTILO-->", () => `<style>${estilos}</style>`);
 html = html.replace(/@@imagen:([A-Za-z0-9]+)@@/g, (_, nombre) => {
   const url = imagenes[nombre];
   if (!url) throw new Error(`falta la imagen ${nombre}`);
   return url;
 });
-// A literal "</script" inside the bundle would end the element early.
-html = html.replace("<!--GUION-->", () => `<script>${codigo.replace(/<\/script/gi, "<\\/script")}</script>`);
+html = html.replace("<!--GUION-->", () => `<script>${guionEnLinea}</script>`);
 
 const salida = process.env.VARNOTH_SALIDA || join(raiz, "build", "documento");
 mkdirSync(salida, { recursive: true });
