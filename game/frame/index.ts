@@ -7,3 +7,4 @@ export { marco, partida, ponerPartida, hayPartida, escena } from "./estado";
 export { ayuda, confirmar, reiniciar, seleccion, elegirTamano, validarMedidas, aplicarTamano, prepararOpciones } from "./paneles";
 export { tecla, teclasDir, ir, destinoDelMouse } from "./entrada";
 export { presionar, siguiente, mover, posicion, pisar, detener, velocidadNormal, velocidadRapida } from "./movimiento";
+export { Control, clavePeleas, peleas } from "./control";

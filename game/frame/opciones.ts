@@ -11,6 +11,7 @@ import { claveCielo } from "./iniciar";
 import { decidir, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./opcionesMedidas";
 import { pintarFondo } from "./presentar";
 import { confirmar, olvidarMedidas, reiniciar } from "./reinicio";
+import { Control } from "./control";
 import { vistaCielo, vistaHeroe, vistaPaisaje } from "./opcionesVistas";
 
 const camposNumericos: readonly (keyof Campos)[] = ["filas", "columnas", "minotauros", "altares", "escudos"];
@@ -77,6 +78,7 @@ export function aplicarTamano(azar: boolean): void {
 
 /** Fills the panel from the running game and opens it. */
 export function abrirOpciones(): void {
+  Control.opciones();
   const p = partida();
   campo("minotauros").value = String(p.opciones.minotauros);
   campo("altares").value = String(p.opciones.altares);

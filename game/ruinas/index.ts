@@ -10,3 +10,4 @@ export const paseo = {
   activar: (_b: boolean): void => {},
   liberar: (): void => {},
 };
+export { Ruinas, type Arena } from "./arena/ruinas";

@@ -4,7 +4,6 @@
 // the screen.
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { Cnosos } from "../../game/rules";
 import { Partida } from "../../game/maze";
 import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
 
@@ -213,8 +212,30 @@ describe("shields and minotaurs on a 5 × 5 board", () => {
     expect(await encuentroAbierto(pagina)).toBe(false);
   });
 
-  test("a duel saved halfway is settled once by the shield, however often the page reloads", async () => {
-    const duelo = Cnosos.nueva(77);
+  test("with duels on a contact opens the duel's intro, and a reload comes back to it with the shield kept", async () => {
+    const datos = guardada(chico, salida, caza({ bestias: [vecino], armado: 1 }));
+    const pagina = await abrir(datos);
+    await pagina.evaluate(() => localStorage.setItem("varnoth.peleas", "si"));
+    await recargar(pagina);
+    await paso(pagina, p, salida, vecino);
+    await expect.poll(() => cazaGuardada(pagina)).toMatchObject({ fase: "duelo", rival: 0, armado: 1, bloqueos: 0, retirada: salida });
+    const intro = async () => ({
+      abierto: await encuentroAbierto(pagina),
+      luchar: await pagina.isVisible("#luchar"),
+      final: await pagina.getAttribute("#encuentro", "data-final"),
+      modo: ((await cazaGuardada(pagina)).duelo as { modo?: string } | null)?.modo,
+    });
+    expect(await intro()).toEqual({ abierto: true, luchar: true, final: null, modo: "listo" });
+    for (let k = 0; k < 2; k++) {
+      await recargar(pagina);
+      await expect.poll(intro).toEqual({ abierto: true, luchar: true, final: null, modo: "listo" });
+      expect(await cazaGuardada(pagina)).toMatchObject({ fase: "duelo", armado: 1, bloqueos: 0 });
+    }
+  });
+
+  test("a duel saved halfway that this game cannot resume is settled once by the shield", async () => {
+    // a turn-based duel belongs to rooms of the earlier version; alone it falls to the shield rule
+    const duelo = { vida: 3, vigor: 5, turno: 1, modo: "carga", duracion: 930, esquivo: false };
     const registro = caza({ bestias: [vecino], armado: 1, fase: "duelo", rival: 0, enfrentado: 0, numero: 1, resta: 0, duelo });
     const pagina = await abrir(guardada(chico, vecino, registro));
     await expect.poll(() => cazaGuardada(pagina)).toMatchObject({ fase: "laberinto", armado: 0, bloqueos: 1, duelo: null });

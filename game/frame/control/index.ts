@@ -1,0 +1,2 @@
+// The duel controller.
+export { Control, clavePeleas, peleas, type CazaDelDuelo } from "./control";

@@ -1,0 +1,92 @@
+// The duel arena drawn from the duel record: poses, camera, the painted
+// picture and the overlay. Until the 3D engine comes, every arena uses the
+// 2D painter, so a duel can be fought on any machine.
+import type { DueloCnosos } from "../../rules";
+import { rigHeroe } from "../luchadores/heroe";
+import { rigMinotauro } from "../luchadores/minotauro";
+import { nuevoMundo, situar } from "../luchadores/mundo";
+import { nuevaPose, posarHeroe, posarMinotauro } from "../luchadores/poses";
+import { Capa } from "./capa";
+import { moverCamara, nuevaCamara } from "./camara";
+import { avisosDe, nuevosAvisos } from "./avisos";
+import { Respaldo } from "./respaldo";
+import { suave } from "./suave";
+
+export interface Arena {
+  dibujar(d: DueloCnosos | null | undefined, tiempo: number, repeticion: boolean): void;
+  destruir(): void;
+}
+
+const reducido = (): boolean => {
+  try {
+    return matchMedia("(prefers-reduced-motion: reduce)").matches;
+  } catch {
+    return false;
+  }
+};
+
+/** Builds an arena in `contenedor` for the hero look `figura` ("griego" or the traveller). */
+export function crear(contenedor: HTMLElement, figura: string): Arena {
+  const lienzo = document.createElement("canvas");
+  lienzo.className = "arenaDuelo";
+  Object.assign(lienzo.style, { position: "absolute", inset: "0", display: "block" });
+  contenedor.replaceChildren(lienzo);
+  const pintor = new Respaldo(lienzo);
+  const capa = new Capa(contenedor);
+  const rigH = rigHeroe(figura === "griego");
+  const rigB = rigMinotauro();
+  const mundoH = nuevoMundo(rigH), mundoB = nuevoMundo(rigB);
+  const poseH = nuevaPose(rigH.articulaciones.length), poseB = nuevaPose(rigB.articulaciones.length);
+  const camara = nuevaCamara();
+  const avisos = nuevosAvisos();
+  const luchadores = [{ rig: rigH, mundo: mundoH }, { rig: rigB, mundo: mundoB }];
+  const sombraH = {} as DueloCnosos["h"], sombraB = {} as DueloCnosos["b"];
+  let ultimo = -1;
+  let modo = "";
+  let vivo = true;
+
+  return {
+    dibujar(d, tiempo, repeticion) {
+      if (!vivo || !d || !d.h || !d.b) return;
+      const T = repeticion ? d.t / 60 : Number.isFinite(tiempo) ? tiempo : 0;
+      const minimo = d.modo === "listo" ? 0.04 : 0.036;
+      if (ultimo >= 0 && T - ultimo < minimo && T >= ultimo && d.modo === modo) return;
+      const delta = ultimo < 0 ? 0 : Math.min(0.12, Math.max(0, T - ultimo));
+      ultimo = T;
+      modo = d.modo;
+      const ancho = contenedor.clientWidth || 960, alto = contenedor.clientHeight || 540;
+      pintor.ajustar(ancho, alto);
+      const aspecto = ancho / alto;
+      // after the last blow the winner plays its move on and the loser falls
+      const m = suave(d.fin / 62);
+      const D = Math.max(0, d.fin - 7) * 0.71;
+      Object.assign(sombraH, d.h);
+      Object.assign(sombraB, d.b);
+      let caidaH = 0, caidaB = 0;
+      if (d.fin > 0) {
+        if (d.vida > 0) {
+          sombraH.f = Math.min(sombraH.largo, sombraH.f + D);
+          sombraH.vel = 0;
+          sombraH.y = sombraH.y * (1 - m);
+          caidaB = m;
+        } else {
+          sombraB.f = Math.min(sombraB.largo, sombraB.f + D);
+          sombraB.vel = 0;
+          caidaH = m;
+        }
+      }
+      situar(rigH, posarHeroe(sombraH, T, caidaH, poseH), mundoH);
+      situar(rigB, posarMinotauro(sombraB, T, caidaB, poseB), mundoB);
+      const reducir = reducido();
+      moverCamara(camara, d, T, delta, aspecto, { reducido: reducir, respaldo: true, repeticion });
+      const n = avisosDe(d, T, avisos);
+      pintor.pintar(camara, avisos, n, luchadores);
+      capa.dibujar(ancho, alto, d, mundoH, mundoB, pintor.proyector, T, reducir, aspecto);
+    },
+    destruir() {
+      vivo = false;
+      capa.quitar();
+      lienzo.remove();
+    },
+  };
+}
