@@ -119,10 +119,10 @@ export function animar(ahora: number, ms: number): void {
     return;
   }
   const propio = esPropio(c.rival);
-  if (!a.arena || !Control.avanzar(c, ms, propio)) return;
+  if (!dueloFijo(c.duelo) || !a.arena || !Control.avanzar(c, ms, propio)) return;
   a.tiempo += ms * 0.001;
   a.arena.dibujar(c.duelo, a.tiempo, false);
-  if (sala.enSala() || !dueloFijo(c.duelo)) return;
+  if (sala.enSala()) return;
   const modo = c.duelo.modo;
   if (modo !== "victoria" && modo !== "derrota") return;
   if (a.practica !== null) {

@@ -4,7 +4,7 @@
 // offer yet gives the neutral answer, so the hunt works alone.
 import { efectos } from "../../map";
 import { grupo } from "../../rooms";
-import * as ruinas from "../../ruinas";
+import { Ruinas, type Arena } from "../../ruinas";
 import { movimientoReducido } from "../anfitrion";
 
 interface EfectosDeCaza {
@@ -34,14 +34,6 @@ interface SalaDeCaza {
   propio?(id: number): boolean;
 }
 
-export interface Arena {
-  dibujar(duelo: unknown, segundos: number, repeticion: boolean): void;
-  destruir(): void;
-}
-
-interface FabricaDeArenas {
-  crear(contenedor: HTMLElement, figura: string): Arena | null;
-}
 
 const fx = efectos as unknown as EfectosDeCaza;
 export const sala = grupo as unknown as SalaDeCaza;
@@ -105,11 +97,10 @@ export function jugador(id: number | null | undefined): JugadorDeSala | null {
   return sala.jugador?.(id) ?? null;
 }
 
-/** The duel arena, when the first-person module offers one. */
+/** The duel arena; a failure to build one leaves the encounter without it. */
 export function crearArena(contenedor: HTMLElement, figura: string): Arena | null {
-  const fabrica = (ruinas as unknown as { Ruinas?: FabricaDeArenas }).Ruinas;
   try {
-    return fabrica?.crear(contenedor, figura) ?? null;
+    return Ruinas.crear(contenedor, figura);
   } catch (error) {
     console.warn(error);
     return null;
