@@ -130,6 +130,14 @@ struct DueloCnosos {
 /** A new duel waiting to start; the seed is taken as unsigned 32-bit. */
 DueloCnosos nueva(double semilla = 1);
 
+/**
+ * Puts sane values back into a damaged record (a number that is not finite or
+ * beyond 1e12 takes its start value, the seed becomes unsigned 32-bit, fields
+ * the current actions need are supplied), so that a step never spreads NaN.
+ * A sound record is left untouched.
+ */
+void reparar(DueloCnosos& d);
+
 /** Advances a fighting duel by one step with the 16-bit input word; nothing unless `modo` is "lucha". */
 void paso(DueloCnosos& d, std::uint32_t teclas);
 
