@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "varnoth/reglas/cnosos.hpp"
+#include "trigonometria.hpp"
 #include "varnoth/reglas/numeros.hpp"
 
 namespace varnoth::reglas::detalle {
@@ -28,7 +29,11 @@ inline double hipotenusa(double a, double b) {
   double v = std::fabs(b);
   double mayor = u > v ? u : v;
   double menor = u > v ? v : u;
-  if (!(mayor > 0 && mayor < std::numeric_limits<double>::infinity() && menor == menor)) return std::hypot(a, b);
+  constexpr double infinito = std::numeric_limits<double>::infinity();
+  if (!(mayor > 0 && mayor < infinito && menor == menor)) {
+    // Zeros, infinities and NaN, as the document's hypot answers them.
+    return u == infinito || v == infinito ? infinito : u != u || v != v ? noNumero : 0;
+  }
   double r = menor / mayor;
   return std::sqrt(r * r + 1) * mayor;
 }
@@ -41,7 +46,7 @@ double distancia(const P& p, const Q& q) {
 /** Heading from p to q; 0 points toward +z. */
 template <class P, class Q>
 double rumboHacia(const P& p, const Q& q) {
-  return std::atan2(q.x - p.x, q.z - p.z);
+  return trig::arcoTangente2(q.x - p.x, q.z - p.z);
 }
 
 template <class P, class Q>
@@ -51,8 +56,8 @@ void apuntar(P& p, const Q& q) {
 
 template <class P>
 void mover(P& p, double a, double v) {
-  p.x = p.x + std::sin(a) * v;
-  p.z = p.z + std::cos(a) * v;
+  p.x = p.x + trig::seno(a) * v;
+  p.z = p.z + trig::coseno(a) * v;
 }
 
 /** Pulls a point back inside the elliptical arena; true when it had crossed the edge. */

@@ -10,7 +10,7 @@ void golpear(DueloCnosos& d, AccionHeroe m) {
   const FilaAtaque& fila = ataque(m);
   double dano = fila.dano;
   bool trueno = m == AccionHeroe::trueno;
-  if (!trueno && (distancia(h, b) > fila.alcance || std::cos(h.a - rumboHacia(h, b)) < -0.05)) {
+  if (!trueno && (distancia(h, b) > fila.alcance || trig::coseno(h.a - rumboHacia(h, b)) < -0.05)) {
     emitir(d, TipoEvento::fallo, h, 0);
     return;
   }
@@ -50,7 +50,7 @@ void herir(DueloCnosos& d, AccionMinotauro x) {
   bool suelo = x == M::sismo || x == M::vuelta;
   if (x != M::salto && !suelo) {
     // Axe, sweep and horns only hit in front.
-    if (std::cos(rumboHacia(b, h) - b.a) < (x == M::cuernos ? 0.05 : -0.15)) return;
+    if (trig::coseno(rumboHacia(b, h) - b.a) < (x == M::cuernos ? 0.05 : -0.15)) return;
   }
   if (suelo && h.y > 0.35) {
     b.golpe = true;

@@ -26,9 +26,9 @@ struct Rumbos {
   std::array<double, 9> rumbo, seno, coseno;
   Rumbos() {
     for (int k = 0; k < 9; ++k) {
-      rumbo[k] = std::atan2(static_cast<double>(k / 3 - 1), static_cast<double>(k % 3 - 1));
-      seno[k] = std::sin(rumbo[k]);
-      coseno[k] = std::cos(rumbo[k]);
+      rumbo[k] = trig::arcoTangente2(static_cast<double>(k / 3 - 1), static_cast<double>(k % 3 - 1));
+      seno[k] = trig::seno(rumbo[k]);
+      coseno[k] = trig::coseno(rumbo[k]);
     }
   }
 };
@@ -185,7 +185,7 @@ void heroe(DueloCnosos& d, std::int32_t e) {
       double q = 1 - h.aire / 12;
       h.y = valor(h.alturaPicado) * (1 - q * q);
     } else {
-      h.y = 1.48 * std::sin((pi * h.aire) / 43);
+      h.y = 1.48 * trig::seno((pi * h.aire) / 43);
     }
   }
 
