@@ -39,7 +39,8 @@ struct OpcionesCaza {
   int espadas = 1;
 };
 
-enum class FaseCaza : std::uint8_t { laberinto, duelo, victoria, salvado, fin, ganada };
+/** `desconocida`: a record read with a phase that is none of these (see `Caza::faseLeida`); no operation applies. */
+enum class FaseCaza : std::uint8_t { laberinto, duelo, victoria, salvado, fin, ganada, desconocida };
 
 enum class ModoTurnos : std::uint8_t { listo, carga, impacto, ventaja, corte, repliegue, caida };
 
@@ -104,7 +105,7 @@ struct Caza {
   double armado = 0;  // shields carried (old key name kept)
   double bloqueos = 0;
   FaseCaza fase = FaseCaza::laberinto;
-  nlohmann::json faseLeida;  // a `fase` that is none of the phases, as read; null otherwise
+  nlohmann::json faseLeida;  // with `desconocida`: the `fase` as read (null when it was missing)
   bool iniciada = false, cerca = false, ganada = false;
   double resta = 0;
   std::optional<double> rival;
