@@ -3,19 +3,20 @@
 //                           {"entrada", "salida"}), which the C++ replay test reads;
 //   comparar <varnoth-reglas>  sends the same scenarios through the replayer and counts
 //                           the lines whose answers differ in any field.
-// DUELOS, CACERIAS, DANADAS and SEMILLA (environment) change the amounts and the seed.
+// DUELOS, CACERIAS, DANADAS, DESENLACES and SEMILLA (environment) change the amounts and the seed.
 import { spawnSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
-import { cacerias, danadas, duelos, type Cuenta } from "./escenarios";
+import { cacerias, danadas, desenlaces, duelos, type Cuenta } from "./escenarios";
 import { responder } from "./responder";
 
 const SEMILLA = Number(process.env.SEMILLA ?? 20261221);
 const DUELOS = Number(process.env.DUELOS ?? 120);
 const CACERIAS = Number(process.env.CACERIAS ?? 300);
 const DANADAS = Number(process.env.DANADAS ?? 60);
+const DESENLACES = Number(process.env.DESENLACES ?? 60);
 
 function escenarios(cuenta: Cuenta): unknown[] {
-  return [...duelos(SEMILLA, DUELOS, cuenta), ...cacerias(SEMILLA + 1, CACERIAS, cuenta), ...danadas(SEMILLA + 2, DANADAS, cuenta)];
+  return [...duelos(SEMILLA, DUELOS, cuenta), ...cacerias(SEMILLA + 1, CACERIAS, cuenta), ...danadas(SEMILLA + 2, DANADAS, cuenta), ...desenlaces(SEMILLA + 3, DESENLACES, cuenta)];
 }
 
 /** The first difference between two JSON values, or "" (numbers by value, keys in any order). */

@@ -162,7 +162,17 @@ function danarCaza(azar: Azar, c: Record<string, unknown>, m: Mesa): void {
  * One hunt: a board, heroes walking at random, the hunt clock's rounds, the
  * meetings and their duels, decided as the document would drive them.
  */
-function caceria(azar: Azar, numero: number, cuenta: Cuenta): { linea: Linea; final: Caza; m: Mesa; heroes: HeroeCaza[] } {
+interface Recorrida {
+  linea: Linea;
+  final: Caza;
+  m: Mesa;
+  heroes: HeroeCaza[];
+  /** The record as the first duel began, if one did. */
+  alDuelo: unknown;
+  combates: boolean;
+}
+
+function caceria(azar: Azar, numero: number, cuenta: Cuenta): Recorrida {
   const m = mesa(azar);
   const combates = numero % 7 === 3;
   const reglas = crearCaceria(combates);
@@ -176,7 +186,8 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): { linea: Linea; fi
   const heroes: HeroeCaza[] = Array.from({ length: cuantos }, (_, id) => ({
     id,
     pos: id === 0 ? m.t.salida : ids[entero(azar, ids.length)]!,
-    pelea: azar() < 0.5,
+    // With the turn-based duel on, only heroes without the fixed-step duel meet it.
+    pelea: !combates && azar() < 0.5,
   }));
   const operaciones: Record<string, unknown>[] = [];
   const hacer = (op: Record<string, unknown>, efecto: () => unknown) => {
@@ -184,6 +195,7 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): { linea: Linea; fi
     efecto();
   };
   let encendidos = 0;
+  let alDuelo: unknown = null;
   const pasos = 40 + entero(azar, 160);
   for (let k = 0; k < pasos && c.fase !== "fin"; k++) {
     if (c.fase === "laberinto") {
@@ -207,6 +219,7 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): { linea: Linea; fi
       }
       if (azar() < 0.01) hacer({ op: "ganar" }, () => reglas.ganar(c));
     } else if (c.fase === "duelo") {
+      alDuelo ??= JSON.parse(JSON.stringify(c));
       const d = c.duelo as DueloCnosos | null;
       if (d && (d as { cn?: number }).cn === 1) {
         if (d.modo === "listo") hacer({ op: "lucha" }, () => (d.modo = "lucha"));
@@ -231,7 +244,7 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): { linea: Linea; fi
   operaciones.push({ op: "buscar", inicio: heroes[0]!.pos, paradas: [...c.bestias, ...c.espadas] });
   cuenta.cacerias++;
   const linea = { caceria: { combates, tablero: tableroJson(m), plano: m.plano, caza: inicial, operaciones } };
-  return { linea, final: c, m, heroes };
+  return { linea, final: c, m, heroes, alDuelo, combates };
 }
 
 export function* cacerias(semilla: number, cantidad: number, cuenta: Cuenta): Generator<Linea> {
@@ -262,5 +275,42 @@ export function* danadas(semilla: number, cantidad: number, cuenta: Cuenta): Gen
     cuenta.danados++;
     cuenta.cacerias++;
     yield { caceria: { combates: false, tablero: tableroJson(m), plano: m.plano, caza: registro, operaciones } };
+  }
+}
+
+/**
+ * Hunts taken from the moment a duel began, with the minotaur nearly beaten
+ * (or the hero nearly so), so that won and lost duels are closed and the hunt
+ * goes on: the minotaur removed or sent back, the clock, the rounds after.
+ */
+export function* desenlaces(semilla: number, cantidad: number, cuenta: Cuenta): Generator<Linea> {
+  const azar = aleatorio(semilla);
+  let hechas = 0;
+  for (let n = 0; hechas < cantidad && n < cantidad * 20; n++) {
+    const { alDuelo, m, heroes, combates } = caceria(azar, n, { ...cuenta });
+    if (!alDuelo) continue;
+    const registro = alDuelo as Caza & { duelo: Record<string, unknown> | null };
+    if (registro.duelo && (registro.duelo as { cn?: number }).cn === 1) {
+      if (azar() < 0.6) registro.duelo.vigor = 1 + entero(azar, 20);
+      else registro.duelo.vida = 1 + entero(azar, 10);
+    }
+    const h = { ...heroes[0]!, pelea: false };
+    const operaciones: Record<string, unknown>[] = combates
+      ? Array.from({ length: 40 }, () => [{ op: "actuar", orden: uno(azar, ["empezar", "esquivar", "atacar"]) }, { op: "avanzar" }]).flat()
+      : [{ op: "lucha" }, { op: "pasos", teclas: palabras(azar, 600) }, { op: "resolverDuelo" }];
+    operaciones.push({ op: "continuar" });
+    for (let k = 0; k < 40; k++) {
+      const opciones = vecinos(m, h.pos);
+      if (opciones.length > 0) {
+        const anterior = h.pos;
+        h.pos = uno(azar, opciones);
+        operaciones.push({ op: "contacto", heroe: { ...h }, anterior });
+      }
+      operaciones.push({ op: "ronda", activos: [{ ...h }], encendidos: 0 });
+      cuenta.rondas++;
+    }
+    hechas++;
+    cuenta.cacerias++;
+    yield { caceria: { combates, tablero: tableroJson(m), plano: m.plano, caza: registro, operaciones } };
   }
 }
