@@ -88,7 +88,7 @@ export function* duelos(semilla: number, cantidad: number, cuenta: Cuenta): Gene
 
 interface Mesa {
   t: ReturnType<typeof dimensiones>;
-  plano: string[];
+  plano: readonly string[];
 }
 
 function mesa(azar: Azar): Mesa {
