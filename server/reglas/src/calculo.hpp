@@ -91,14 +91,38 @@ inline double sortear(DueloCnosos& d) {
   return s / 4294967296.0;
 }
 
-void emitir(DueloCnosos& d, TipoEvento tipo, double x, double z, double n);
+inline void emitir(DueloCnosos& d, TipoEvento tipo, double x, double z, double n) {
+  d.sec = d.sec + 1;
+  d.eventos.agregar(EventoCnosos{d.sec, d.t, tipo, x, z, n});
+}
 inline void emitir(DueloCnosos& d, TipoEvento tipo, const HeroeCnosos& h, double n) { emitir(d, tipo, h.x, h.z, n); }
 inline void emitir(DueloCnosos& d, TipoEvento tipo, const MinotauroCnosos& b, double n) {
   emitir(d, tipo, b.x, b.z, n);
 }
-void iniciar(HeroeCnosos& h, AccionHeroe accion);
-void postura(MinotauroCnosos& b, AccionMinotauro accion, double largo);
-void exponer(DueloCnosos& d, double n);
+/** Starts a hero action; the idle action and the charge count as length 1. */
+inline void iniciar(HeroeCnosos& h, AccionHeroe accion) {
+  h.accion = accion;
+  h.f = 0;
+  h.largo = accion == AccionHeroe::ninguna || accion == AccionHeroe::tensar ? 1 : ataque(accion).largo;
+  h.cubre = 0;
+  h.parada = 0;
+  h.carga = 0;
+}
+
+inline void postura(MinotauroCnosos& b, AccionMinotauro accion, double largo) {
+  b.accion = accion;
+  b.largo = largo;
+  b.f = 0;
+  b.golpe = false;
+  b.vel = 0;
+}
+
+/** The minotaur's guard breaks: it stands open for n steps. */
+inline void exponer(DueloCnosos& d, double n) {
+  postura(d.b, AccionMinotauro::abierto, n);
+  d.romper = 0;
+  emitir(d, TipoEvento::fractura, d.b, 0);
+}
 
 void heroe(DueloCnosos& d, std::int32_t e);
 void enemigo(DueloCnosos& d);
