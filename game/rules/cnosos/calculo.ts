@@ -1,6 +1,6 @@
 // Arithmetic shared by both fighters, kept in the exact order the peers use.
 import type { DueloCnosos } from "./registro";
-import { arcoTangente2, coseno, seno } from "./trigonometria";
+import { rumboEnTrig, senoYCosenoEnTrig, trig } from "./trigonometria";
 
 interface Punto {
   x: number;
@@ -99,7 +99,10 @@ export function distancia(p: Punto, q: Punto): number {
 
 /** Leaves the heading from p to q in medida[0]; 0 points toward +z. */
 export function medirRumbo(p: Punto, q: Punto): void {
-  medida[0] = arcoTangente2(q.x - p.x, q.z - p.z);
+  trig[0] = q.x - p.x;
+  trig[1] = q.z - p.z;
+  rumboEnTrig();
+  medida[0] = trig[0];
 }
 
 export function rumboHacia(p: Punto, q: Punto): number {
@@ -117,8 +120,10 @@ export function apuntar(p: Orientado, q: Punto): void {
 export function desplazar(p: Punto): void {
   const a = medida[0];
   const v = medida[1];
-  p.x = p.x + seno(a) * v;
-  p.z = p.z + coseno(a) * v;
+  trig[0] = a;
+  senoYCosenoEnTrig();
+  p.x = p.x + trig[0] * v;
+  p.z = p.z + trig[1] * v;
 }
 
 /** Moves p by v along the heading a. */

@@ -4,7 +4,7 @@ import type { DueloCnosos, HeroeCnosos } from "./registro";
 import { apuntar, desplazar, medida, medirDistancia, rumboHacia } from "./calculo";
 import { emitir, iniciar } from "./comunes";
 import { golpear } from "./golpear";
-import { arcoTangente2, coseno, seno } from "./trigonometria";
+import { arcoTangente2, coseno, seno, senoYCosenoEnTrig, trig } from "./trigonometria";
 
 const { izq, der, arriba, abajo, corte, fuerte, guardia, rodar, salto, rayo } = teclas;
 const ACCIONES = rodar | corte | fuerte | salto | rayo;
@@ -165,7 +165,9 @@ export function heroe(d: DueloCnosos, e: number): void {
       const q = 1 - h.aire / 12;
       h.y = (h.alturaPicado as number) * (1 - q * q);
     } else {
-      h.y = 1.48 * seno((Math.PI * h.aire) / 43);
+      trig[0] = (Math.PI * h.aire) / 43;
+      senoYCosenoEnTrig();
+      h.y = 1.48 * trig[0];
     }
   }
 

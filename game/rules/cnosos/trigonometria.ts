@@ -7,7 +7,6 @@
 // with their tails, and 2/π.
 const INV_PIO2 = 6.36619772367581382433e-1;
 const PIO2_1 = 1.57079632673412561417;
-const PIO2_1T = 6.07710050650619224932e-11;
 const PIO2_2 = 6.0771005063039659766e-11;
 const PIO2_2T = 2.02226624879595063154e-21;
 const PI_CUARTOS = 7.85398163397448278999e-1;
@@ -31,89 +30,84 @@ const C5 = 2.0875723212981748279e-9;
 const C6 = -1.13596475577881948265e-11;
 const PEQUENO = 7.450580596923828e-9; // 2^-27
 
-function nucleoSeno(x: number, y: number): number {
-  if (Math.abs(x) < PEQUENO) return x;
-  const z = x * x;
-  const v = z * x;
-  const r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-  if (y === 0) return x + v * (S1 + z * r);
-  return x - ((z * (0.5 * y - v * r) - y) - v * S1);
-}
+/**
+ * Scratch for the hot forms below. V8 boxes on the heap every double passed to
+ * or returned from a call it does not inline, so these take their argument
+ * from trig[0] (and trig[1]) and leave their results there; the small
+ * wrappers seno, coseno and arcoTangente2 do the same for other callers.
+ */
+export const trig = new Float64Array(2);
 
-function nucleoCoseno(x: number, y: number): number {
-  if (Math.abs(x) < PEQUENO) return 1;
-  const z = x * x;
-  const r = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
-  const hz = 0.5 * z;
-  const w = 1 - hz;
-  return w + (((1 - w) - hz) + (z * r - x * y));
-}
-
-// The reduced argument y0 + y1 and the quadrant of the last reduction.
-const reducido = new Float64Array(2);
-
-/** x − n·π/2 into `reducido`; returns n mod 4. */
-function reducir(entrada: number): number {
-  let x = entrada;
+/** trig[0] ← sin(trig[0]) and trig[1] ← cos(trig[0]), from one reduction. */
+export function senoYCosenoEnTrig(): void {
+  let x = trig[0]!;
+  if (!(Math.abs(x) < Infinity)) {
+    trig[0] = NaN;
+    trig[1] = NaN;
+    return;
+  }
   if (Math.abs(x) > GRANDE) x = x % DOS_PI;
+  // x − n·π/2 as y0 + y1, and n mod 4.
+  let y0 = x;
+  let y1 = 0;
+  let n = 0;
   const ax = Math.abs(x);
-  if (ax <= PI_CUARTOS) {
-    reducido[0] = x;
-    reducido[1] = 0;
-    return 0;
+  if (ax > PI_CUARTOS) {
+    const fn = Math.floor(ax * INV_PIO2 + 0.5);
+    const t = ax - fn * PIO2_1;
+    const w1 = fn * PIO2_2;
+    const r = t - w1;
+    const w = fn * PIO2_2T - ((t - r) - w1);
+    y0 = r - w;
+    y1 = (r - y0) - w;
+    n = fn % 4;
+    if (x < 0) {
+      y0 = -y0;
+      y1 = -y1;
+      n = (4 - n) % 4;
+    }
   }
-  const fn = Math.floor(ax * INV_PIO2 + 0.5);
-  let r = ax - fn * PIO2_1;
-  let w = fn * PIO2_1T;
-  const t = r;
-  w = fn * PIO2_2;
-  r = t - w;
-  w = fn * PIO2_2T - ((t - r) - w);
-  const y0 = r - w;
-  const y1 = (r - y0) - w;
-  const n = fn % 4;
-  if (x < 0) {
-    reducido[0] = -y0;
-    reducido[1] = -y1;
-    return (4 - n) % 4;
+  // The polynomials on [−π/4, π/4].
+  let s: number;
+  let c: number;
+  if (Math.abs(y0) < PEQUENO) {
+    s = y0;
+    c = 1;
+  } else {
+    const z = y0 * y0;
+    const v = z * y0;
+    const r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
+    s = y1 === 0 ? y0 + v * (S1 + z * r) : y0 - ((z * (0.5 * y1 - v * r) - y1) - v * S1);
+    const rc = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
+    const hz = 0.5 * z;
+    const w = 1 - hz;
+    c = w + (((1 - w) - hz) + (z * rc - y0 * y1));
   }
-  reducido[0] = y0;
-  reducido[1] = y1;
-  return n;
+  if (n === 0) {
+    trig[0] = s;
+    trig[1] = c;
+  } else if (n === 1) {
+    trig[0] = c;
+    trig[1] = -s;
+  } else if (n === 2) {
+    trig[0] = -s;
+    trig[1] = -c;
+  } else {
+    trig[0] = -c;
+    trig[1] = s;
+  }
 }
 
 export function seno(x: number): number {
-  if (!(Math.abs(x) < Infinity)) return NaN;
-  const n = reducir(x);
-  const y0 = reducido[0]!;
-  const y1 = reducido[1]!;
-  switch (n) {
-    case 0:
-      return nucleoSeno(y0, y1);
-    case 1:
-      return nucleoCoseno(y0, y1);
-    case 2:
-      return -nucleoSeno(y0, y1);
-    default:
-      return -nucleoCoseno(y0, y1);
-  }
+  trig[0] = x;
+  senoYCosenoEnTrig();
+  return trig[0]!;
 }
 
 export function coseno(x: number): number {
-  if (!(Math.abs(x) < Infinity)) return NaN;
-  const n = reducir(x);
-  const y0 = reducido[0]!;
-  const y1 = reducido[1]!;
-  switch (n) {
-    case 0:
-      return nucleoCoseno(y0, y1);
-    case 1:
-      return -nucleoSeno(y0, y1);
-    case 2:
-      return -nucleoCoseno(y0, y1);
-    default:
-      return nucleoSeno(y0, y1);
-  }
+  trig[0] = x;
+  senoYCosenoEnTrig();
+  return trig[1]!;
 }
 
 // atan of 0.5, 1, 1.5 and ∞ in two parts, and the series of atan on [0, 7/16].
@@ -133,59 +127,77 @@ const AT10 = 1.62858201153657823623e-2;
 const PI = 3.141592653589793116;
 const PI_BAJO = 1.2246467991473531772e-16;
 
-/** atan of a number that is not negative (NaN passes through). */
-function arcoTangente(x: number): number {
-  if (x !== x) return x;
-  if (x >= 7.378697629483821e19) return ATAN_ALTO[3]! + ATAN_BAJO[3]!; // 2^66
-  let id: number;
-  let t = x;
-  if (x < 0.4375) {
-    if (x < 1.862645149230957e-9) return x; // 2^-29
-    id = -1;
-  } else if (x < 1.1875) {
-    if (x < 0.6875) {
-      id = 0;
-      t = (2 * x - 1) / (2 + x);
-    } else {
-      id = 1;
-      t = (x - 1) / (x + 1);
-    }
-  } else if (x < 2.4375) {
-    id = 2;
-    t = (x - 1.5) / (1 + 1.5 * x);
-  } else {
-    id = 3;
-    t = -1 / x;
+/** trig[0] ← atan2(trig[0], trig[1]): the angle of (x, y) = (trig[1], trig[0]), in (−π, π]. */
+export function rumboEnTrig(): void {
+  const y = trig[0]!;
+  const x = trig[1]!;
+  if (x !== x || y !== y) {
+    trig[0] = x + y;
+    return;
   }
-  const z = t * t;
-  const w = z * z;
-  // The series split into its odd and even terms.
-  const s1 = z * (AT0 + w * (AT2 + w * (AT4 + w * (AT6 + w * (AT8 + w * AT10)))));
-  const s2 = w * (AT1 + w * (AT3 + w * (AT5 + w * (AT7 + w * AT9))));
-  if (id < 0) return t - t * (s1 + s2);
-  return ATAN_ALTO[id]! - ((t * (s1 + s2) - ATAN_BAJO[id]!) - t);
+  const negY = y < 0 || (y === 0 && 1 / y < 0);
+  const negX = x < 0 || (x === 0 && 1 / x < 0);
+  let z: number;
+  if (y === 0) {
+    trig[0] = negX ? (negY ? -PI : PI) : y;
+    return;
+  }
+  if (x === 0) {
+    trig[0] = negY ? -ATAN_ALTO[3]! : ATAN_ALTO[3]!;
+    return;
+  }
+  const infX = x === Infinity || x === -Infinity;
+  const infY = y === Infinity || y === -Infinity;
+  if (infX) {
+    if (infY) z = negX ? 3 * PI_CUARTOS : PI_CUARTOS;
+    else z = negX ? PI : 0;
+    trig[0] = negY ? -z : z;
+    return;
+  }
+  if (infY) {
+    trig[0] = negY ? -ATAN_ALTO[3]! : ATAN_ALTO[3]!;
+    return;
+  }
+  // atan(|y / x|), reduced to [0, 7/16] around atan of 0.5, 1, 1.5 or ∞.
+  const a = Math.abs(y / x);
+  if (a !== a) {
+    z = a;
+  } else if (a >= 7.378697629483821e19) {
+    z = ATAN_ALTO[3]! + ATAN_BAJO[3]!; // 2^66
+  } else if (a < 1.862645149230957e-9) {
+    z = a; // 2^-29
+  } else {
+    let id: number;
+    let t = a;
+    if (a < 0.4375) id = -1;
+    else if (a < 0.6875) {
+      id = 0;
+      t = (2 * a - 1) / (2 + a);
+    } else if (a < 1.1875) {
+      id = 1;
+      t = (a - 1) / (a + 1);
+    } else if (a < 2.4375) {
+      id = 2;
+      t = (a - 1.5) / (1 + 1.5 * a);
+    } else {
+      id = 3;
+      t = -1 / a;
+    }
+    const zz = t * t;
+    const w = zz * zz;
+    // The series split into its odd and even terms.
+    const s1 = zz * (AT0 + w * (AT2 + w * (AT4 + w * (AT6 + w * (AT8 + w * AT10)))));
+    const s2 = w * (AT1 + w * (AT3 + w * (AT5 + w * (AT7 + w * AT9))));
+    z = id < 0 ? t - t * (s1 + s2) : ATAN_ALTO[id]! - ((t * (s1 + s2) - ATAN_BAJO[id]!) - t);
+  }
+  if (negX) z = PI - (z - PI_BAJO);
+  trig[0] = negY ? -z : z;
 }
 
 /** The angle of (x, y), as atan2(y, x), in (−π, π]. */
 export function arcoTangente2(y: number, x: number): number {
-  if (x !== x || y !== y) return x + y;
-  const negY = y < 0 || (y === 0 && 1 / y < 0);
-  const negX = x < 0 || (x === 0 && 1 / x < 0);
-  if (y === 0) {
-    if (!negX) return y;
-    return negY ? -PI : PI;
-  }
-  if (x === 0) return negY ? -ATAN_ALTO[3]! : ATAN_ALTO[3]!;
-  const infX = x === Infinity || x === -Infinity;
-  const infY = y === Infinity || y === -Infinity;
-  let z: number;
-  if (infX) {
-    if (infY) z = negX ? 3 * PI_CUARTOS : PI_CUARTOS;
-    else z = negX ? PI : 0;
-    return negY ? -z : z;
-  }
-  if (infY) return negY ? -ATAN_ALTO[3]! : ATAN_ALTO[3]!;
-  z = arcoTangente(Math.abs(y / x));
-  if (negX) z = PI - (z - PI_BAJO);
-  return negY ? -z : z;
+  trig[0] = y;
+  trig[1] = x;
+  rumboEnTrig();
+  return trig[0]!;
 }

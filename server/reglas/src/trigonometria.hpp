@@ -19,7 +19,6 @@ constexpr double infinito = std::numeric_limits<double>::infinity();
 // their tails, and 2/π.
 constexpr double invPio2 = 6.36619772367581382433e-1;
 constexpr double pio2_1 = 1.57079632673412561417;
-constexpr double pio2_1t = 6.07710050650619224932e-11;
 constexpr double pio2_2 = 6.0771005063039659766e-11;
 constexpr double pio2_2t = 2.02226624879595063154e-21;
 constexpr double piCuartos = 7.85398163397448278999e-1;
@@ -71,12 +70,10 @@ inline Reducido reducir(double entrada) {
   double ax = std::fabs(x);
   if (ax <= piCuartos) return {0, x, 0};
   double fn = js::suelo(ax * invPio2 + 0.5);
-  double r = ax - fn * pio2_1;
-  double w = fn * pio2_1t;
-  double t = r;
-  w = fn * pio2_2;
-  r = t - w;
-  w = fn * pio2_2t - ((t - r) - w);
+  double t = ax - fn * pio2_1;
+  double w1 = fn * pio2_2;
+  double r = t - w1;
+  double w = fn * pio2_2t - ((t - r) - w1);
   double y0 = r - w;
   double y1 = (r - y0) - w;
   int n = static_cast<int>(fn) & 3;  // fn < 2^20 here
