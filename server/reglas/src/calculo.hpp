@@ -65,7 +65,10 @@ void mover(P& p, double a, double v) {
 /** Pulls a point back inside the elliptical arena; true when it had crossed the edge. */
 template <class P>
 bool limitar(P& p) {
-  double s = hipotenusa(p.x / 3.65, p.z / 2.45);
+  double u = p.x / 3.65, v = p.z / 2.45;
+  // Well inside the edge the exact test cannot say otherwise: skip its square root.
+  if (u * u + v * v < 0.999) return false;
+  double s = hipotenusa(u, v);
   if (s > 1) {
     p.x = p.x / s;
     p.z = p.z / s;
