@@ -424,12 +424,12 @@ function montar(
     // Light of the moment.
     const fuerza = claridad(finFlash, estado.potente) * encendido(tau, lit);
     antorchaLuz.position.copy(foco);
-    antorchaLuz.intensity = fuerza * 1.6;
+    antorchaLuz.intensity = fuerza * 2.4;
     manoLuz.position.set(fx, fy, fz);
     manoLuz.intensity = fuerza * 0.5;
     cielo.color.copy(lineal(tema.cielo));
-    cielo.intensity = lit ? 1.15 : 0.003;
-    ambiente.intensity = lit ? 0.12 : 0.0015;
+    cielo.intensity = lit ? 0.62 : 0.003;
+    ambiente.intensity = lit ? 0.07 : 0.0015;
     fog.color.copy(lit ? lineal(tema.niebla) : new Color(OSCURO));
     repartirFuegos(lit);
     escudosYFiguras(estado, grupo, hora);
