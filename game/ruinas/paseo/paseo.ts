@@ -65,7 +65,8 @@ export function prepararPaseo(): Paseo {
   let giroActivo: Giro | null = null;
   let latente: ReturnType<typeof setTimeout> | null = null;
   let letra = "";
-  let cableado = false;
+  let lienzoCableado: HTMLCanvasElement | null = null;
+  let mandoCableado = false;
 
   const panel = () => buscar("primeraPersona");
   const lienzo = () => buscar<HTMLCanvasElement>("pasillos");
@@ -131,7 +132,14 @@ export function prepararPaseo(): Paseo {
     latente = null;
     const viejo = motor;
     motor = null;
-    viejo?.liberar();
+    if (!viejo) return;
+    viejo.liberar();
+    // a canvas keeps its lost context for good: the next engine needs a new one
+    const c = lienzo();
+    if (c) {
+      const nuevo = c.cloneNode(false) as HTMLCanvasElement;
+      c.replaceWith(nuevo);
+    }
   }
 
   // Presses are ignored while the hunt holds the screen or the panels are open.
@@ -142,9 +150,10 @@ export function prepararPaseo(): Paseo {
   }
 
   function cablear(): void {
+    cablearMando();
     const c = lienzo();
-    if (cableado || !c) return;
-    cableado = true;
+    if (!c || lienzoCableado === c) return;
+    lienzoCableado = c;
     c.addEventListener("pointerdown", (e) => {
       if (e.button !== 0 || bloqueado()) return;
       enfocar();
@@ -187,6 +196,11 @@ export function prepararPaseo(): Paseo {
     };
     c.addEventListener("lostpointercapture", fin);
     c.addEventListener("pointercancel", fin);
+  }
+
+  function cablearMando(): void {
+    if (mandoCableado || !globalThis.document) return;
+    mandoCableado = true;
     for (const boton of document.querySelectorAll<HTMLElement>("#mandoPaseo [data-rumbo], #mandoPaseo [data-paseo]")) {
       const accion = boton.dataset.rumbo ?? boton.dataset.paseo ?? "";
       boton.addEventListener("pointerdown", (e) => {
