@@ -44,6 +44,9 @@ import type { ClavePOV, MaterialesPOV } from "../paseo/materiales";
 import { construirModelo, type Modelo, type Tipo } from "./modelos";
 import { LADO, levantarObra, obraVacia, type Fuego } from "./obra";
 import { ajustarResolucion, campoVisual, claridad, encendido, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
+import { poblar } from "./poblar";
+import { Lote, piezasDe, type Pieza } from "./lote";
+import { tipos } from "./modelos";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 
 export interface MotorPaseo {
@@ -171,7 +174,7 @@ function montar(
   const llamaAzul = registrar(new SpriteMaterial({ map: brillo, color: 0x3f7bff, blending: AdditiveBlending, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
-  const modelos = new Map<string, { modelo: Modelo; materiales: Material[] }>();
+  const modelos = new Map<string, { modelo: Modelo; materiales: Material[]; piezas?: Map<Tipo, Pieza> }>();
   function modelo(clave: string) {
     let m = modelos.get(clave);
     if (!m) {
@@ -182,6 +185,10 @@ function montar(
     }
     return m;
   }
+  const piezas = (clave: string): Map<Tipo, Pieza> => {
+    const m = modelo(clave);
+    return (m.piezas ??= piezasDe(m.modelo));
+  };
   const malla = (clave: string): Mesh => {
     const m = modelo(clave);
     return new Mesh(m.modelo.geometria, m.materiales);
@@ -194,6 +201,13 @@ function montar(
   const llamas = new Group();
   const figuras = new Group();
   escena.add(suelos, decoracion, llamas, figuras);
+  // the fixed ruin, batched by surface kind; the floor's batch alone in its group
+  const lotes = new Map<Tipo, Lote>();
+  for (const tipo of tipos) {
+    const lote = registrar(new Lote(materiales[tipo]));
+    lotes.set(tipo, lote);
+    (tipo === "suelo" ? suelos : decoracion).add(lote.malla);
+  }
   const fog = new Fog(0x000000, 4.9, 42.1);
   escena.fog = fog;
   const cielo = new HemisphereLight(0xffffff, 0x222222, 0);
@@ -280,29 +294,12 @@ function montar(
 
   function reconstruir(estado: Partida): void {
     if (ultimo && ultimo.plano !== estado.plano) sala.vaciar();
-    for (const g of [suelos, decoracion, llamas]) g.clear();
-    if (!software) decoracion.add(polvo);
     alcance(estado.puntos, estado.pos, 7, enAlcance);
     tema = luzDelTema(estado.tema);
     sombraVieja = true;
     levantarObra(estado, enAlcance, obra);
-    for (const c of obra.suelos) {
-      const m = malla(c.clave);
-      m.position.set(c.x, c.y, c.z);
-      suelos.add(m);
-    }
-    for (const c of obra.piezas) {
-      const m = malla(c.clave);
-      m.position.set(c.x, c.y, c.z);
-      m.rotation.y = c.giro;
-      decoracion.add(m);
-    }
-    for (const l of obra.llamas) {
-      const s = new Sprite(l.azul ? llamaAzul : llamaNaranja);
-      s.position.set(l.x, l.y, l.z);
-      s.scale.set(l.alto * 0.62, l.alto, 1);
-      llamas.add(s);
-    }
+    poblar(lotes, llamas, obra, piezas, { naranja: llamaNaranja, azul: llamaAzul });
+    if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.slice();
     const pos = estado.puntos.get(estado.pos);
     if (pos) polvo.position.set(LADO * pos.i, 0, LADO * pos.j);
