@@ -116,32 +116,75 @@ try {
     const w = window as any;
     const { marco, partida } = w.banco;
     const p = partida();
-    p.previa = true;
-    const ruta: number[] = p.ruta(p.pos, p.tablero.altares[2]) ?? [];
-    p.previa = false;
-    for (const id of ruta) p.vistos.add(id);
-    marco().recorrido = ruta;
+    // walks between two far altars until enough frames are counted or time is up
+    const metas = [p.tablero.altares[2], p.tablero.salida];
+    let pasos = 0;
     w.midiendo = true;
     const inicio = performance.now();
-    await new Promise<void>((listo) => {
-      const mirar = () => {
-        const m = marco();
-        if ((m.recorrido.length === 0 && m.paso === null) || performance.now() - inicio > 15_000) listo();
-        else setTimeout(mirar, 50);
-      };
-      mirar();
-    });
+    for (let vuelta = 0; w.tiempos.length < 400 && performance.now() - inicio < 80_000; vuelta++) {
+      p.previa = true;
+      const ruta: number[] = p.ruta(p.pos, metas[vuelta % 2]) ?? [];
+      p.previa = false;
+      for (const id of ruta) p.vistos.add(id);
+      pasos += ruta.length;
+      marco().recorrido = ruta;
+      await new Promise<void>((listo) => {
+        const mirar = () => {
+          const m = marco();
+          if ((m.recorrido.length === 0 && m.paso === null) || w.tiempos.length >= 400 || performance.now() - inicio > 80_000) listo();
+          else setTimeout(mirar, 50);
+        };
+        mirar();
+      });
+    }
     w.midiendo = false;
     const c = document.getElementById("pasillos") as HTMLCanvasElement;
     const base = Math.min(devicePixelRatio, Math.sqrt(345_600 / (c.clientWidth * c.clientHeight)));
-    return { tiempos: w.tiempos as number[], pasos: ruta.length, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
+    return { tiempos: w.tiempos as number[], pasos, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
   });
   // the first cycles of the dynamic scale are its settling; the rest is what a player gets
-  const asentados = r.tiempos.slice(Math.min(112, Math.floor(r.tiempos.length / 2)));
+  const asentados = r.tiempos.slice(Math.min(168, Math.floor(r.tiempos.length / 2)));
   console.log(
     `fotograma en primera persona (1240 × 698, software, ${r.pasos} pasos, ${asentados.length} cuadros): mediana ${ms(cuantil(asentados, 0.5))}, p95 ${ms(cuantil(asentados, 0.95))} (meta mediana < 33 ms); escala dinámica ${r.escala.toFixed(2)}, búfer ${r.buffer}`,
   );
   await contexto.close();
+
+  // Reference in the same run: three full-screen textured layers at the same
+  // buffer size, timed the same way; the ratio shows what the machine's load
+  // does to software drawing.
+  const [rw, rh] = r.buffer.split(" × ").map(Number);
+  const referencia = await guionDePrueba(`
+    import { WebGLRenderer, Scene, OrthographicCamera, Mesh, PlaneGeometry, MeshBasicMaterial, DataTexture, RGBAFormat } from "three";
+    const c = document.getElementById("c");
+    const r = new WebGLRenderer({ canvas: c, antialias: false, alpha: true });
+    r.setPixelRatio(1);
+    r.setSize(${rw}, ${rh}, false);
+    const d = new Uint8Array(512 * 512 * 4);
+    for (let k = 0; k < d.length; k++) d[k] = (k * 2654435761) >>> 24;
+    const t = new DataTexture(d, 512, 512, RGBAFormat);
+    t.needsUpdate = true;
+    const s = new Scene();
+    for (let k = 0; k < 3; k++) s.add(new Mesh(new PlaneGeometry(2, 2), new MeshBasicMaterial({ map: t, transparent: k > 0, opacity: 0.5 })));
+    const cam = new OrthographicCamera(-1, 1, 1, -1, 0, 1);
+    const gl = r.getContext();
+    const tiempos = (window.tiempos = []);
+    const f = () => {
+      const antes = performance.now();
+      r.render(s, cam);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+      tiempos.push(performance.now() - antes);
+      if (tiempos.length < 150) requestAnimationFrame(f);
+    };
+    f();
+  `);
+  const ref = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pr = await ref.newPage();
+  await pr.setContent(`<canvas id="c" style="position:fixed;inset:0;width:100%;height:100%"></canvas><script>${referencia}</script>`);
+  await pr.waitForFunction(() => (window as unknown as { tiempos: number[] }).tiempos.length >= 150, null, { timeout: 120_000 });
+  const tr: number[] = (await pr.evaluate(() => (window as unknown as { tiempos: number[] }).tiempos)).slice(20);
+  const mr = cuantil(tr, 0.5);
+  console.log(`referencia (3 capas texturadas a pantalla completa, ${r.buffer}): mediana ${ms(mr)}; fotograma / referencia = ${(cuantil(asentados, 0.5) / mr).toFixed(1)}`);
+  await ref.close();
 } finally {
   await navegador.close();
   await sitio.cerrar();
