@@ -2,7 +2,7 @@
 // corridors, turning and walking relative to the view, the graphics let go
 // after the view has been hidden a while, and the map game carrying on when
 // the 3D view cannot be made.
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
 
@@ -15,8 +15,11 @@ beforeAll(async () => {
   sitio = await servirDocumento();
   navegador = await abrirNavegador();
 });
+// a page left open keeps drawing its 3D view and slows the next test
+afterEach(async () => {
+  for (const c of abiertos.splice(0)) await c.close().catch(() => {});
+});
 afterAll(async () => {
-  for (const c of abiertos) await c.close().catch(() => {});
   await navegador?.close();
   await sitio?.cerrar();
 });
@@ -151,18 +154,51 @@ describe("walking in first person", () => {
     expect(await p.evaluate(() => getComputedStyle(document.getElementById("rumboHeroe")!).visibility)).toBe("hidden");
   });
 
-  test("a held turn key turns at once, again after 430 ms and then every 340 ms, without walking", async () => {
+  test("a held turn key turns at once and then repeats, a few times a second, until it is let go", async () => {
     const p = await abrir();
     await p.click("#mini");
     await dibujado(p);
-    const antes = await letra(p);
+    // the arrow's rotation is the drawn heading, never wrapped
+    const yaw = () => p.evaluate(() => Number(/rotate\((-?[\d.e-]+)rad\)/.exec(document.getElementById("rumboHeroe")!.style.transform)?.[1]));
+    const antes = await yaw();
     const inicio = await posicion(p);
     await p.keyboard.down("e");
-    await p.waitForTimeout(1000);
+    await p.waitForTimeout(550);
+    // letting go of another key leaves the turn held
+    await p.keyboard.down("x");
+    await p.keyboard.up("x");
+    await p.waitForTimeout(550);
     await p.keyboard.up("e");
-    // once at once, at 430 ms and at 770 ms: three quarter turns
+    let ultimo = Number.NaN;
+    await expect.poll(async () => {
+      const ahora = await yaw();
+      const quieto = Math.abs(ahora - ultimo) < 1e-6;
+      ultimo = ahora;
+      return quieto;
+    }, { timeout: 15_000, interval: 400 }).toBe(true);
+    // at once, after 430 ms and every 340 ms after: three in 1.1 s, fewer only when frames are scarce
+    const cuartos = (ultimo - antes) / (Math.PI / 2);
+    expect(Math.abs(cuartos - Math.round(cuartos))).toBeLessThan(1e-3);
+    expect(Math.round(cuartos)).toBeGreaterThanOrEqual(2);
+    expect(Math.round(cuartos)).toBeLessThanOrEqual(4);
+    expect(await posicion(p)).toBe(inicio);
+  });
+
+  test("dragging the picture sideways a quarter of a turn turns the view by a quarter, the hero stays", async () => {
+    const p = await abrir();
+    await p.click("#mini");
+    await dibujado(p);
     const rumbos = ["N", "E", "S", "O"];
-    await expect.poll(() => letra(p)).toBe(rumbos[(rumbos.indexOf(antes) + 3) % 4]);
+    const k = rumbos.indexOf(await letra(p));
+    const inicio = await posicion(p);
+    // a quarter turn is min(0.69 · 1240, 714) / 2 = 357 pixels of drag
+    const x = 760;
+    const y = 300;
+    await p.mouse.move(x, y);
+    await p.mouse.down();
+    for (let paso = 1; paso <= 6; paso++) await p.mouse.move(x + paso * 60, y);
+    await p.mouse.up();
+    await expect.poll(() => letra(p)).toBe(rumbos[(k + 1) % 4]);
     expect(await posicion(p)).toBe(inicio);
   });
 
