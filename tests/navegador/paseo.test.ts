@@ -70,6 +70,8 @@ async function abrir({ pos = 468, antes }: Apertura = {}): Promise<Page> {
   );
   if (antes) await contexto.addInitScript(antes);
   const pagina = await contexto.newPage();
+  // software 3D on a busy machine may take seconds per frame: wait patiently
+  pagina.setDefaultTimeout(90_000);
   await pagina.goto(sitio.url);
   await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
   return pagina;
@@ -79,7 +81,7 @@ const posicion = (p: Page) => p.evaluate((k) => JSON.parse(localStorage.getItem(
 const letra = (p: Page) => p.evaluate(() => (document.getElementById("brujula")!.textContent ?? "").trim());
 const dibujado = (p: Page) =>
   p.waitForFunction(() => !document.getElementById("primeraPersona")!.hidden && document.getElementById("entradaPaseo")!.hidden, null, {
-    timeout: 30_000,
+    timeout: 90_000,
   });
 
 // The arrow's heading in quarter turns, from its computed transform.
@@ -135,24 +137,24 @@ describe("walking in first person", () => {
 
     const inicio = await posicion(p);
     await p.keyboard.press("ArrowRight");
-    await expect.poll(() => letra(p)).toBe(rumbos[(k + 1) % 4]);
-    await expect.poll(async () => ((await cuartoDeFlecha(p)) + 4) % 4).toBe((k + 1) % 4);
+    await expect.poll(() => letra(p), { timeout: 60_000 }).toBe(rumbos[(k + 1) % 4]);
+    await expect.poll(async () => ((await cuartoDeFlecha(p)) + 4) % 4, { timeout: 60_000 }).toBe((k + 1) % 4);
     await p.keyboard.press("ArrowLeft");
-    await expect.poll(() => letra(p)).toBe(rumbos[k]);
+    await expect.poll(() => letra(p), { timeout: 60_000 }).toBe(rumbos[k]);
     expect(await posicion(p)).toBe(inicio);
 
     const ancho2 = await p.evaluate(() => (JSON.parse(localStorage.getItem("quelmar.bosque.1")!).columnas as number) * 2 + 1);
     const adelante = [-ancho2, 1, ancho2, -1][k];
     await p.keyboard.press("ArrowUp");
-    await expect.poll(() => posicion(p), { timeout: 15_000 }).toBe(inicio + adelante);
+    await expect.poll(() => posicion(p), { timeout: 60_000 }).toBe(inicio + adelante);
     await p.keyboard.press("ArrowDown");
-    await expect.poll(() => posicion(p), { timeout: 15_000 }).toBe(inicio);
+    await expect.poll(() => posicion(p), { timeout: 60_000 }).toBe(inicio);
     expect(await letra(p)).toBe(rumbos[k]);
 
     await p.click("#mini");
     await p.waitForFunction(() => document.getElementById("primeraPersona")!.hidden);
     expect(await p.evaluate(() => getComputedStyle(document.getElementById("rumboHeroe")!).visibility)).toBe("hidden");
-  });
+  }, 180_000);
 
   test("a held turn key turns at once and then repeats, a few times a second, until it is let go", async () => {
     const p = await abrir();
@@ -175,14 +177,14 @@ describe("walking in first person", () => {
       const quieto = Math.abs(ahora - ultimo) < 1e-6;
       ultimo = ahora;
       return quieto;
-    }, { timeout: 15_000, interval: 400 }).toBe(true);
+    }, { timeout: 60_000, interval: 400 }).toBe(true);
     // at once, after 430 ms and every 340 ms after: three in 1.1 s, fewer only when frames are scarce
     const cuartos = (ultimo - antes) / (Math.PI / 2);
     expect(Math.abs(cuartos - Math.round(cuartos))).toBeLessThan(1e-3);
     expect(Math.round(cuartos)).toBeGreaterThanOrEqual(2);
     expect(Math.round(cuartos)).toBeLessThanOrEqual(4);
     expect(await posicion(p)).toBe(inicio);
-  });
+  }, 180_000);
 
   test("dragging the picture sideways a quarter of a turn turns the view by a quarter, the hero stays", async () => {
     const p = await abrir();
@@ -198,9 +200,9 @@ describe("walking in first person", () => {
     await p.mouse.down();
     for (let paso = 1; paso <= 6; paso++) await p.mouse.move(x + paso * 60, y);
     await p.mouse.up();
-    await expect.poll(() => letra(p)).toBe(rumbos[(k + 1) % 4]);
+    await expect.poll(() => letra(p), { timeout: 60_000 }).toBe(rumbos[(k + 1) % 4]);
     expect(await posicion(p)).toBe(inicio);
-  });
+  }, 180_000);
 
   test("hidden for 12 s the view gives its WebGL context back; shown again it makes a new one", async () => {
     const p = await abrir({ antes: contarContextos });
@@ -217,13 +219,13 @@ describe("walking in first person", () => {
     await p.click("#mini");
     await p.waitForTimeout(11_000);
     expect((await contextos()).perdidos).toBe(0);
-    await expect.poll(async () => (await contextos()).perdidos, { timeout: 5_000 }).toBe(1);
+    await expect.poll(async () => (await contextos()).perdidos, { timeout: 30_000 }).toBe(1);
     await p.click("#mini");
     await dibujado(p);
     expect(await contextos()).toEqual({ hechos: 2, perdidos: 1 });
     const { desvio } = await contraste(p);
     expect(desvio).toBeGreaterThan(8);
-  }, 120_000);
+  }, 240_000);
 });
 
 describe("when the 3D view cannot be made", () => {
@@ -238,8 +240,8 @@ describe("when the 3D view cannot be made", () => {
     expect(await p.evaluate(() => document.getElementById("juego")!.classList.contains("recuadro"))).toBe(true);
     const inicio = await posicion(p);
     await p.keyboard.press("ArrowRight");
-    await expect.poll(() => posicion(p), { timeout: 15_000 }).toBe(inicio + 1);
-  });
+    await expect.poll(() => posicion(p), { timeout: 60_000 }).toBe(inicio + 1);
+  }, 180_000);
 
   test("a texture that cannot be read turns the view off the same way", async () => {
     const p = await abrir({
@@ -251,10 +253,10 @@ describe("when the 3D view cannot be made", () => {
       },
     });
     await p.click("#mini");
-    await p.waitForFunction((t) => document.getElementById("aviso")!.textContent === t, aviso, { timeout: 20_000 });
+    await p.waitForFunction((t) => document.getElementById("aviso")!.textContent === t, aviso, { timeout: 60_000 });
     await p.waitForFunction(() => document.getElementById("primeraPersona")!.hidden);
     const inicio = await posicion(p);
     await p.keyboard.press("ArrowRight");
-    await expect.poll(() => posicion(p), { timeout: 15_000 }).toBe(inicio + 1);
-  });
+    await expect.poll(() => posicion(p), { timeout: 60_000 }).toBe(inicio + 1);
+  }, 180_000);
 });

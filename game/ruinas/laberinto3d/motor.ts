@@ -277,7 +277,11 @@ function montar(
   // State.
   const obra = obraVacia();
   const enAlcance = new Map<number, number>();
-  let fuegos: Fuego[] = [];
+  // the fires with their distance to the camera, sorted in place every frame
+  let fuegos: { f: Fuego; d: number }[] = [];
+  const colorCielo = new Color();
+  const colorNiebla = new Color();
+  const colorOscuro = new Color(OSCURO);
   let ultimo: { plano: unknown; pos: number; tema: string; encendidos: number } | null = null;
   let tema = luzDelTema("olimpo");
   let sombraVieja = true;
@@ -300,7 +304,9 @@ function montar(
     levantarObra(estado, enAlcance, obra);
     poblar(lotes, llamas, obra, piezas, { naranja: llamaNaranja, azul: llamaAzul });
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
-    fuegos = obra.fuegos.slice();
+    fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
+    colorCielo.copy(lineal(tema.cielo));
+    colorNiebla.copy(lineal(tema.niebla));
     const pos = estado.puntos.get(estado.pos);
     if (pos) polvo.position.set(LADO * pos.i, 0, LADO * pos.j);
     ultimo = { plano: estado.plano, pos: estado.pos, tema: estado.tema, encendidos: estado.encendidos.size };
@@ -356,9 +362,8 @@ function montar(
 
   function repartirFuegos(lit: boolean): void {
     const cam = camara.position;
-    const cerca = fuegos
-      .map((f) => ({ f, d: (f.x - cam.x) ** 2 + (f.y - cam.y) ** 2 + (f.z - cam.z) ** 2 }))
-      .sort((a, b) => a.d - b.d);
+    for (const e of fuegos) e.d = (e.f.x - cam.x) ** 2 + (e.f.y - cam.y) ** 2 + (e.f.z - cam.z) ** 2;
+    const cerca = fuegos.sort((a, b) => a.d - b.d);
     for (let k = 0; k < MAX_FUEGOS; k++) {
       const luz = luces[k];
       const f = cerca[k]?.f;
@@ -424,10 +429,10 @@ function montar(
     antorchaLuz.intensity = fuerza * 2.4;
     manoLuz.position.set(fx, fy, fz);
     manoLuz.intensity = fuerza * 0.5;
-    cielo.color.copy(lineal(tema.cielo));
+    cielo.color.copy(colorCielo);
     cielo.intensity = lit ? 0.62 : 0.003;
     ambiente.intensity = lit ? 0.07 : 0.0015;
-    fog.color.copy(lit ? lineal(tema.niebla) : new Color(OSCURO));
+    fog.color.copy(lit ? colorNiebla : colorOscuro);
     repartirFuegos(lit);
     escudosYFiguras(estado, grupo, hora);
 
