@@ -78,6 +78,19 @@ const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../test
 const codigo = await guionDePrueba(
   `
   import { iniciar, marco, partida } from "./game/frame";
+  import { paseo } from "./game/ruinas";
+  // the 3D view's own share of the frame, waited for as the frame is
+  const dibujar = paseo.dibujar;
+  const w = window as any;
+  w.vista = [];
+  paseo.dibujar = (...a) => {
+    const antes = performance.now();
+    dibujar(...a);
+    if (!w.midiendo) return;
+    const gl = (document.getElementById("pasillos") as HTMLCanvasElement).getContext("webgl2");
+    gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    w.vista.push(performance.now() - antes);
+  };
   Object.assign(window, { banco: { marco, partida } });
   void iniciar();`,
   { target: "es2022", minify: true, define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' } },
@@ -140,13 +153,15 @@ try {
     w.midiendo = false;
     const c = document.getElementById("pasillos") as HTMLCanvasElement;
     const base = Math.min(devicePixelRatio, Math.sqrt(345_600 / (c.clientWidth * c.clientHeight)));
-    return { tiempos: w.tiempos as number[], pasos, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
+    return { tiempos: w.tiempos as number[], vista: w.vista as number[], pasos, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
   });
   // the first cycles of the dynamic scale are its settling; the rest is what a player gets
   const asentados = r.tiempos.slice(Math.min(168, Math.floor(r.tiempos.length / 2)));
+  const vista = r.vista.slice(Math.min(168, Math.floor(r.vista.length / 2)));
   console.log(
     `fotograma en primera persona (1240 × 698, software, ${r.pasos} pasos, ${asentados.length} cuadros): mediana ${ms(cuantil(asentados, 0.5))}, p95 ${ms(cuantil(asentados, 0.95))} (meta mediana < 33 ms); escala dinámica ${r.escala.toFixed(2)}, búfer ${r.buffer}`,
   );
+  console.log(`  de ellos la vista 3D (dibujar hasta terminar de pintar): mediana ${ms(cuantil(vista, 0.5))}, p95 ${ms(cuantil(vista, 0.95))}`);
   await contexto.close();
 
   // Reference in the same run: three full-screen textured layers at the same
