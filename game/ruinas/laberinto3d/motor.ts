@@ -56,6 +56,7 @@ export interface MotorPaseo {
 
 const ALTURA_OJO = 1.604;
 const MAX_FUEGOS = 6;
+const FUEGOS_SOFTWARE = 2;
 const ALCANCE_FUEGO = Math.sqrt(65);
 const RAYO = new Vector3(0.42, 0.82, 0.39).normalize();
 const OSCURO = 0x010209;
@@ -214,7 +215,8 @@ function montar(
   const ambiente = new AmbientLight(0xffffff, 0);
   const antorchaLuz = new PointLight(0xffb060, 0, 14, 1.6);
   const luces: PointLight[] = [];
-  for (let k = 0; k < MAX_FUEGOS; k++) luces.push(new PointLight(0xff9a40, 0, ALCANCE_FUEGO, 2));
+  // a software renderer shades every light at every pixel: only the nearest fires there
+  for (let k = 0; k < (software ? FUEGOS_SOFTWARE : MAX_FUEGOS); k++) luces.push(new PointLight(0xff9a40, 0, ALCANCE_FUEGO, 2));
   escena.add(cielo, ambiente, antorchaLuz, ...luces);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);
@@ -364,7 +366,7 @@ function montar(
     const cam = camara.position;
     for (const e of fuegos) e.d = (e.f.x - cam.x) ** 2 + (e.f.y - cam.y) ** 2 + (e.f.z - cam.z) ** 2;
     const cerca = fuegos.sort((a, b) => a.d - b.d);
-    for (let k = 0; k < MAX_FUEGOS; k++) {
+    for (let k = 0; k < luces.length; k++) {
       const luz = luces[k];
       const f = cerca[k]?.f;
       if (!f || !lit) {
