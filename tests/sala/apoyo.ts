@@ -1,0 +1,135 @@
+// Shared set-up for the room tests: a document built for a given room server,
+// the real room server on loopback with a temporary data folder, and browser
+// profiles that accept its self-signed certificate.
+import { spawn, execFileSync, type ChildProcess } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { connect, createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { abrirNavegador, raiz } from "../navegador/apoyo";
+
+export const binarioSala =
+  process.env.VARNOTH_SERVIDOR || join(raiz, "build", "cmake", "server", "varnoth-sala");
+
+export function hayServidor(): boolean {
+  return existsSync(binarioSala);
+}
+
+/** A loopback port nobody listens on right now. */
+export async function puertoLibre(): Promise<number> {
+  const s = createServer();
+  await new Promise<void>((listo) => s.listen(0, "127.0.0.1", listo));
+  const direccion = s.address();
+  const puerto = typeof direccion === "object" && direccion ? direccion.port : 0;
+  await new Promise<void>((hecho) => s.close(() => hecho()));
+  return puerto;
+}
+
+/** Builds the game document for a room server address; returns its file. */
+export function construirDocumento(sala: string, pagina: string): { archivo: string; carpeta: string } {
+  const carpeta = mkdtempSync(join(tmpdir(), "varnoth-doc-"));
+  execFileSync(process.execPath, [join(raiz, "tools", "documento", "construir.mjs")], {
+    env: { ...process.env, VARNOTH_SALA: sala, VARNOTH_PAGINA: pagina, VARNOTH_SALIDA: carpeta },
+    stdio: "pipe",
+  });
+  return { archivo: join(carpeta, "index.html"), carpeta };
+}
+
+export interface Servidor {
+  puerto: number;
+  pagina: string;
+  proceso: ChildProcess;
+  salida(): string;
+  detener(): Promise<void>;
+}
+
+/**
+ * Starts the room server on a free loopback port serving a document built for
+ * it, and waits until it accepts connections.
+ */
+export async function iniciarServidor(opciones: { salaDePrueba?: string; extra?: string[] } = {}): Promise<Servidor> {
+  const puerto = await puertoLibre();
+  const pagina = `https://127.0.0.1:${puerto}/`;
+  const doc = construirDocumento(`wss://127.0.0.1:${puerto}/sala-2`, pagina);
+  const datos = mkdtempSync(join(tmpdir(), "varnoth-sala-"));
+  const args = ["--direccion", "127.0.0.1", "--puerto", String(puerto), "--datos", datos, "--documento", doc.archivo];
+  if (opciones.salaDePrueba) args.push(`--sala-de-prueba=${opciones.salaDePrueba}`);
+  args.push(...(opciones.extra ?? []));
+  const proceso = spawn(binarioSala, args, { stdio: ["ignore", "pipe", "pipe"] });
+  let texto = "";
+  proceso.stdout!.on("data", (d) => (texto += d));
+  proceso.stderr!.on("data", (d) => (texto += d));
+  const limite = Date.now() + 20_000;
+  for (;;) {
+    if (proceso.exitCode !== null) throw new Error(`varnoth-sala terminó: ${texto}`);
+    if (await acepta(puerto)) break;
+    if (Date.now() > limite) {
+      proceso.kill("SIGKILL");
+      throw new Error(`varnoth-sala no escucha en ${puerto}: ${texto}`);
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return {
+    puerto,
+    pagina,
+    proceso,
+    salida: () => texto,
+    detener: async () => {
+      if (proceso.exitCode === null) {
+        const fin = new Promise((r) => proceso.once("exit", r));
+        proceso.kill("SIGTERM");
+        const tarde = setTimeout(() => proceso.kill("SIGKILL"), 5000);
+        await fin;
+        clearTimeout(tarde);
+      }
+      rmSync(datos, { recursive: true, force: true });
+      rmSync(doc.carpeta, { recursive: true, force: true });
+    },
+  };
+}
+
+function acepta(puerto: number): Promise<boolean> {
+  return new Promise((r) => {
+    const s = connect(puerto, "127.0.0.1");
+    s.once("connect", () => {
+      s.destroy();
+      r(true);
+    });
+    s.once("error", () => r(false));
+  });
+}
+
+export interface Jugadores {
+  navegador: Browser;
+  contextos: BrowserContext[];
+  nuevo(): Promise<{ contexto: BrowserContext; pagina: Page }>;
+  cerrar(): Promise<void>;
+}
+
+/** A browser whose profiles trust the test server's self-signed certificate. */
+export async function jugadores(): Promise<Jugadores> {
+  const navegador = await abrirNavegador();
+  const contextos: BrowserContext[] = [];
+  return {
+    navegador,
+    contextos,
+    nuevo: async () => {
+      const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, ignoreHTTPSErrors: true });
+      contextos.push(contexto);
+      return { contexto, pagina: await contexto.newPage() };
+    },
+    cerrar: async () => {
+      for (const c of contextos) await c.close().catch(() => {});
+      await navegador.close();
+    },
+  };
+}
+
+export async function esperarListo(pagina: Page): Promise<void> {
+  await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+}
+
+export function leerArchivo(ruta: string): string {
+  return readFileSync(ruta, "utf8");
+}
