@@ -3,7 +3,7 @@
 // profiles that accept its self-signed certificate.
 import { spawn, execFileSync, type ChildProcess } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { connect, createServer } from "node:net";
+import { connect, createServer, type Socket } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
@@ -48,10 +48,12 @@ export interface Servidor {
  * Starts the room server on a free loopback port serving a document built for
  * it, and waits until it accepts connections.
  */
-export async function iniciarServidor(opciones: { salaDePrueba?: string; extra?: string[] } = {}): Promise<Servidor> {
-  const puerto = await puertoLibre();
+export async function iniciarServidor(
+  opciones: { salaDePrueba?: string; extra?: string[]; puerto?: number; puertoDelDocumento?: number } = {},
+): Promise<Servidor> {
+  const puerto = opciones.puerto ?? (await puertoLibre());
   const pagina = `https://127.0.0.1:${puerto}/`;
-  const doc = construirDocumento(`wss://127.0.0.1:${puerto}/sala-2`, pagina);
+  const doc = construirDocumento(`wss://127.0.0.1:${opciones.puertoDelDocumento ?? puerto}/sala-2`, pagina);
   const datos = mkdtempSync(join(tmpdir(), "varnoth-sala-"));
   const args = ["--direccion", "127.0.0.1", "--puerto", String(puerto), "--datos", datos, "--documento", doc.archivo];
   if (opciones.salaDePrueba) args.push(`--sala-de-prueba=${opciones.salaDePrueba}`);
@@ -132,4 +134,64 @@ export async function esperarListo(pagina: Page): Promise<void> {
 
 export function leerArchivo(ruta: string): string {
   return readFileSync(ruta, "utf8");
+}
+
+/**
+ * A TCP relay between the pages and the room server, so a test can cut one
+ * page's connection or refuse new ones (TLS passes through untouched).
+ */
+export interface Relevo {
+  puerto: number;
+  /** Accept times (ms, monotonic) of every connection, refused ones included. */
+  llegadas: number[];
+  /** Connections now open, oldest first. */
+  abiertas(): Socket[];
+  cortarUltima(): void;
+  rechazar(si: boolean): void;
+  cerrar(): Promise<void>;
+}
+
+export async function relevo(destino: number): Promise<Relevo> {
+  const vivas = new Set<Socket>();
+  const orden: Socket[] = [];
+  const llegadas: number[] = [];
+  let rechazando = false;
+  const servidor = createServer((entrada) => {
+    llegadas.push(performance.now());
+    if (rechazando) {
+      entrada.destroy();
+      return;
+    }
+    const salida = connect(destino, "127.0.0.1");
+    vivas.add(entrada);
+    orden.push(entrada);
+    const fin = () => {
+      vivas.delete(entrada);
+      entrada.destroy();
+      salida.destroy();
+    };
+    entrada.on("error", fin).on("close", fin);
+    salida.on("error", fin).on("close", fin);
+    entrada.pipe(salida);
+    salida.pipe(entrada);
+  });
+  await new Promise<void>((listo) => servidor.listen(0, "127.0.0.1", listo));
+  const direccion = servidor.address();
+  const puerto = typeof direccion === "object" && direccion ? direccion.port : 0;
+  return {
+    puerto,
+    llegadas,
+    abiertas: () => orden.filter((s) => vivas.has(s)),
+    cortarUltima: () => {
+      const ultima = orden.filter((s) => vivas.has(s)).pop();
+      ultima?.destroy();
+    },
+    rechazar: (si) => {
+      rechazando = si;
+    },
+    cerrar: async () => {
+      for (const s of vivas) s.destroy();
+      await new Promise<void>((hecho) => servidor.close(() => hecho()));
+    },
+  };
 }

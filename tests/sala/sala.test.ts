@@ -1,0 +1,234 @@
+// Shared rooms end to end: the real room server on loopback, browser pages
+// as its players, every page reaching it through a relay the test controls.
+import type { BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { Partida } from "../../game/maze";
+import { esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
+
+let servidor: Servidor;
+let red: Relevo;
+let banco: Jugadores;
+
+beforeAll(async () => {
+  const puerto = await puertoLibre();
+  red = await relevo(puerto);
+  servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
+  banco = await jugadores();
+});
+afterAll(async () => {
+  await banco?.cerrar();
+  await red?.cerrar();
+  await servidor?.detener();
+});
+
+// A single-player game under way on the classic board, one step from the start.
+// No minotaurs, so nothing but the players moves in these rooms.
+const opciones = { minotauros: 0, altares: 4, espadas: 1 };
+const guardada = JSON.stringify({ version: 1, opciones, pos: 469, luz: true, huellas: [[468, false], [469, false]], encendidos: [468], flashes: 2, vistaHasta: 0 });
+const clasico = new Partida({ opciones });
+// the way from the start altar 468 to the altar 96, point by point
+const haciaElAltar = clasico.ruta(468, 96, true)!;
+
+interface Jugador {
+  contexto: BrowserContext;
+  pagina: Page;
+}
+
+async function jugador(nombre: string, sufijo = ""): Promise<Jugador> {
+  const { contexto, pagina } = await banco.nuevo();
+  await contexto.addInitScript((g) => {
+    if (!localStorage.getItem("quelmar.bosque.1")) localStorage.setItem("quelmar.bosque.1", g);
+  }, guardada);
+  await contexto.addInitScript((n) => localStorage.setItem("heroes.nombre", n), nombre);
+  await pagina.goto(servidor.pagina + sufijo);
+  await esperarListo(pagina);
+  return { contexto, pagina };
+}
+
+const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
+export const enGrupo = (p: Page) => p.evaluate(() => document.getElementById("grupo")!.classList.contains("enGrupo"));
+const esperarTexto = (p: Page, id: string, valor: string, timeout = 15_000) =>
+  p.waitForFunction(([i, v]) => document.getElementById(i)?.textContent === v, [id, valor] as const, { timeout });
+const esperarEnGrupo = (p: Page, si = true, timeout = 15_000) =>
+  p.waitForFunction((s) => document.getElementById("grupo")!.classList.contains("enGrupo") === s, si, { timeout });
+const esperarListoEnSala = (p: Page, timeout = 15_000) =>
+  p.waitForFunction(() => {
+    const b = document.getElementById("grupo")!;
+    return b.classList.contains("enGrupo") && !b.classList.contains("reconectando");
+  }, undefined, { timeout });
+
+async function crear(j: Jugador): Promise<string> {
+  await j.pagina.click("#grupo");
+  await j.pagina.click("#crearSala");
+  await esperarEnGrupo(j.pagina);
+  return (await texto(j.pagina, "codigoSala")).replace(" ", "");
+}
+
+async function unirse(j: Jugador, invitacion: string): Promise<void> {
+  await j.pagina.click("#grupo");
+  await j.pagina.fill("#invitacion", invitacion);
+  await j.pagina.click("#entrarSala");
+  await esperarEnGrupo(j.pagina);
+}
+
+/** Closes the panel and lets the memorising countdown run out. */
+async function jugar(j: Jugador): Promise<void> {
+  await j.pagina.evaluate(() => {
+    const d = document.getElementById("manual") as HTMLDialogElement;
+    if (d.open) d.close();
+  });
+  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
+}
+
+function miembros(p: Page): Promise<string[]> {
+  return p.evaluate(() => [...document.querySelectorAll("#miembros li")].map((li) => li.textContent ?? ""));
+}
+
+/**
+ * Centre of the cyan pixels (slot 1's colour: his label and ground ring) on
+ * the live map layer, or null. Lantern glows add light over labels, so the
+ * colour is matched loosely; nothing else on the map is this cyan.
+ */
+function centroCian(p: Page): Promise<{ x: number; y: number; n: number } | null> {
+  return p.evaluate(async () => {
+    // read through an encoded copy: a read-back of the live layer's own
+    // context under the software renderer can miss the latest frame
+    const vivo = document.getElementById("vida") as HTMLCanvasElement;
+    const imagen = new Image();
+    imagen.src = vivo.toDataURL();
+    await imagen.decode();
+    const lienzo = document.createElement("canvas");
+    lienzo.width = vivo.width;
+    lienzo.height = vivo.height;
+    const g = lienzo.getContext("2d", { willReadFrequently: true })!;
+    g.drawImage(imagen, 0, 0);
+    const datos = g.getImageData(0, 0, lienzo.width, lienzo.height).data;
+    let sx = 0;
+    let sy = 0;
+    let n = 0;
+    for (let i = 0; i < datos.length; i += 4) {
+      if (datos[i + 3] < 250) continue;
+      const [r, v, a] = [datos[i], datos[i + 1], datos[i + 2]];
+      if (r > 170 || v < 200 || a < 190 || Math.abs(v - a) > 40) continue;
+      const k = i / 4;
+      sx += k % lienzo.width;
+      sy += Math.floor(k / lienzo.width);
+      n++;
+    }
+    return n < 20 ? null : { x: sx / n, y: sy / n, n };
+  });
+}
+
+
+describe("two players", () => {
+  test("create, join by code, see each other's steps and labels, leave back to the single-player game", async () => {
+    const ana = await jugador("Ana");
+    const beto = await jugador("Beto");
+    const codigo = await crear(ana);
+    expect(codigo).toMatch(/^[A-HJ-NP-Z2-9]{8}$/);
+    expect(await miembros(ana.pagina)).toEqual([expect.stringContaining("Ana (vos)")]);
+    expect((await miembros(ana.pagina))[0]).toContain("Organiza");
+    expect(await texto(ana.pagina, "tituloSala")).toBe("Sala privada");
+
+    // typed in lower case with a space and a hyphen
+    await unirse(beto, `${codigo.slice(0, 4).toLowerCase()} -${codigo.slice(4)}`);
+    await esperarTexto(ana.pagina, "tituloEquipo", "Equipo · 2 de 4");
+    expect(await texto(ana.pagina, "cuentaGrupo")).toBe("2/4");
+    expect(await miembros(beto.pagina)).toEqual([expect.stringContaining("Ana"), expect.stringContaining("Beto (vos)")]);
+    expect(await ana.pagina.getAttribute("#grupo", "aria-label")).toBe("Sala privada, 2 de 4");
+
+    await jugar(ana);
+    await jugar(beto);
+    // Beto's own label is drawn in his colour on his map; Ana sees his label and ring
+    await expect.poll(() => centroCian(beto.pagina), { timeout: 5000 }).not.toBeNull();
+    await expect.poll(() => centroCian(ana.pagina), { timeout: 5000 }).not.toBeNull();
+    const antes = await centroCian(ana.pagina);
+    expect(antes).not.toBeNull();
+    await beto.pagina.keyboard.press("ArrowRight");
+    await expect.poll(async () => (await centroCian(ana.pagina))?.x ?? 0, { timeout: 5000 }).toBeGreaterThan(antes!.x + 40);
+
+    // leaving gives Ana her own game back, exactly as it was saved
+    await ana.pagina.click("#grupo");
+    await ana.pagina.click("#dejarSala");
+    await esperarEnGrupo(ana.pagina, false);
+    expect(await texto(ana.pagina, "aviso")).toBe("Volviste a tu partida individual.");
+    const vuelta = JSON.parse((await ana.pagina.evaluate(() => localStorage.getItem("quelmar.bosque.1")))!);
+    expect(vuelta).toMatchObject({ pos: 469, flashes: 2, filas: 9, columnas: 15 });
+    expect(await ana.pagina.evaluate(() => sessionStorage.getItem("heroes.sala.1"))).toBeNull();
+    await esperarTexto(beto.pagina, "tituloEquipo", "Equipo · 1 de 4");
+    await ana.contexto.close();
+    await beto.contexto.close();
+  });
+});
+
+/** Walks the own hero along a route by pressing on each next point of the map. */
+async function caminar(p: Page, ruta: readonly number[]): Promise<void> {
+  const caja = (await p.locator("#mapa").boundingBox())!;
+  for (const id of ruta) {
+    const q = clasico.puntos.get(id)!;
+    await p.mouse.click(caja.x + (q.x * caja.width) / 1672, caja.y + (q.y * caja.height) / 941);
+    await p.waitForTimeout(260);
+  }
+}
+
+/** Mean brightness of the ground around a point on the background-and-fog layer. */
+function brillo(p: Page, id: number): Promise<number> {
+  const q = clasico.puntos.get(id)!;
+  return p.evaluate(
+    async ({ x, y }) => {
+      const terreno = document.getElementById("terreno") as HTMLCanvasElement;
+      const imagen = new Image();
+      imagen.src = terreno.toDataURL();
+      await imagen.decode();
+      const c = document.createElement("canvas");
+      c.width = terreno.width;
+      c.height = terreno.height;
+      const g = c.getContext("2d", { willReadFrequently: true })!;
+      g.drawImage(imagen, 0, 0);
+      const d = g.getImageData(Math.round(x) - 12, Math.round(y) - 12, 24, 24).data;
+      let suma = 0;
+      for (let i = 0; i < d.length; i += 4) suma += d[i] + d[i + 1] + d[i + 2];
+      return suma / (d.length / 4) / 3;
+    },
+    { x: q.x, y: q.y },
+  );
+}
+
+describe("four players", () => {
+  test("join by code and by pasted link, share what their lanterns uncover and the altars they light; a fifth finds the room full", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const beto = await jugador("Beto");
+    await unirse(beto, codigo);
+    const ciro = await jugador("Ciro");
+    // the whole invitation link, pasted
+    await unirse(ciro, `${servidor.pagina}#sala=${codigo}`);
+    // opening the invitation link itself fills the field and waits for "Unirme"
+    const dafne = await jugador("Dafne", `#sala=${codigo}`);
+    expect(await dafne.pagina.inputValue("#invitacion")).toBe(codigo);
+    expect(await enGrupo(dafne.pagina)).toBe(false);
+    await dafne.pagina.click("#entrarSala");
+    await esperarEnGrupo(dafne.pagina);
+    for (const j of [ana, beto, ciro, dafne]) await esperarTexto(j.pagina, "tituloEquipo", "Equipo · 4 de 4");
+    expect((await miembros(dafne.pagina)).map((m) => m.replace(/Organiza|\(vos\)/g, "").trim())).toEqual(["Ana", "Beto", "Ciro", "Dafne"]);
+
+    const quinto = await jugador("Eco");
+    await quinto.pagina.click("#grupo");
+    await quinto.pagina.fill("#invitacion", codigo);
+    await quinto.pagina.click("#entrarSala");
+    await esperarTexto(quinto.pagina, "estadoSala", "La sala está llena. Pueden jugar hasta cuatro personas.");
+    expect(await enGrupo(quinto.pagina)).toBe(false);
+    await quinto.contexto.close();
+
+    for (const j of [ana, beto, ciro, dafne]) await jugar(j);
+    const oscuro = await brillo(ana.pagina, 96);
+    expect(await texto(ciro.pagina, "avanceAltares")).toBe("Altares 1/4");
+    // Beto (slot 1) walks to the altar 96 with his lantern on
+    await caminar(beto.pagina, haciaElAltar);
+    for (const j of [beto, ana, ciro, dafne]) await esperarTexto(j.pagina, "avanceAltares", "Altares 2/4", 20_000);
+    expect(await texto(ciro.pagina, "aviso")).toMatch(/^Beto conquistó un altar\.$|^Altares/);
+    // Ana never went there, yet her map shows the ground Beto's lantern uncovered
+    await expect.poll(() => brillo(ana.pagina, 96), { timeout: 5000 }).toBeGreaterThan(oscuro + 10);
+    for (const j of [ana, beto, ciro, dafne]) await j.contexto.close();
+  });
+});
