@@ -232,3 +232,129 @@ describe("four players", () => {
     for (const j of [ana, beto, ciro, dafne]) await j.contexto.close();
   });
 });
+
+describe("dropping and rejoining", () => {
+  test("a cut connection rejoins on schedule with nothing lost; eleven closes in a row leave the room", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const beto = await jugador("Beto");
+    await unirse(beto, codigo);
+    await jugar(ana);
+    await jugar(beto);
+    await caminar(beto.pagina, haciaElAltar);
+    await esperarTexto(beto.pagina, "avanceAltares", "Altares 2/4", 20_000);
+
+    // one cut: back in the room after 0.6 s, the lit altar and the team intact
+    red.cortarUltima();
+    await esperarTexto(beto.pagina, "aviso", "Se cortó la conexión. Volviendo a la sala…", 3000);
+    expect(await beto.pagina.evaluate(() => document.getElementById("grupo")!.classList.contains("reconectando"))).toBe(true);
+    await esperarListoEnSala(beto.pagina, 5000);
+    await esperarTexto(beto.pagina, "aviso", "Volviste a la sala.", 3000);
+    expect(await texto(beto.pagina, "avanceAltares")).toBe("Altares 2/4");
+    expect(await texto(beto.pagina, "tituloEquipo")).toBe("Equipo · 2 de 4");
+
+    // the server stays out of reach: tries at 0.6, 1.2, 2.4, 4.8, then every 5.5 s
+    red.rechazar(true);
+    const desde = red.llegadas.length;
+    red.cortarUltima();
+    const corte = performance.now();
+    await beto.pagina.waitForFunction(() => !document.getElementById("grupo")!.classList.contains("enGrupo"), undefined, { timeout: 60_000 });
+    red.rechazar(false);
+    // the browser may open a second connection at once when the first is cut
+    // during its handshake: arrivals within 150 ms are one attempt
+    const intentos = red.llegadas.slice(desde).filter((t, i, todas) => i === 0 || t - todas[i - 1] > 150);
+    expect(intentos).toHaveLength(10);
+    const esperas = intentos.map((t, i) => t - (i === 0 ? corte : intentos[i - 1]));
+    const previstas = [600, 1200, 2400, 4800, 5500, 5500, 5500, 5500, 5500, 5500];
+    esperas.forEach((e, i) => expect(Math.abs(e - previstas[i]), `intento ${i + 1}: ${e} ms`).toBeLessThan(400));
+    expect(await texto(beto.pagina, "estadoSala")).toBe("No se pudo conectar. Revisá tu conexión e intentá de nuevo.");
+    expect(await beto.pagina.evaluate(() => sessionStorage.getItem("heroes.sala.1"))).toBeNull();
+    // his own game is back, with its progress
+    expect(JSON.parse((await beto.pagina.evaluate(() => localStorage.getItem("quelmar.bosque.1")))!)).toMatchObject({ pos: 469, flashes: 2 });
+    await ana.contexto.close();
+    await beto.contexto.close();
+  }, 120_000);
+
+  test("a reload in the same tab rejoins the room; a new tab does not", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const beto = await jugador("Beto");
+    await unirse(beto, codigo);
+    await beto.pagina.reload();
+    await esperarListo(beto.pagina);
+    await esperarListoEnSala(beto.pagina);
+    expect((await texto(beto.pagina, "codigoSala")).replace(" ", "")).toBe(codigo);
+    await esperarTexto(beto.pagina, "aviso", "Ya estás en la sala.", 3000);
+    await esperarTexto(ana.pagina, "tituloEquipo", "Equipo · 2 de 4");
+
+    const otra = await beto.contexto.newPage();
+    await otra.goto(servidor.pagina);
+    await esperarListo(otra);
+    await otra.waitForTimeout(1500);
+    expect(await enGrupo(otra)).toBe(false);
+    expect(await otra.evaluate(() => sessionStorage.getItem("heroes.sala.1"))).toBeNull();
+    expect(await enGrupo(beto.pagina)).toBe(true);
+    await ana.contexto.close();
+    await beto.contexto.close();
+  });
+});
+
+describe("what the room refuses, as the player reads it", () => {
+  test("a code with no room behind it", async () => {
+    const eco = await jugador("Eco");
+    await eco.pagina.click("#grupo");
+    await eco.pagina.fill("#invitacion", "ZZZZ2222");
+    await eco.pagina.click("#entrarSala");
+    await esperarTexto(eco.pagina, "estadoSala", "No encontramos esa sala. Revisá el código o pedí una nueva invitación.");
+    expect(await enGrupo(eco.pagina)).toBe(false);
+    await eco.contexto.close();
+  });
+
+  test("a stored place whose credential the room does not know is refused and forgotten", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const { contexto, pagina } = await banco.nuevo();
+    await contexto.addInitScript((c) => {
+      if (!sessionStorage.getItem("probado")) {
+        sessionStorage.setItem("probado", "1");
+        sessionStorage.setItem("heroes.sala.1", JSON.stringify({ tipo: "volver", codigo: c, token: "00".repeat(16) }));
+      }
+    }, codigo);
+    await pagina.goto(servidor.pagina);
+    await esperarListo(pagina);
+    await esperarTexto(pagina, "estadoSala", "Tu lugar venció. Volvé a entrar con el código.");
+    expect(await pagina.evaluate(() => sessionStorage.getItem("heroes.sala.1"))).toBeNull();
+    expect(await enGrupo(pagina)).toBe(false);
+    await contexto.close();
+    await ana.contexto.close();
+  });
+
+  test("the same place opened in another tab moves there; the first tab is told", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const beto = await jugador("Beto");
+    await unirse(beto, codigo);
+    const sesion = (await beto.pagina.evaluate(() => sessionStorage.getItem("heroes.sala.1")))!;
+    const copia = await beto.contexto.newPage();
+    await copia.addInitScript((s) => sessionStorage.setItem("heroes.sala.1", s), sesion);
+    await copia.goto(servidor.pagina);
+    await esperarListo(copia);
+    await esperarListoEnSala(copia);
+    await esperarTexto(beto.pagina, "estadoSala", "La partida se abrió en otra pestaña.");
+    expect(await enGrupo(beto.pagina)).toBe(false);
+    await ana.contexto.close();
+    await beto.contexto.close();
+  });
+
+  test("only the organiser may change the maze", async () => {
+    const ana = await jugador("Ana");
+    const codigo = await crear(ana);
+    const beto = await jugador("Beto");
+    await unirse(beto, codigo);
+    await jugar(beto);
+    await beto.pagina.click("#azar");
+    await esperarTexto(beto.pagina, "aviso", "Solo quien organiza la sala puede cambiar el laberinto.", 3000);
+    await ana.contexto.close();
+    await beto.contexto.close();
+  });
+});
