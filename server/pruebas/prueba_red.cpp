@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "cliente_prueba.hpp"
@@ -231,6 +233,48 @@ TEST_F(Red, LaSalaDePruebaTieneDosHeroesQueCaminan) {
     quienes.insert((*b)[1] & 3);
   }
   EXPECT_EQ(quienes, (std::set<int>{0, 1}));
+}
+
+TEST_F(Red, TramasAlAzarPorLaRedNoTumbanAlServidor) {
+  std::mt19937 azar(7);
+  auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  Cliente ana(puerto());
+  ASSERT_EQ(ana.conectar(), 101u);
+  ana.json(crear("Ana"));
+  const auto inicio = ana.esperar("inicio");
+  ASSERT_TRUE(inicio);
+  const std::string codigo = (*inicio)["codigo"];
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < fin) {
+    Cliente cl(puerto());
+    ASSERT_EQ(cl.conectar(), 101u);
+    if (entre(0, 1)) cl.json(entrar("Z", codigo));
+    for (int k = entre(1, 30); k > 0 && !cl.cerrado(); --k) {
+      std::string b(static_cast<std::size_t>(entre(0, 40)), '\0');
+      for (char& c : b) c = static_cast<char>(entre(0, 255));
+      if (entre(0, 2) == 0)
+        b = json{{"tipo", entre(0, 1) ? "nuevo" : "mensaje"}, {"turno", entre(0, 255)}, {"texto", b.size()}}.dump();
+      try {
+        entre(0, 1) ? cl.binario(b) : cl.texto(b);
+      } catch (const std::exception&) {
+        break;  // the server may cut a bad peer at any time
+      }
+      cl.leer(1);
+    }
+  }
+  // the room and the server still answer: the seats the fuzz took are kept, so "llena" is fair
+  Cliente beto(puerto());
+  ASSERT_EQ(beto.conectar(), 101u);
+  beto.json(entrar("Beto", codigo));
+  const auto r = beto.leer(3000);
+  ASSERT_TRUE(r);
+  const json m = r->json();
+  EXPECT_TRUE(m["tipo"] == "inicio" || m == json({{"tipo", "error"}, {"motivo", "llena"}})) << m;
+  ana.json({{"tipo", "rol"}, {"turno", 0}, {"id", 0}, {"marca", 1}});
+  const auto aviso = ana.esperar("aviso", 3000);
+  ASSERT_TRUE(aviso);
+  EXPECT_EQ((*aviso)["motivo"], "versionZeus");
+  EXPECT_EQ(prueba::pedirHttps(puerto(), "/").first, 200u);
 }
 
 // The executable itself: the port line, and SIGTERM closing the rooms and exiting 0.
