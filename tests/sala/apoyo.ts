@@ -195,3 +195,38 @@ export async function relevo(destino: number): Promise<Relevo> {
     },
   };
 }
+
+/**
+ * Centre of the cyan pixels (slot 1's colour: his label and ground ring) on
+ * the live map layer, or null. Lantern glows add light over labels, so the
+ * colour is matched loosely; nothing else on the map is this cyan.
+ */
+export function centroCian(p: Page): Promise<{ x: number; y: number; n: number } | null> {
+  return p.evaluate(async () => {
+    // read through an encoded copy: a read-back of the live layer's own
+    // context under the software renderer can miss the latest frame
+    const vivo = document.getElementById("vida") as HTMLCanvasElement;
+    const imagen = new Image();
+    imagen.src = vivo.toDataURL();
+    await imagen.decode();
+    const lienzo = document.createElement("canvas");
+    lienzo.width = vivo.width;
+    lienzo.height = vivo.height;
+    const g = lienzo.getContext("2d", { willReadFrequently: true })!;
+    g.drawImage(imagen, 0, 0);
+    const datos = g.getImageData(0, 0, lienzo.width, lienzo.height).data;
+    let sx = 0;
+    let sy = 0;
+    let n = 0;
+    for (let i = 0; i < datos.length; i += 4) {
+      if (datos[i + 3] < 250) continue;
+      const [r, v, a] = [datos[i], datos[i + 1], datos[i + 2]];
+      if (r > 170 || v < 200 || a < 190 || Math.abs(v - a) > 40) continue;
+      const k = i / 4;
+      sx += k % lienzo.width;
+      sy += Math.floor(k / lienzo.width);
+      n++;
+    }
+    return n < 20 ? null : { x: sx / n, y: sy / n, n };
+  });
+}

@@ -3,7 +3,7 @@
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
-import { esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
+import { centroCian, esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
 
 let servidor: Servidor;
 let red: Relevo;
@@ -83,42 +83,6 @@ async function jugar(j: Jugador): Promise<void> {
 function miembros(p: Page): Promise<string[]> {
   return p.evaluate(() => [...document.querySelectorAll("#miembros li")].map((li) => li.textContent ?? ""));
 }
-
-/**
- * Centre of the cyan pixels (slot 1's colour: his label and ground ring) on
- * the live map layer, or null. Lantern glows add light over labels, so the
- * colour is matched loosely; nothing else on the map is this cyan.
- */
-function centroCian(p: Page): Promise<{ x: number; y: number; n: number } | null> {
-  return p.evaluate(async () => {
-    // read through an encoded copy: a read-back of the live layer's own
-    // context under the software renderer can miss the latest frame
-    const vivo = document.getElementById("vida") as HTMLCanvasElement;
-    const imagen = new Image();
-    imagen.src = vivo.toDataURL();
-    await imagen.decode();
-    const lienzo = document.createElement("canvas");
-    lienzo.width = vivo.width;
-    lienzo.height = vivo.height;
-    const g = lienzo.getContext("2d", { willReadFrequently: true })!;
-    g.drawImage(imagen, 0, 0);
-    const datos = g.getImageData(0, 0, lienzo.width, lienzo.height).data;
-    let sx = 0;
-    let sy = 0;
-    let n = 0;
-    for (let i = 0; i < datos.length; i += 4) {
-      if (datos[i + 3] < 250) continue;
-      const [r, v, a] = [datos[i], datos[i + 1], datos[i + 2]];
-      if (r > 170 || v < 200 || a < 190 || Math.abs(v - a) > 40) continue;
-      const k = i / 4;
-      sx += k % lienzo.width;
-      sy += Math.floor(k / lienzo.width);
-      n++;
-    }
-    return n < 20 ? null : { x: sx / n, y: sy / n, n };
-  });
-}
-
 
 describe("two players", () => {
   test("create, join by code, see each other's steps and labels, leave back to the single-player game", async () => {
@@ -344,6 +308,16 @@ describe("what the room refuses, as the player reads it", () => {
     expect(await enGrupo(beto.pagina)).toBe(false);
     await ana.contexto.close();
     await beto.contexto.close();
+  });
+
+  test("a room asked for with Zeus on a server without Zeus says so and plays on without him", async () => {
+    const ana = await jugador("Ana");
+    await ana.pagina.click("#grupo");
+    await ana.pagina.check("#crearZeus");
+    await ana.pagina.click("#crearSala");
+    await esperarTexto(ana.pagina, "aviso", "Todos necesitan la versión con Zeus para jugar así.");
+    expect(await enGrupo(ana.pagina)).toBe(true);
+    await ana.contexto.close();
   });
 
   test("only the organiser may change the maze", async () => {
