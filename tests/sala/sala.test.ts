@@ -332,3 +332,56 @@ describe("what the room refuses, as the player reads it", () => {
     await beto.contexto.close();
   });
 });
+
+describe("sharing the room", () => {
+  test("copying the link and the code, to the clipboard or by hand when it is refused", async () => {
+    const ana = await jugador("Ana");
+    await ana.contexto.grantPermissions(["clipboard-read", "clipboard-write"], { origin: servidor.pagina.replace(/\/$/, "") });
+    const codigo = await crear(ana);
+    await ana.pagina.screenshot({ path: "build/sala-panel.png" });
+    await ana.pagina.click("#copiarSala");
+    await esperarTexto(ana.pagina, "estadoSala", "Enlace copiado.");
+    expect(await ana.pagina.evaluate(() => navigator.clipboard.readText())).toBe(`${servidor.pagina}#sala=${codigo}`);
+    await ana.pagina.click("#codigoSala");
+    await esperarTexto(ana.pagina, "estadoSala", "Código copiado.");
+    expect(await ana.pagina.evaluate(() => navigator.clipboard.readText())).toBe(codigo);
+
+    // a clipboard that refuses: the link shows selected in a field for copying by hand
+    await ana.pagina.evaluate(() => {
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: () => Promise.reject(new Error("no")) } });
+    });
+    await ana.pagina.click("#copiarSala");
+    await ana.pagina.waitForFunction(() => /^(Copiado\.|Seleccioná el texto para copiarlo\.)$/.test(document.getElementById("estadoSala")!.textContent!));
+    const campo = await ana.pagina.evaluate(() => {
+      const c = document.getElementById("enlaceSala") as HTMLInputElement;
+      return { visible: !c.hidden, valor: c.value, foco: document.activeElement === c, elegido: c.selectionEnd! - c.selectionStart! };
+    });
+    expect(campo).toEqual({ visible: true, valor: `${servidor.pagina}#sala=${codigo}`, foco: true, elegido: campo.valor.length });
+    await ana.contexto.close();
+  });
+
+  test("the organiser's restarts: not during someone's countdown, and not too many a minute", async () => {
+    const ana = await jugador("Ana");
+    await crear(ana);
+    await jugar(ana);
+    const reiniciar = async () => {
+      await ana.pagina.click("#azar");
+      await ana.pagina.click("#reiniciar");
+    };
+    await reiniciar();
+    await esperarTexto(ana.pagina, "aviso", "El equipo empezó otro laberinto.");
+    // her new countdown runs: the room asks to wait for it
+    await ana.pagina.waitForFunction(() => document.getElementById("juego")!.classList.contains("enCuenta"));
+    await reiniciar();
+    await esperarTexto(ana.pagina, "aviso", "Esperá a que termine la cuenta regresiva.");
+    for (let i = 0; i < 3; i++) {
+      await jugar(ana);
+      await reiniciar();
+      await esperarTexto(ana.pagina, "aviso", "El equipo empezó otro laberinto.");
+    }
+    await jugar(ana);
+    await reiniciar();
+    await esperarTexto(ana.pagina, "aviso", "Esperá un momento antes de reiniciar otra vez.");
+    await ana.contexto.close();
+  }, 90_000);
+});
