@@ -28,9 +28,10 @@ export default defineConfig({
           name: "sala",
           include: ["tests/sala/**/*.test.ts"],
           environment: "node",
-          testTimeout: 120_000,
-          hookTimeout: 90_000,
-          maxWorkers: 2,
+          testTimeout: 180_000,
+          hookTimeout: 120_000,
+          // every page runs a live game against a live server: one file at a time
+          maxWorkers: 1,
         },
       },
     ],

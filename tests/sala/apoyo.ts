@@ -106,6 +106,8 @@ export interface Jugadores {
   navegador: Browser;
   contextos: BrowserContext[];
   nuevo(): Promise<{ contexto: BrowserContext; pagina: Page }>;
+  /** Closes every profile still open (each open game keeps its frame loop running). */
+  cerrarPerfiles(): Promise<void>;
   cerrar(): Promise<void>;
 }
 
@@ -121,8 +123,11 @@ export async function jugadores(): Promise<Jugadores> {
       contextos.push(contexto);
       return { contexto, pagina: await contexto.newPage() };
     },
+    cerrarPerfiles: async () => {
+      for (const c of contextos.splice(0)) await c.close().catch(() => {});
+    },
     cerrar: async () => {
-      for (const c of contextos) await c.close().catch(() => {});
+      for (const c of contextos.splice(0)) await c.close().catch(() => {});
       await navegador.close();
     },
   };

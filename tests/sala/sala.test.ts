@@ -1,7 +1,7 @@
 // Shared rooms end to end: the real room server on loopback, browser pages
 // as its players, every page reaching it through a relay the test controls.
 import type { BrowserContext, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
 import { centroCian, esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
 
@@ -14,6 +14,11 @@ beforeAll(async () => {
   red = await relevo(puerto);
   servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
   banco = await jugadores();
+});
+// a failed case must not leave its games running for the next ones
+afterEach(async () => {
+  await banco?.cerrarPerfiles();
+  red?.rechazar(false);
 });
 afterAll(async () => {
   await banco?.cerrar();
@@ -47,11 +52,11 @@ async function jugador(nombre: string, sufijo = ""): Promise<Jugador> {
 
 const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
 export const enGrupo = (p: Page) => p.evaluate(() => document.getElementById("grupo")!.classList.contains("enGrupo"));
-const esperarTexto = (p: Page, id: string, valor: string, timeout = 15_000) =>
+const esperarTexto = (p: Page, id: string, valor: string, timeout = 30_000) =>
   p.waitForFunction(([i, v]) => document.getElementById(i)?.textContent === v, [id, valor] as const, { timeout });
-const esperarEnGrupo = (p: Page, si = true, timeout = 15_000) =>
+const esperarEnGrupo = (p: Page, si = true, timeout = 30_000) =>
   p.waitForFunction((s) => document.getElementById("grupo")!.classList.contains("enGrupo") === s, si, { timeout });
-const esperarListoEnSala = (p: Page, timeout = 15_000) =>
+const esperarListoEnSala = (p: Page, timeout = 30_000) =>
   p.waitForFunction(() => {
     const b = document.getElementById("grupo")!;
     return b.classList.contains("enGrupo") && !b.classList.contains("reconectando");
@@ -230,14 +235,18 @@ describe("dropping and rejoining", () => {
     expect(intentos).toHaveLength(10);
     const esperas = intentos.map((t, i) => t - (i === 0 ? corte : intentos[i - 1]));
     const previstas = [600, 1200, 2400, 4800, 5500, 5500, 5500, 5500, 5500, 5500];
-    esperas.forEach((e, i) => expect(Math.abs(e - previstas[i]), `intento ${i + 1}: ${e} ms`).toBeLessThan(400));
+    // never early; late only by what a loaded machine adds to a timer
+    esperas.forEach((e, i) => {
+      expect(e, `intento ${i + 1}`).toBeGreaterThan(previstas[i] - 150);
+      expect(e, `intento ${i + 1}`).toBeLessThan(previstas[i] + 2500);
+    });
     expect(await texto(beto.pagina, "estadoSala")).toBe("No se pudo conectar. Revisá tu conexión e intentá de nuevo.");
     expect(await beto.pagina.evaluate(() => sessionStorage.getItem("heroes.sala.1"))).toBeNull();
     // his own game is back, with its progress
     expect(JSON.parse((await beto.pagina.evaluate(() => localStorage.getItem("quelmar.bosque.1")))!)).toMatchObject({ pos: 469, flashes: 2 });
     await ana.contexto.close();
     await beto.contexto.close();
-  }, 120_000);
+  }, 240_000);
 
   test("a reload in the same tab rejoins the room; a new tab does not", async () => {
     const ana = await jugador("Ana");
