@@ -129,7 +129,7 @@ void SalaViva::despues() {
 }
 
 void SalaViva::programarLatido() {
-  reloj_.expires_after(std::chrono::milliseconds(conBots_ ? 150 : 1000));
+  reloj_.expires_after(std::chrono::milliseconds(sala_.latidoMs()));
   reloj_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
     if (ec || self->quitada_) return;
     self->sala_.latido(ahoraMs());
