@@ -1,4 +1,6 @@
 // varnoth-sala: the room server.
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -21,6 +23,12 @@ int main(int argc, char** argv) {
   if (auto* s = std::get_if<varnoth::red::Salida>(&lectura)) {
     (s->codigo == 0 ? std::cout : std::cerr) << s->texto;
     return s->codigo;
+  }
+  // every player is one open socket: take all the descriptors the system allows
+  rlimit limite{};
+  if (getrlimit(RLIMIT_NOFILE, &limite) == 0 && limite.rlim_cur < limite.rlim_max) {
+    limite.rlim_cur = limite.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limite);
   }
   try {
     varnoth::red::Servidor servidor(std::get<varnoth::red::Ajustes>(std::move(lectura)), std::cerr);

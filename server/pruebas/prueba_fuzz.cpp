@@ -86,9 +86,17 @@ void comprobar(const Sala& sala, const BuzonPrueba& buzon, std::size_t desde) {
   for (std::size_t k = desde; k < buzon.recibidos.size(); ++k) {
     const auto& e = buzon.recibidos[k].envio;
     if (e.binario) {
-      ASSERT_EQ(e.datos->size(), 5u);
-      const int pos = static_cast<std::uint8_t>((*e.datos)[2]) | (static_cast<std::uint8_t>((*e.datos)[3]) << 8);
-      ASSERT_TRUE(sala.laberinto().esPunto(pos));
+      const auto* d = reinterpret_cast<const std::uint8_t*>(e.datos->data());
+      const std::size_t n = e.datos->size();
+      ASSERT_GE(n, 5u);
+      if (n == 5) {  // a hero's state
+        ASSERT_TRUE(sala.laberinto().esPunto(d[2] | (d[3] << 8)));
+      } else if (d[1] == 255) {  // a relayed duel batch, only while a duel is fought
+        ASSERT_TRUE(sala.caza().enDueloFijo() || sala.caza().registro().fase != varnoth::reglas::FaseCaza::laberinto);
+      } else {  // minotaur points, in minotaur order
+        ASSERT_EQ((n - 4) % 2, 0u);
+        for (std::size_t k = 4; k + 1 < n; k += 2) ASSERT_TRUE(sala.laberinto().esPunto(d[k] | (d[k + 1] << 8)));
+      }
     } else {
       const json m = json::parse(*e.datos);
       ASSERT_TRUE(m.is_object());

@@ -8,6 +8,8 @@
 
 namespace varnoth::red {
 
+std::atomic<bool> apagando{false};
+
 sala::Instante ahoraMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -30,6 +32,7 @@ SalaViva::~SalaViva() = default;
 
 template <typename F>
 void SalaViva::enHilo(F&& f) {
+  if (apagando) return;
   net::post(strand_, [self = shared_from_this(), f = std::forward<F>(f)]() mutable {
     if (self->quitada_) {
       f(nullptr);
@@ -126,7 +129,7 @@ void SalaViva::despues() {
 }
 
 void SalaViva::programarLatido() {
-  reloj_.expires_after(std::chrono::milliseconds(conBots_ ? 150 : 1000));
+  reloj_.expires_after(std::chrono::milliseconds(sala_.latidoMs()));
   reloj_.async_wait([self = shared_from_this()](const boost::system::error_code& ec) {
     if (ec || self->quitada_) return;
     self->sala_.latido(ahoraMs());
@@ -152,7 +155,7 @@ std::shared_ptr<SalaViva> Registro::crear(const sala::Forma& forma) {
 std::shared_ptr<SalaViva> Registro::crearCon(const std::string& codigo, const sala::Forma& forma) {
   std::lock_guard l(mutex_);
   if (static_cast<int>(salas_.size()) >= limites_.salas || salas_.count(codigo)) return nullptr;
-  auto s = std::make_shared<SalaViva>(io_, *this, codigo, forma, limites_);
+  auto s = std::make_shared<SalaViva>(contexto_(), *this, codigo, forma, limites_);
   salas_.emplace(codigo, s);
   inactivas_.erase(codigo);
   return s;

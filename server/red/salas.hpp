@@ -3,7 +3,9 @@
 // Boost 1.74's awaitable.hpp uses std::exchange without including it.
 #include <utility>
 #include <boost/asio.hpp>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +21,9 @@ class SesionWs;
 class Registro;
 
 sala::Instante ahoraMs();
+// Set once the server stops: from then on nothing is posted to an event loop
+// that may already be gone.
+extern std::atomic<bool> apagando;
 // Bytes from the system's generator (OpenSSL's RAND_bytes, seeded by the kernel).
 void bytesSeguros(std::span<std::uint8_t> destino);
 
@@ -62,7 +67,9 @@ class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buz
 
 class Registro {
  public:
-  Registro(net::io_context& io, sala::Limites limites) : io_(io), limites_(limites) {}
+  // `contexto` deals out the event loop each new room runs on.
+  Registro(std::function<net::io_context&()> contexto, sala::Limites limites)
+      : contexto_(std::move(contexto)), limites_(limites) {}
 
   // A new room under a fresh random code; none when the instance is full.
   std::shared_ptr<SalaViva> crear(const sala::Forma& forma);
@@ -76,7 +83,7 @@ class Registro {
   const sala::Limites& limites() const { return limites_; }
 
  private:
-  net::io_context& io_;
+  std::function<net::io_context&()> contexto_;
   sala::Limites limites_;
   std::mutex mutex_;
   std::unordered_map<std::string, std::shared_ptr<SalaViva>> salas_;

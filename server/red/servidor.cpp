@@ -24,6 +24,14 @@ std::string leerArchivo(const std::string& ruta) {
 Servidor::Servidor(Ajustes ajustes, std::ostream& avisos)
     : ajustes_(std::move(ajustes)),
       avisos_(avisos),
+      contextos_([&] {
+        const unsigned n = ajustes_.hilos > 0 ? static_cast<unsigned>(ajustes_.hilos)
+                                              : std::max(1u, std::thread::hardware_concurrency());
+        std::vector<std::unique_ptr<net::io_context>> v;
+        for (unsigned k = 0; k < n; ++k) v.push_back(std::make_unique<net::io_context>(1));
+        return v;
+      }()),
+      io_(*contextos_[0]),
       tls_(net::ssl::context::tls_server),
       aceptador_(io_),
       senales_(io_, SIGINT, SIGTERM) {
@@ -61,7 +69,7 @@ Servidor::Servidor(Ajustes ajustes, std::ostream& avisos)
   if (contexto->documento.empty())
     avisos_ << "varnoth-sala: no encontré la página del juego en " << ajustes_.documento
             << "; / responde 404 (construila con make documento)\n";
-  registro_ = std::make_unique<Registro>(io_, ajustes_.limites);
+  registro_ = std::make_unique<Registro>([this]() -> net::io_context& { return siguiente(); }, ajustes_.limites);
   contexto->registro = registro_.get();
   contexto_ = contexto;
 
@@ -77,8 +85,10 @@ Servidor::Servidor(Ajustes ajustes, std::ostream& avisos)
 
 Servidor::~Servidor() = default;
 
+net::io_context& Servidor::siguiente() { return *contextos_[turno_++ % contextos_.size()]; }
+
 void Servidor::aceptar() {
-  aceptador_.async_accept(net::make_strand(io_), [this](boost::system::error_code ec, net::ip::tcp::socket s) {
+  aceptador_.async_accept(net::make_strand(siguiente()), [this](boost::system::error_code ec, net::ip::tcp::socket s) {
     if (deteniendo_) return;
     if (!ec) {
       s.set_option(net::ip::tcp::no_delay(true), ec);
@@ -98,7 +108,10 @@ void Servidor::detener() {
     registro_->clausurarTodas();
     // the rooms say goodbye on their strands; whatever is still open after that is cut
     auto plazo = std::make_shared<net::steady_timer>(io_, std::chrono::seconds(2));
-    plazo->async_wait([this, plazo](const boost::system::error_code&) { io_.stop(); });
+    plazo->async_wait([this, plazo](const boost::system::error_code&) {
+      apagando = true;
+      for (auto& c : contextos_) c->stop();
+    });
   });
 }
 
@@ -107,11 +120,15 @@ void Servidor::correr() {
     if (!ec) detener();
   });
   aceptar();
-  const unsigned n = ajustes_.hilos > 0 ? static_cast<unsigned>(ajustes_.hilos)
-                                        : std::max(1u, std::thread::hardware_concurrency());
+  std::vector<net::executor_work_guard<net::io_context::executor_type>> guardias;
   std::vector<std::thread> hilos;
-  for (unsigned k = 1; k < n; ++k) hilos.emplace_back([this] { io_.run(); });
+  for (std::size_t k = 1; k < contextos_.size(); ++k) {
+    guardias.push_back(net::make_work_guard(*contextos_[k]));
+    hilos.emplace_back([c = contextos_[k].get()] { c->run(); });
+  }
   io_.run();
+  apagando = true;
+  for (auto& c : contextos_) c->stop();
   for (auto& h : hilos) h.join();
 }
 

@@ -4,7 +4,9 @@
 #include <utility>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
+#include <atomic>
 #include <memory>
+#include <vector>
 #include <ostream>
 
 #include "ajustes.hpp"
@@ -26,9 +28,15 @@ class Servidor {
  private:
   void aceptar();
 
+  net::io_context& siguiente();
+
   Ajustes ajustes_;
   std::ostream& avisos_;
-  net::io_context io_;
+  // One event loop per thread: a single shared loop funnels every socket
+  // through one reactor thread. Sockets and rooms are dealt out in turn.
+  std::vector<std::unique_ptr<net::io_context>> contextos_;
+  std::atomic<std::size_t> turno_{0};
+  net::io_context& io_;
   net::ssl::context tls_;
   net::ip::tcp::acceptor aceptador_;
   net::signal_set senales_;

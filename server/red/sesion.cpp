@@ -175,7 +175,7 @@ SesionWs::SesionWs(beast::ssl_stream<beast::tcp_stream> flujo, std::shared_ptr<c
       ritmo_(contexto_->ajustes.limites.mensajesPorSegundo) {}
 
 SesionWs::~SesionWs() {
-  if (sala_) sala_->desconectar(id_);
+  if (sala_ && !apagando) sala_->desconectar(id_);
 }
 
 void SesionWs::aceptar(http::request<http::string_body> pedido) {

@@ -67,6 +67,11 @@ void Sala::empezarRonda(const Forma& forma) {
   huellas_.clear();
   indiceHuellas_.clear();
   const auto& t = laberinto_->tablero();
+  std::uint8_t s[4];
+  fuente_(s);
+  caza_.empezar(*laberinto_, static_cast<std::uint32_t>(s[0] | (s[1] << 8) | (s[2] << 16)) | (static_cast<std::uint32_t>(s[3]) << 24),
+                forma.opciones);
+  relojCaza_ = -1;
   if (laberinto_->altar(t.salida) >= 0) encendidos_.push_back(t.salida);
   alumbrar(t.salida);
   for (auto& j : jugadores_) {
@@ -174,6 +179,7 @@ void Sala::agregarBot(std::string nombre, std::string heroe, Instante ahora) {
   if (slot < 0) return;
   Jugador j = nuevoJugador(slot, std::move(nombre), std::move(heroe), Capacidades{true, true, true, false}, ahora);
   j.bot = true;
+  bots_ = true;
   j.cuentaHasta = 0;
   jugadores_[slot] = std::move(j);
   enviarEquipo(ahora);
@@ -200,11 +206,8 @@ void Sala::pisar(Jugador& j, int pos) {
 }
 
 void Sala::relevar(const Jugador& j, bool rapido) {
-  unsigned banderas = static_cast<unsigned>(j.id) | (j.luz ? 4u : 0u) | (potente_ ? 8u : 0u) | (rapido ? 1u << 14 : 0u);
-  for (int id : encendidos_) {
-    const int k = laberinto_->altar(id);
-    if (k >= 0 && k < 10) banderas |= 1u << (4 + k);
-  }
+  const unsigned banderas = static_cast<unsigned>(j.id) | (j.luz ? 4u : 0u) | (potente_ ? 8u : 0u) |
+                           (rapido ? 1u << 14 : 0u) | ((mascaraAltares() & 0x3ff) << 4);
   std::string m(5, '\0');
   m[0] = static_cast<char>(turno_);
   m[1] = static_cast<char>(banderas & 0xff);
@@ -217,12 +220,23 @@ void Sala::relevar(const Jugador& j, bool rapido) {
 void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante ahora) {
   const int slot = asiento(c);
   if (slot < 0 || cerrada_) return;
-  const auto accion = leerAccion(datos);
-  // duel batches have no duel to belong to yet; anything else breaks the contract
-  if (!accion || accion->turno != turno_) return;
+  if (datos.empty() || datos[0] != turno_) return;
   Jugador& j = *jugadores_[slot];
+  if (const auto lote = leerLote(datos)) {
+    // only the fighter's batches, in order, while the duel runs; the room replays them too
+    const auto r = caza_.lote(slot, *lote, datos);
+    if (r.relevar) {
+      actividad_ = ahora;
+      aTodos(Envio{true, compartir(std::string(reinterpret_cast<const char*>(datos.data()), datos.size()))}, slot);
+    }
+    if (r.termino) enviarCaza();
+    return;
+  }
+  const auto accion = leerAccion(datos);
+  if (!accion) return;
   actividad_ = ahora;
   const auto& lab = *laberinto_;
+  const int anterior = j.pos;
   switch (accion->operacion) {
     case 0:
     case 4:
@@ -241,10 +255,13 @@ void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante aho
       break;
   }
   relevar(j, accion->operacion == 4);
+  const bool paso = accion->operacion == 0 || accion->operacion == 4;
+  if (paso && caza_.pisar(slot, j.pos, j.capacidades.cn && j.capacidades.pelea, anterior)) enviarCaza();
   const bool completa = encendidos_.size() == lab.tablero().altares.size();
   if (completa && j.pos == lab.tablero().centro && !j.llego) {
     j.llego = true;
     j.puedeEscribir = true;
+    if (caza_.ganar()) enviarCaza();
     enviar(c, json{{"tipo", "olimpo"}, {"turno", turno_}}.dump());
   }
 }
@@ -292,7 +309,10 @@ void Sala::recibir(Conexion c, const PedidoSala& p, Instante ahora) {
   } else if (std::holds_alternative<PedidoRol>(p)) {
     aviso(c, slot == dueno_ ? "versionZeus" : "permiso");
   }
-  // "duelo" waits for the hunt: without one there is nothing to start
+  else if (const auto* q = std::get_if<PedidoDuelo>(&p)) {
+    if (q->turno != turno_) return;
+    if (q->empezar ? caza_.empezarDuelo(slot) : caza_.continuar(slot)) enviarCaza();
+  }
 }
 
 void Sala::desconectar(Conexion c, Instante ahora) {
@@ -337,6 +357,39 @@ void Sala::latido(Instante ahora) {
     if (j && !j->bot && j->conexion == 0 && ahora - j->desconectadoDesde >= limites_.lugarMs) quitar(k, ahora);
   }
   if (!cerrada_ && humanos) pasearBots(ahora);
+  // the hunt clock runs on the room's own time, while someone is there to be hunted
+  const Instante dt = relojCaza_ < 0 ? 0 : ahora - relojCaza_;
+  relojCaza_ = ahora;
+  if (cerrada_ || !humanos || !caza_.activa()) return;
+  std::vector<reglas::HeroeCaza> activos;
+  for (const auto& j : jugadores_)
+    if (j && (j->bot || j->conexion != 0))
+      activos.push_back({static_cast<double>(j->id), static_cast<double>(j->pos), j->capacidades.cn && j->capacidades.pelea});
+  bool cambio = false;
+  if (auto m = caza_.reloj(dt, activos, mascaraAltares(), cambio)) {
+    m->insert(m->begin(), static_cast<char>(turno_));
+    aTodos(Envio{true, compartir(std::move(*m))}, -1);
+    if (cambio) enviarCaza();
+  }
+}
+
+unsigned Sala::mascaraAltares() const {
+  unsigned m = 0;
+  for (int id : encendidos_) {
+    const int k = laberinto_->altar(id);
+    if (k >= 0) m |= 1u << k;
+  }
+  return m;
+}
+
+void Sala::enviarCaza() {
+  json m = {{"tipo", "caza"}, {"turno", turno_}, {"caza", caza_.json()}};
+  if (auto quien = caza_.encuentro(); quien && jugadores_[*quien]) {
+    const bool fin = caza_.registro().fase == reglas::FaseCaza::fin;
+    m["efecto"] = {{"tipo", "minotauro"}, {"id", *quien}, {"pos", jugadores_[*quien]->pos}, {"hielo", 0}, {"muerte", false}};
+    (void)fin;
+  }
+  aTodos(Envio{false, compartir(m.dump())}, -1);
 }
 
 // Computer-driven heroes wander: never straight back unless cornered.
@@ -401,7 +454,7 @@ void Sala::enviarInicio(const Jugador& j, const char* motivo, Instante ahora) {
                    {{"minotauros", forma_.opciones.minotauros},
                     {"altares", forma_.opciones.altares},
                     {"espadas", forma_.opciones.espadas}}},
-                  {"caza", nullptr},
+                  {"caza", caza_.json()},
                   {"pos", j.pos},
                   {"luz", j.luz},
                   {"potente", potente_},

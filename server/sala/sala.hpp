@@ -18,6 +18,7 @@
 
 #include "../laberinto/azar.hpp"
 #include "../laberinto/tablero.hpp"
+#include "caza_sala.hpp"
 #include "limites.hpp"
 #include "pedidos.hpp"
 
@@ -84,6 +85,9 @@ class Sala {
   const std::array<std::optional<Jugador>, 4>& jugadores() const { return jugadores_; }
   const std::vector<int>& encendidos() const { return encendidos_; }
   bool potente() const { return potente_; }
+  const CazaSala& caza() const { return caza_; }
+  // How often the room's clock should tick: the hunt needs a fine one.
+  int latidoMs() const { return caza_.activa() ? 100 : bots_ ? 150 : 1000; }
   // The test room: it stays open with only its computer-driven heroes in it.
   void hacerPermanente() { permanente_ = true; }
 
@@ -117,6 +121,8 @@ class Sala {
   void aTodos(const Envio& e, int excepto);
   void quitar(int slot, Instante ahora);
   void pasearBots(Instante ahora);
+  void enviarCaza();
+  unsigned mascaraAltares() const;
   nlohmann::json equipoJson(Instante ahora) const;
 
   std::string codigo_;
@@ -139,6 +145,9 @@ class Sala {
   bool inactiva_ = false;
   bool permanente_ = false;
   laberinto::Aleatorio azarBots_{12345};
+  CazaSala caza_;
+  Instante relojCaza_ = -1;
+  bool bots_ = false;
 };
 
 }  // namespace varnoth::sala
