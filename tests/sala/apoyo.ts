@@ -153,6 +153,8 @@ export interface Relevo {
   abiertas(): Socket[];
   cortarUltima(): void;
   rechazar(si: boolean): void;
+  /** New connections are accepted and then left unanswered (a server that hangs). */
+  retener(si: boolean): void;
   cerrar(): Promise<void>;
 }
 
@@ -161,10 +163,17 @@ export async function relevo(destino: number): Promise<Relevo> {
   const orden: Socket[] = [];
   const llegadas: number[] = [];
   let rechazando = false;
+  let reteniendo = false;
+  const retenidas = new Set<Socket>();
   const servidor = createServer((entrada) => {
     llegadas.push(performance.now());
     if (rechazando) {
       entrada.destroy();
+      return;
+    }
+    if (reteniendo) {
+      retenidas.add(entrada);
+      entrada.on("error", () => {}).on("close", () => retenidas.delete(entrada));
       return;
     }
     const salida = connect(destino, "127.0.0.1");
@@ -194,8 +203,13 @@ export async function relevo(destino: number): Promise<Relevo> {
     rechazar: (si) => {
       rechazando = si;
     },
+    retener: (si) => {
+      reteniendo = si;
+      if (!si) for (const r of retenidas) r.destroy();
+    },
     cerrar: async () => {
       for (const s of vivas) s.destroy();
+      for (const s of retenidas) s.destroy();
       await new Promise<void>((hecho) => servidor.close(() => hecho()));
     },
   };

@@ -19,6 +19,7 @@ beforeAll(async () => {
 afterEach(async () => {
   await banco?.cerrarPerfiles();
   red?.rechazar(false);
+  red?.retener(false);
 });
 afterAll(async () => {
   await banco?.cerrar();
@@ -269,6 +270,28 @@ describe("dropping and rejoining", () => {
     expect(await enGrupo(beto.pagina)).toBe(true);
     await ana.contexto.close();
     await beto.contexto.close();
+  });
+});
+
+describe("a room that does not answer", () => {
+  test("closing the panel while connecting gives up; otherwise the wait ends after 11 s", async () => {
+    const ana = await jugador("Ana");
+    red.retener(true);
+    await ana.pagina.click("#grupo");
+    await ana.pagina.click("#crearSala");
+    expect(await texto(ana.pagina, "estadoSala")).toBe("Conectando…");
+    expect(await ana.pagina.isDisabled("#crearSala")).toBe(true);
+    await ana.pagina.click("#cerrar");
+    await ana.pagina.click("#grupo");
+    expect(await texto(ana.pagina, "estadoSala")).toBe("");
+    expect(await ana.pagina.isEnabled("#crearSala")).toBe(true);
+
+    await ana.pagina.click("#crearSala");
+    const desde = performance.now();
+    await esperarTexto(ana.pagina, "estadoSala", "No se pudo conectar. Revisá tu conexión e intentá de nuevo.", 40_000);
+    expect(performance.now() - desde).toBeGreaterThan(10_500);
+    expect(await enGrupo(ana.pagina)).toBe(false);
+    expect(await ana.pagina.isEnabled("#crearSala")).toBe(true);
   });
 });
 
