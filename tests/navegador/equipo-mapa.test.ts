@@ -15,9 +15,10 @@ beforeAll(async () => {
     import { conexion } from "./game/rooms/estado";
     import { leerJugadores } from "./game/rooms/lectura";
     import { dibujar } from "./game/rooms/dibujo";
-    Object.assign(window, { Partida, ponerPartida, conexion, leerJugadores, dibujar });`);
+    import { recibir } from "./game/rooms/recibir";
+    Object.assign(window, { Partida, ponerPartida, conexion, leerJugadores, dibujar, recibir });`);
   const html = `<!doctype html><html><body style="margin:0;background:#333">
-    <canvas id="vida" width="1672" height="941"></canvas><script>${guion}</script></body></html>`;
+    <canvas id="vida" width="1672" height="941"></canvas><p id="aviso"></p><script>${guion}</script></body></html>`;
   sitio = await servirDocumento(Buffer.from(html));
   navegador = await abrirNavegador();
   pagina = await navegador.newPage({ viewport: { width: 1672, height: 941 } });
@@ -111,4 +112,40 @@ test("a disconnected or fallen teammate is not drawn; outside a room nothing is"
     return g.getImageData(0, 0, 1672, 941).data.some((v, i) => i % 4 === 3 && v > 0);
   });
   expect(nada).toBe(false);
+});
+
+test("another hero's steps: facing from the horizontal move, 80 ms fast and 165 ms normal, vertical keeps the facing; bad messages change nothing", async () => {
+  const r = await pagina.evaluate(() => {
+    const w = window as any;
+    const partida = new w.Partida({ version: 1, pos: 468, huellas: [[468, false]], encendidos: [468] });
+    w.ponerPartida(partida);
+    const crudos = [
+      { id: 0, marca: 1, nombre: "Yo", pos: 468, conectado: true },
+      { id: 1, marca: 2, nombre: "Beto", pos: 469, conectado: true },
+    ];
+    w.conexion.sala = { codigo: "ABCD2345", token: "t", turno: 9, yo: 0, dueno: 0, zeus: null, proximo: 0, jugadores: w.leerJugadores(crudos, 0) };
+    const beto = () => w.conexion.sala.jugadores[1];
+    const enviar = (bytes: number[]) => w.recibir(Uint8Array.from(bytes).buffer);
+    const foto = () => ({ pos: beto().pos, giro: beto().giro, desde: beto().desde, duracion: beto().duracion, luz: beto().luz });
+    const pasos: unknown[] = [];
+    enviar([9, 1 | 4, 470 & 255, 470 >> 8]); // east, lantern on, normal
+    pasos.push(foto());
+    enviar([9, 1 | 4, 492 & 255, 492 >> 8]); // far east
+    enviar([9, 1 | 4, 439 & 255, 439 >> 8]); // back west, above 470
+    enviar([9, 1, 470 & 255, 470 >> 8, 1 << 6]); // south, lantern off, fast
+    pasos.push(foto());
+    enviar([8, 1 | 4, 469 & 255, 469 >> 8]); // another round
+    enviar([9, 1, 60000 & 255, 60000 >> 8]); // not a point
+    enviar([9, 0, 469 & 255, 469 >> 8]); // about myself
+    enviar([9, 2, 469 & 255, 469 >> 8]); // an empty slot
+    pasos.push(foto());
+    return { pasos, yo: w.conexion.sala.jugadores[0].pos, animaHasta: w.conexion.animaHasta > performance.now() };
+  });
+  expect(r.pasos).toEqual([
+    { pos: 470, giro: 1, desde: 469, duracion: 165, luz: true },
+    { pos: 470, giro: -1, desde: 439, duracion: 80, luz: false },
+    { pos: 470, giro: -1, desde: 439, duracion: 80, luz: false },
+  ]);
+  expect(r.yo).toBe(468);
+  expect(r.animaHasta).toBe(true);
 });
