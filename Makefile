@@ -54,3 +54,11 @@ servir: documento
 
 clean:
 	rm -rf $(BUILD)
+
+# The rules library's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+.PHONY: prueba-reglas-asan
+prueba-reglas-asan:
+	@cmake -S . -B $(BUILD)/reglas-asan -DVARNOTH_PIEZAS=server -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+	@cmake --build $(BUILD)/reglas-asan -j $(JOBS)
+	@cd $(BUILD)/reglas-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

@@ -47,10 +47,11 @@ class CazaEnSala : public ::testing::Test {
     sala.binario(1, b, ++t);
   }
   std::vector<std::uint8_t> lote(int duelo, std::uint32_t primero, int pasos) {
-    std::vector<std::uint8_t> b = {static_cast<std::uint8_t>(sala.turno()), 255, static_cast<std::uint8_t>(duelo), 0,
-                                   static_cast<std::uint8_t>(primero & 255), static_cast<std::uint8_t>((primero >> 8) & 255),
-                                   static_cast<std::uint8_t>((primero >> 16) & 255), 0};
-    b.resize(8 + 2 * static_cast<std::size_t>(pasos), 0);
+    std::vector<std::uint8_t> b(8 + 2 * static_cast<std::size_t>(pasos), 0);  // idle input words
+    b[0] = static_cast<std::uint8_t>(sala.turno());
+    b[1] = 255;
+    b[2] = static_cast<std::uint8_t>(duelo);
+    for (int k = 0; k < 4; ++k) b[4 + k] = static_cast<std::uint8_t>(primero >> (8 * k));
     return b;
   }
   void pedir(const std::string& texto) { sala.recibir(1, *leerPedido(texto), t); }
@@ -154,6 +155,24 @@ TEST_F(CazaEnSala, UnDueloSeEmpiezaSeRetransmiteYLoDecideLaSala) {
     const auto* d = reinterpret_cast<const std::uint8_t*>(relevados[k].data());
     EXPECT_EQ(d[4] | (d[5] << 8), static_cast<int>(4 + 60 * (k - 1)));
   }
+}
+
+TEST_F(CazaEnSala, UnDueloQueNadieEmpiezaSePierdeAlMinuto) {
+  unir(kConPeleas);
+  const int escudo = caza()["espadas"][0], bestia = caza()["bestias"][0];
+  for (int id : ruta(escudo, bestia)) paso(id);
+  for (int id : ruta(bestia)) paso(id);
+  ASSERT_EQ(buzon.json(2, "caza").back()["caza"]["fase"], "duelo");
+  sala.latido(t);
+  sala.latido(t += 59'900);
+  EXPECT_EQ(buzon.json(2, "caza").back()["caza"]["fase"], "duelo");
+  sala.latido(t += 200);
+  const json c = buzon.json(2, "caza").back();
+  EXPECT_EQ(c["caza"]["fase"], "salvado");  // her shield saved her
+  EXPECT_EQ(c["caza"]["armado"], 0);
+  EXPECT_EQ(c["efecto"]["id"], 0);
+  pedir(R"({"tipo":"duelo","turno":)" + std::to_string(sala.turno()) + R"(,"orden":"continuar"})");
+  EXPECT_EQ(buzon.json(2, "caza").back()["caza"]["fase"], "laberinto");
 }
 
 }  // namespace

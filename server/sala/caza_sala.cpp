@@ -118,6 +118,21 @@ CazaSala::Lote CazaSala::lote(int id, const LoteDuelo& cabecera, std::span<const
   return r;
 }
 
+bool CazaSala::plazo(std::int64_t ahoraMs) {
+  auto* d = std::get_if<reglas::DueloCnosos>(&caza_.duelo);
+  if (!activa_ || caza_.fase != FaseCaza::duelo || !d || d->modo != reglas::ModoDuelo::listo) {
+    listoDesde_ = -1;
+    return false;
+  }
+  if (listoDesde_ < 0) listoDesde_ = ahoraMs;
+  if (ahoraMs - listoDesde_ < kPlazoDueloMs) return false;
+  listoDesde_ = -1;
+  d->modo = reglas::ModoDuelo::derrota;
+  const bool resuelto = caceria_.resolverDuelo(caza_);
+  if (resuelto && caza_.rival) encuentro_ = static_cast<int>(*caza_.rival);
+  return resuelto;
+}
+
 std::optional<int> CazaSala::encuentro() {
   auto r = encuentro_;
   encuentro_.reset();

@@ -43,6 +43,9 @@ class CazaSala {
   };
   Lote lote(int id, const LoteDuelo& cabecera, std::span<const std::uint8_t> datos);
   bool enDueloFijo() const;
+  // A duel left waiting in "listo" for a minute is lost, as the fighter was
+  // told; true when that settled it.
+  bool plazo(std::int64_t ahoraMs);
   // The hero a minotaur met (capture or spent shield) since the last call, if any.
   std::optional<int> encuentro();
 
@@ -58,6 +61,9 @@ class CazaSala {
   bool activa_ = false;
   std::uint32_t siguientePaso_ = 0;
   std::optional<int> encuentro_;
+  std::int64_t listoDesde_ = -1;
 };
+
+inline constexpr std::int64_t kPlazoDueloMs = 60'000;
 
 }  // namespace varnoth::sala

@@ -361,6 +361,7 @@ void Sala::latido(Instante ahora) {
   const Instante dt = relojCaza_ < 0 ? 0 : ahora - relojCaza_;
   relojCaza_ = ahora;
   if (cerrada_ || !humanos || !caza_.activa()) return;
+  if (caza_.plazo(ahora)) enviarCaza();
   std::vector<reglas::HeroeCaza> activos;
   for (const auto& j : jugadores_)
     if (j && (j->bot || j->conexion != 0))

@@ -406,6 +406,37 @@ prueba(
   { larga: true },
 );
 
+prueba(
+  "las mismas 10 000 peleas dan los mismos registros en la vista web, en Node y en las reglas de la sala",
+  async () => {
+    // One script for both engines: the duel rules with their fight fingerprints.
+    const guionPeleas = execFileSync(
+      "node_modules/.bin/esbuild",
+      ["tools/diferencial/peleas.ts", "--bundle", "--format=iife", "--global-name=VarnothPeleas", "--log-level=warning"],
+      { encoding: "utf8" },
+    );
+    const pedido = { cantidad: 10000, semilla: 20261221, pasos: 600 };
+    const llamada = `VarnothPeleas.huellasDePeleas(${pedido.cantidad}, ${pedido.semilla}, ${pedido.pasos})`;
+    const c = lanzar({ guion: comun + guionPeleas + `\nsetTimeout(() => decir({ huellas: ${llamada} }), 0);` });
+    const node = new Function(`${guionPeleas}; return ${llamada};`)();
+    const sala = JSON.parse(
+      execFileSync(process.env.VARNOTH_REGLAS || "build/cmake/server/reglas/varnoth-reglas", [], {
+        input: JSON.stringify({ peleas: pedido }) + "\n",
+        encoding: "utf8",
+        maxBuffer: 1 << 26,
+      }),
+    ).huellas;
+    const vista = (await c.mensaje((m) => Array.isArray(m.huellas), 180000)).huellas;
+    await c.cerrar();
+    const distintas = (a, b) => a.filter((h, i) => h !== b[i]).length;
+    afirmar(vista.length === pedido.cantidad && sala.length === pedido.cantidad, "faltan peleas");
+    const cuenta = { vistaNode: distintas(vista, node), vistaSala: distintas(vista, sala), nodeSala: distintas(node, sala) };
+    console.log(`    peleas distintas: ${JSON.stringify(cuenta)}`);
+    afirmar(cuenta.vistaNode + cuenta.vistaSala + cuenta.nodeSala === 0, "las peleas difieren entre motores");
+  },
+  { larga: true },
+);
+
 async function correr({ nombre, fn }) {
   try {
     await fn();

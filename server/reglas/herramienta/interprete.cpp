@@ -1,5 +1,6 @@
 #include "interprete.hpp"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -140,6 +141,54 @@ json responderCaceria(const json& pedido) {
   return {{"caza", escribirCaza(c)}, {"resultados", resultados}};
 }
 
+// Fingerprints of random fights, in step with tools/diferencial/peleas.ts.
+constexpr std::uint32_t ausente = 0x9e3779b9u;
+
+std::uint32_t mezclar(std::uint32_t h, std::uint32_t w) { return (h ^ w) * 16777619u; }
+
+std::uint32_t mezclar(std::uint32_t h, double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return mezclar(mezclar(h, static_cast<std::uint32_t>(b)), static_cast<std::uint32_t>(b >> 32));
+}
+
+std::uint32_t mezclar(std::uint32_t h, const std::optional<double>& v) { return v ? mezclar(h, *v) : mezclar(h, ausente); }
+
+std::uint32_t huellaPaso(std::uint32_t h, const DueloCnosos& d) {
+  for (double v : {d.t, d.semilla, d.vida, d.vigor, d.energia, d.furia, d.combo, d.romper, d.orden, d.parar, d.lento,
+                   d.fin, d.sec})
+    h = mezclar(h, v);
+  const HeroeCnosos& a = d.h;
+  for (double v : {a.x, a.z, a.y, a.a, a.paso, a.f, a.largo, a.aire, a.cubre, a.inv}) h = mezclar(h, v);
+  for (const auto* v : {&a.direccion, &a.alturaPicado, &a.enfriar}) h = mezclar(h, *v);
+  const MinotauroCnosos& b = d.b;
+  for (double v : {b.x, b.z, b.a, b.paso, b.f, b.largo, b.rumbo}) h = mezclar(h, v);
+  for (const auto* v : {&b.tx, &b.tz, &b.ox, &b.oz}) h = mezclar(h, *v);
+  return h;
+}
+
+json responderPeleas(const json& pedido) {
+  if (!pedido.is_object()) throw Rechazo("\"peleas\" no es un objeto");
+  double cantidad = numero(pedido, "cantidad"), pasos = numero(pedido, "pasos");
+  if (!(cantidad >= 0 && cantidad <= 1e6 && pasos >= 0 && pasos <= 1e5)) throw Rechazo("demasiadas peleas o pasos");
+  std::uint32_t s = js::aUint32(numero(pedido, "semilla"));
+  auto azar = [&] { return s = s * 1664525u + 1013904223u; };
+  json huellas = json::array();
+  for (int n = 0; n < cantidad; ++n) {
+    DueloCnosos d = nueva(azar());
+    d.modo = ModoDuelo::lucha;
+    std::uint32_t h = 2166136261u;
+    std::uint32_t actual = 0;
+    for (int i = 0; i < pasos && d.modo == ModoDuelo::lucha; ++i) {
+      if (azar() >> 24 < 30) actual = (azar() >> 8) & 1023;
+      paso(d, actual);
+      h = huellaPaso(h, d);
+    }
+    huellas.push_back(h);
+  }
+  return {{"huellas", huellas}};
+}
+
 }  // namespace
 
 json responder(const json& linea) {
@@ -147,7 +196,8 @@ json responder(const json& linea) {
     if (!linea.is_object()) throw Rechazo("la línea no es un objeto");
     if (linea.contains("duelo")) return responderDuelo(linea);
     if (linea.contains("caceria")) return responderCaceria(linea["caceria"]);
-    throw Rechazo("la línea no tiene \"duelo\" ni \"caceria\"");
+    if (linea.contains("peleas")) return responderPeleas(linea["peleas"]);
+    throw Rechazo("la línea no tiene \"duelo\", \"caceria\" ni \"peleas\"");
   } catch (const Rechazo& e) {
     return {{"error", e.what()}};
   } catch (const json::exception& e) {

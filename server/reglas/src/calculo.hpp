@@ -56,8 +56,10 @@ void apuntar(P& p, const Q& q) {
 
 template <class P>
 void mover(P& p, double a, double v) {
-  p.x = p.x + trig::seno(a) * v;
-  p.z = p.z + trig::coseno(a) * v;
+  double s, c;
+  trig::senoYCoseno(a, s, c);
+  p.x = p.x + s * v;
+  p.z = p.z + c * v;
 }
 
 /** Pulls a point back inside the elliptical arena; true when it had crossed the edge. */

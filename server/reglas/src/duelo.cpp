@@ -9,6 +9,12 @@ namespace {
 /** Steps counted by `fin` from the final blow until the result is set. */
 constexpr double cierre = 80;
 
+/** `t % 3 === 0`, without a division for the step counts a duel really has. */
+bool multiploDeTres(double t) {
+  if (t >= 0 && t < 9007199254740992.0 && t == js::suelo(t)) return static_cast<std::uint64_t>(t) % 3 == 0;
+  return std::fmod(t, 3) == 0;
+}
+
 void separar(HeroeCnosos& h, MinotauroCnosos& b) {
   double r = distancia(h, b);
   double s = b.accion == AccionMinotauro::cuernos && b.f >= valor(b.inicio) ? 1.18 : 1.54;
@@ -60,7 +66,7 @@ void paso(DueloCnosos& d, std::uint32_t teclas) {
       d.furioso = true;
       postura(d.b, AccionMinotauro::furia, 69);
       emitir(d, TipoEvento::ira, d.b, 0);
-    } else if (d.lento == 0 || std::fmod(d.t, 3) == 0) {
+    } else if (d.lento == 0 || multiploDeTres(d.t)) {
       enemigo(d);
     }
   }

@@ -32,10 +32,8 @@ struct Rumbos {
     }
   }
 };
-const Rumbos& rumbos() {
-  static const Rumbos r;
-  return r;
-}
+const Rumbos tablaRumbos;
+const Rumbos& rumbos() { return tablaRumbos; }
 
 void caminar(HeroeCnosos& h, int k) {
   double v = h.vel * 0.081;

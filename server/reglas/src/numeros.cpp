@@ -13,40 +13,6 @@ constexpr double dosALa32 = 4294967296.0;
 constexpr double noNumero = std::numeric_limits<double>::quiet_NaN();
 }  // namespace
 
-double redondear(double v) {
-  if (!std::isfinite(v)) return v;
-  double r = std::floor(v);
-  // v − floor(v) is exact here, so an exact half is decided on the true value.
-  if (v - r >= 0.5) r += 1;
-  if (r == 0) return std::copysign(0.0, v);
-  return r;
-}
-
-double sinMenosCero(double v) { return v == 0 ? 0.0 : v; }
-
-std::uint32_t aUint32(double v) {
-  if (!std::isfinite(v)) return 0;
-  double m = std::fmod(std::trunc(v), dosALa32);
-  if (m < 0) m += dosALa32;
-  return static_cast<std::uint32_t>(m);
-}
-
-std::int32_t aInt32(double v) { return static_cast<std::int32_t>(aUint32(v)); }
-
-bool esEntero(double v) { return std::isfinite(v) && std::trunc(v) == v; }
-
-double minimo(double a, double b) {
-  if (std::isnan(a) || std::isnan(b)) return noNumero;
-  if (a == b) return std::signbit(a) ? a : b;
-  return a < b ? a : b;
-}
-
-double maximo(double a, double b) {
-  if (std::isnan(a) || std::isnan(b)) return noNumero;
-  if (a == b) return std::signbit(a) ? b : a;
-  return a > b ? a : b;
-}
-
 namespace {
 
 bool esBlanco(std::string_view s, std::size_t k, std::size_t& largo) {

@@ -25,7 +25,10 @@ namespace detalle {
 namespace {
 
 constexpr int lejos = 32767;
-constexpr std::size_t camposGuardados = 10;
+// The document keeps 10 distance fields; the room keeps more. A field's
+// distances depend only on its source, so how many are kept changes the speed
+// of a round, never a move, and heroes walking to and fro keep finding theirs.
+constexpr std::size_t camposGuardados = 48;
 constexpr double infinito = std::numeric_limits<double>::infinity();
 
 std::unique_ptr<EstadoRondas> crearEstado(const Rejilla& r, const PlanoCaza& plano) {

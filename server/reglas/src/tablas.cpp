@@ -7,33 +7,6 @@ namespace varnoth::reglas {
 
 namespace {
 
-// Indexed by AccionHeroe; the empty action and the charge have no row.
-constexpr std::array<FilaAtaque, 13> filasAtaque{{
-    {1, 0, 0, 0, 0},
-    {1, 0, 0, 0, 0},
-    {22, 7, 15, 1.98, 14},
-    {24, 8, 18, 2.12, 20},
-    {36, 14, 32, 2.45, 29},
-    {38, 15, 38, 2.55, 35},
-    {49, 19, 67, 2.84, 60},
-    {32, 12, 39, 2.51, 37},
-    {35, 9, 48, 2.9, 44},
-    {65, 27, 87, 10, 80},
-    {25, 9, 0, 0, 0},
-    {23, 0, 0, 0, 0},
-    {45, 0, 0, 0, 0},
-}};
-
-// Anticipación, contacto, recuperación, radio, daño, coste de cubrirse; indexed from hacha.
-constexpr std::array<FilaArte, 6> filasArte{{
-    {40, 10, 27, 2.47, 15, 27},
-    {48, 15, 31, 2.96, 20, 42},
-    {57, 28, 51, 1.28, 24, 57},
-    {65, 9, 46, 3.34, 26, 100},
-    {61, 11, 49, 1.92, 28, 100},
-    {29, 9, 18, 2.34, 13, 23},
-}};
-
 constexpr std::array<std::string_view, 4> nombresModo{"listo", "lucha", "victoria", "derrota"};
 constexpr std::array<std::string_view, 13> nombresHeroe{"",        "tensar",  "tajo",   "reves",  "remate",
                                                         "estocada", "ciclón", "picado", "contra", "trueno",
@@ -53,14 +26,6 @@ std::optional<E> buscarNombre(const std::array<std::string_view, N>& nombres, st
 }
 
 }  // namespace
-
-const FilaAtaque& ataque(AccionHeroe m) { return filasAtaque[static_cast<std::size_t>(m)]; }
-
-const FilaArte& arte(AccionMinotauro x) {
-  return filasArte[static_cast<std::size_t>(x) - static_cast<std::size_t>(AccionMinotauro::hacha)];
-}
-
-bool esArte(AccionMinotauro x) { return x >= AccionMinotauro::hacha; }
 
 std::string_view nombre(ModoDuelo m) { return nombresModo[static_cast<std::size_t>(m)]; }
 std::string_view nombre(AccionHeroe a) { return nombresHeroe[static_cast<std::size_t>(a)]; }

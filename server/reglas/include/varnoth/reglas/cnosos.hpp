@@ -52,11 +52,40 @@ struct FilaArte {
   double anticipacion, contacto, recuperacion, radio, dano, coste;
 };
 
+/** Hero moves, indexed by AccionHeroe; the empty action and the charge count as length 1. */
+inline constexpr std::array<FilaAtaque, 13> ataques{{
+    {1, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0},
+    {22, 7, 15, 1.98, 14},
+    {24, 8, 18, 2.12, 20},
+    {36, 14, 32, 2.45, 29},
+    {38, 15, 38, 2.55, 35},
+    {49, 19, 67, 2.84, 60},
+    {32, 12, 39, 2.51, 37},
+    {35, 9, 48, 2.9, 44},
+    {65, 27, 87, 10, 80},
+    {25, 9, 0, 0, 0},
+    {23, 0, 0, 0, 0},
+    {45, 0, 0, 0, 0},
+}};
+
+/** Minotaur attacks, from AccionMinotauro::hacha on. */
+inline constexpr std::array<FilaArte, 6> artes{{
+    {40, 10, 27, 2.47, 15, 27},
+    {48, 15, 31, 2.96, 20, 42},
+    {57, 28, 51, 1.28, 24, 57},
+    {65, 9, 46, 3.34, 26, 100},
+    {61, 11, 49, 1.92, 28, 100},
+    {29, 9, 18, 2.34, 13, 23},
+}};
+
 /** The row of a move (AccionHeroe::tajo … rota); the empty action and the charge have none. */
-const FilaAtaque& ataque(AccionHeroe m);
+inline const FilaAtaque& ataque(AccionHeroe m) { return ataques[static_cast<std::size_t>(m)]; }
+inline bool esArte(AccionMinotauro x) { return x >= AccionMinotauro::hacha; }
 /** The row of an attack (AccionMinotauro::hacha … barrido). */
-const FilaArte& arte(AccionMinotauro x);
-bool esArte(AccionMinotauro x);
+inline const FilaArte& arte(AccionMinotauro x) {
+  return artes[static_cast<std::size_t>(x) - static_cast<std::size_t>(AccionMinotauro::hacha)];
+}
 
 /** Names as the records spell them ("ciclón", "daño" keeps its accent). */
 std::string_view nombre(ModoDuelo m);
