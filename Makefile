@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: prueba-asan prueba-tsan fuzz run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
+.PHONY: prueba-asan prueba-tsan fuzz sala run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
 
 run: instalar documento cpp
 	@bash scripts/ejecutar.sh
@@ -44,6 +44,10 @@ arte: cpp
 
 bench: instalar documento cpp
 	@bash scripts/bench.sh
+
+# A room server for friends on this machine (scripts/sala.sh HOST for others).
+sala: instalar cpp
+	@bash scripts/sala.sh
 
 servir: documento
 	@node tools/documento/servir.mjs
