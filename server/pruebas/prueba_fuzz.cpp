@@ -101,7 +101,9 @@ void comprobar(const Sala& sala, const BuzonPrueba& buzon, std::size_t desde) {
       const json m = json::parse(*e.datos);
       ASSERT_TRUE(m.is_object());
       ASSERT_TRUE(m["tipo"].is_string());
-      if (m.contains("jugadores")) ASSERT_LE(m["jugadores"].size(), 4u);
+      if (m.contains("jugadores")) {
+        ASSERT_LE(m["jugadores"].size(), 4u);
+      }
     }
   }
 }
