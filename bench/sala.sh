@@ -37,7 +37,7 @@ medir() { # nombre puerto argumentos...
   sed "s/^/  $nombre: /" "$datos/r"
   [ $rc -eq 0 ] || echo "  $nombre: FALLÓ (código $rc)"
 }
-cifra() { grep "$2" "$datos/$1" | grep -o "$3" | grep -o '[0-9.]*' | head -1; }
+cifra() { grep "$2" "$datos/$1" | sed -n "s/.*$3 *\([0-9.][0-9.]*\).*/\1/p" | head -1; }
 
 echo "--- latencia: 1000 salas x 4, 20 acciones/s cada una, ${seg} s"
 medir varnoth-sala "$ps" --salas 1000 --ritmo 20 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/lat_sala"
@@ -45,15 +45,19 @@ medir node "$pr" --salas 1000 --ritmo 20 --segundos "$seg" --hilos 6; cp "$datos
 echo "--- caudal: 200 salas x 4 a 250 acciones/s cada una, ${seg} s"
 medir varnoth-sala "$ps" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_sala"
 medir node "$pr" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_node"
-echo "--- conexiones quietas sostenidas 5 s"
-medir varnoth-sala "$ps" --solo-conexiones 9000 --segundos 5 --hilos 4
-echo "  varnoth-sala: memoria con ellas abiertas: $(rss "$sala_pid")"
+echo "--- conexiones quietas sostenidas 5 s (un servidor nuevo, de un hilo)"
+"$sala" --puerto 0 --datos "$datos/tls" --hilos 1 >"$datos/sala1" 2>/dev/null &
+pids+=($!); uno_pid=$!
+p1=$(esperar_puerto "$datos/sala1")
+echo "  varnoth-sala: memoria en reposo: $(rss "$uno_pid")"
+medir varnoth-sala "$p1" --solo-conexiones 9000 --segundos 5 --hilos 4
+echo "  varnoth-sala: memoria con ellas abiertas: $(rss "$uno_pid")"
 
-a=$(cifra cau_sala 'estados recibidos' '([0-9]*/s')
-b=$(cifra cau_node 'estados recibidos' '([0-9]*/s')
+a=$(cifra cau_sala 'estados recibidos' '(')
+b=$(cifra cau_node 'estados recibidos' '(')
 echo "--- resumen"
-echo "  p99 a 1000 salas: varnoth-sala $(cifra lat_sala latencia 'p99 [0-9.]*') ms, node $(cifra lat_node latencia 'p99 [0-9.]*') ms"
-echo "  mediana a 1000 salas: varnoth-sala $(cifra lat_sala latencia 'mediana [0-9.]*') ms, node $(cifra lat_node latencia 'mediana [0-9.]*') ms"
+echo "  p99 a 1000 salas: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
+echo "  mediana a 1000 salas: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
 if [ -n "$a" ] && [ -n "$b" ] && [ "$b" != 0 ]; then
   echo "  mensajes retransmitidos/s: varnoth-sala $a, node $b, razón $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
 fi

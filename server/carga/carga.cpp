@@ -305,16 +305,19 @@ int main(int argc, char** argv) {
       if (s % 50 == 49) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-  while (c.unidos < total && c.fallidos == 0 && Reloj::now() - inicio < std::chrono::seconds(120))
+  // idle connections are counted as they come; a room run stops at its first failure
+  while (c.unidos + c.fallidos < total && (c.o.soloConexiones > 0 || c.fallidos == 0) &&
+         Reloj::now() - inicio < std::chrono::seconds(120))
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const double armado = std::chrono::duration<double>(Reloj::now() - inicio).count();
   std::printf("conexiones abiertas: %d de %d en %.1f s (fallidas %d)\n", c.unidos.load(), total, armado,
               c.fallidos.load());
-  if (c.unidos < total) return terminar(1);
+  if (c.o.soloConexiones == 0 && c.unidos < total) return terminar(1);
   if (c.o.soloConexiones > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
     int vivas = 0;
     for (auto& s : c.salas) vivas += !s[0]->fallo;
+    vivas -= c.fallidos;
     std::printf("conexiones sostenidas %.0f s: %d\n", c.o.segundos, vivas);
     return terminar(vivas == total ? 0 : 1);
   }

@@ -81,8 +81,11 @@ class Generador {
 void comprobar(const Sala& sala, const BuzonPrueba& buzon, std::size_t desde) {
   ASSERT_GE(sala.turno(), 0);
   ASSERT_LE(sala.turno(), 255);
-  for (const auto& j : sala.jugadores())
-    if (j) ASSERT_TRUE(sala.laberinto().esPunto(j->pos)) << j->pos;
+  for (const auto& j : sala.jugadores()) {
+    if (j) {
+      ASSERT_TRUE(sala.laberinto().esPunto(j->pos)) << j->pos;
+    }
+  }
   for (std::size_t k = desde; k < buzon.recibidos.size(); ++k) {
     const auto& e = buzon.recibidos[k].envio;
     if (e.binario) {
@@ -95,13 +98,17 @@ void comprobar(const Sala& sala, const BuzonPrueba& buzon, std::size_t desde) {
         ASSERT_TRUE(sala.caza().enDueloFijo() || sala.caza().registro().fase != varnoth::reglas::FaseCaza::laberinto);
       } else {  // minotaur points, in minotaur order
         ASSERT_EQ((n - 4) % 2, 0u);
-        for (std::size_t k = 4; k + 1 < n; k += 2) ASSERT_TRUE(sala.laberinto().esPunto(d[k] | (d[k + 1] << 8)));
+        for (std::size_t p = 4; p + 1 < n; p += 2) {
+          ASSERT_TRUE(sala.laberinto().esPunto(d[p] | (d[p + 1] << 8)));
+        }
       }
     } else {
       const json m = json::parse(*e.datos);
       ASSERT_TRUE(m.is_object());
       ASSERT_TRUE(m["tipo"].is_string());
-      if (m.contains("jugadores")) ASSERT_LE(m["jugadores"].size(), 4u);
+      if (m.contains("jugadores")) {
+        ASSERT_LE(m["jugadores"].size(), 4u);
+      }
     }
   }
 }
