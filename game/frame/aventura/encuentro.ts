@@ -81,7 +81,7 @@ export function presentar(): void {
   if (efectoEnEspera()) return;
   if (c.fase === "fin" && a.ultimaFase === "laberinto") {
     a.ultimaFase = "humo";
-    if (!sala.enSala()) {
+    if (!sala().enSala()) {
       despedida(partida().pos, () => {
         if (caza() === c && c.fase === "fin") presentar();
       });
@@ -96,7 +96,7 @@ function abrir(c: Caza): void {
   const d = dialogo();
   if (!d.open) d.showModal();
   recolocarMensaje();
-  elemento("abandonar").hidden = !sala.enSala();
+  elemento("abandonar").hidden = !sala().enSala();
   const propio = esPropio(c.rival);
   const nombre = nombreDelRival(c);
   const fin = c.fase !== "duelo";
