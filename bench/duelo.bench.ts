@@ -5,6 +5,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
+import { documentoConGuion } from "../tests/navegador/guion";
 
 const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-duelo");
@@ -30,9 +31,7 @@ const codigo = await guionDePrueba(
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = documentoConGuion(original, codigo);
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);

@@ -14,6 +14,7 @@ import { construirModelo, tipos, type Tipo } from "../game/ruinas/laberinto3d/mo
 import { Lote, piezasDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
 import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
+import { documentoConGuion } from "../tests/navegador/guion";
 
 const raiz = process.cwd();
 function cuantil(valores: number[], q: number): number {
@@ -96,9 +97,7 @@ const codigo = await guionDePrueba(
   { target: "es2022", minify: true, define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' } },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = documentoConGuion(original, codigo);
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
 try {

@@ -6,6 +6,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import { documentoConGuion } from "./guion";
 
 let navegador: Browser;
 let sitio: Sitio;
@@ -27,9 +28,7 @@ beforeAll(async () => {
     },
   );
   const original = readFileSync(process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html"), "utf8");
-  const desde = original.lastIndexOf("<script>");
-  const hasta = original.indexOf("</script>", desde);
-  sitio = await servirDocumento(Buffer.from(original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta)));
+  sitio = await servirDocumento(Buffer.from(documentoConGuion(original, codigo)));
   navegador = await abrirNavegador();
 });
 afterAll(async () => {
