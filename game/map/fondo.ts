@@ -1,7 +1,7 @@
 // The game's painted background. The classic landscapes already show the
 // classic maze, so a classic game only repaints what differs from it: the
 // forest's pond, moved altars and the passages of a seeded layout.
-import { aleatorio, columnaX, filasY, H, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
+import { aleatorio, columnaX, filasY, H, lamina, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
 import { fondoVariable } from "./fondoVariable";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
@@ -10,18 +10,12 @@ import { llamasClasicas } from "./llamas";
 export { dibujarPlano } from "./plano";
 export { fondoVariable } from "./fondoVariable";
 
-type Celda = readonly [number, number];
-
 // Cells of the classic landscape that show a floor passage and a wall
 // passage, as (column, row) of the classic plan.
-const MUESTRAS_PISO: readonly Celda[] = [
-  [7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16],
-];
-const MUESTRAS_MURO: readonly Celda[] = [
-  [11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16],
-];
-const ADOQUIN = { x: 420, y: 239, ancho: 42, alto: 39 };
-const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
+const MUESTRAS_PISO = lamina.muestrasPiso;
+const MUESTRAS_MURO = lamina.muestrasMuro;
+const ADOQUIN = lamina.adoquin;
+const ALTAR = lamina.cuadroAltar;
 
 /** Lends the forest the Olympus pond: an ellipse with the temple's triangle on top. */
 function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSource): void {

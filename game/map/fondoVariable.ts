@@ -1,27 +1,18 @@
 // The background of any board other than the classic one, built cell by cell
 // from pieces of the theme's landscape. Every draw from the generator is
 // taken in a fixed order, so a seed, a board and a theme give one picture.
-import { aleatorio, H, W, type Azar, type Partida, type Pixel } from "../maze";
+import { aleatorio, H, lamina, W, type Azar, type Partida, type Pixel, type Rectangulo } from "../maze";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
 
-type Origen = readonly [number, number];
-
-const PIEDRA: readonly Origen[] = [
-  [127, 171], [420, 239], [914, 202], [617, 365], [717, 720], [815, 151],
-];
-// (370, 247) stands twice on purpose: that wall top is drawn twice as often.
-const DINTEL: readonly Origen[] = [
-  [274, 247], [321, 247], [370, 247], [519, 411], [566, 411], [1059, 246],
-  [1106, 246], [1157, 328], [1401, 328], [1450, 328], [370, 247], [962, 248],
-];
-const COLUMNA: readonly Origen[] = [
-  [469, 278], [667, 277], [176, 278], [275, 455], [1157, 278], [372, 525],
-];
-const ANTORCHA = { x: 567, y: 296, ancho: 46, alto: 63 };
-const PIE_ANTORCHA = { x: 370, y: 286, ancho: 45, alto: 20 };
-const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
-const ESTANQUE = { x: 664, y: 324, ancho: 344, alto: 309 };
+const PIEDRA = lamina.piedras;
+// One wall top stands twice in the list on purpose: it is drawn twice as often.
+const DINTEL = lamina.dinteles;
+const COLUMNA = lamina.columnas;
+const ANTORCHA = lamina.murallaAntorcha;
+const PIE_ANTORCHA = lamina.pieAntorcha;
+const ALTAR = lamina.cuadroAltar;
+const ESTANQUE = lamina.estanque;
 const FONDO = "#0b1733";
 const SIN_FONDO = "#0b173300";
 const PROBABILIDAD_ANTORCHA = 0.18;
@@ -34,10 +25,12 @@ function elegir<T>(lista: readonly T[], azar: Azar): T {
 function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: number, oy: number): void {
   const lateral = Math.min(ox, 155);
   const vertical = Math.min(oy, 136);
-  g.drawImage(paisaje, 0, 0, W, 72, 0, 0, W, vertical + 2);
-  g.drawImage(paisaje, 0, 894, W, 47, 0, H - vertical, W, vertical);
-  g.drawImage(paisaje, 0, 62, 70, 835, 0, vertical, lateral + 2, H - 2 * vertical);
-  g.drawImage(paisaje, 1607, 62, 65, 835, W - lateral - 2, vertical, lateral + 2, H - 2 * vertical);
+  const copiar = (r: Rectangulo, x: number, y: number, ancho: number, alto: number) =>
+    g.drawImage(paisaje, r.x, r.y, r.ancho, r.alto, x, y, ancho, alto);
+  copiar(lamina.franjaCielo, 0, 0, W, vertical + 2);
+  copiar(lamina.franjaSuelo, 0, H - vertical, W, vertical);
+  copiar(lamina.laderaIzquierda, 0, vertical, lateral + 2, H - 2 * vertical);
+  copiar(lamina.laderaDerecha, W - lateral - 2, vertical, lateral + 2, H - 2 * vertical);
   if (lateral < ox || vertical < oy) {
     const bruma = (x0: number, y0: number, x1: number, y1: number) => {
       const d = g.createLinearGradient(x0, y0, x1, y1);

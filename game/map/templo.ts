@@ -1,6 +1,6 @@
 // The temple of Olympus rising at the board's centre, piece by piece: 1 the
 // platform, 2–7 the six columns, 8 the lintel with the back wall, 9 the roof.
-import { suave, type Partida } from "../maze";
+import { lamina, suave, type Partida } from "../maze";
 import type { Posicion } from "./heroe";
 import { chispa, halo } from "./luz";
 import type { Maqueta } from "./maqueta";
@@ -11,12 +11,7 @@ export { altarApagado } from "./altar";
 export { plaza } from "./fondoPlaza";
 
 /** Light positions of the classic board's four altars, in altar order. */
-export const anillos: readonly Posicion[] = [
-  { x: 247, y: 715 },
-  { x: 247, y: 225 },
-  { x: 1425, y: 225 },
-  { x: 1425, y: 715 },
-];
+export const anillos: readonly Posicion[] = lamina.anillos.map(([x, y]) => ({ x, y }));
 
 /** Model point that stands on the centre. */
 const ANCLA = { x: 110, y: 128 };
