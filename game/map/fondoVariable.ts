@@ -12,7 +12,10 @@ const COLUMNA = lamina.columnas;
 const ANTORCHA = lamina.murallaAntorcha;
 const PIE_ANTORCHA = lamina.pieAntorcha;
 const ALTAR = lamina.cuadroAltar;
-const ESTANQUE = lamina.estanque;
+// The classic chamber, the 5 × 5 cells around the centre: copied one to one
+// onto the board's own chamber (the written 344 × 309 rectangle squeezed
+// seven classic cells into five and brought half torches along).
+const CAMARA = lamina.camara;
 const FONDO = "#0b1733";
 const SIN_FONDO = "#0b173300";
 const PROBABILIDAD_ANTORCHA = 0.18;
@@ -74,8 +77,10 @@ function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasIma
       const py = 41 * j;
       const sigue = plano[j + 1]?.[i] === "#";
       const antorcha = !sigue && j > 0 && j < alto - 1 && i % 2 === 0 && azar() < PROBABILIDAD_ANTORCHA;
+      // The shadow stays inside the piece's own box: the written 51 × 39 one
+      // reached 2 pixels right of the piece and 5 below it, a dark line on the floor.
       g.fillStyle = "#05082175";
-      g.fillRect(px - 24, py - 12, 51, 39);
+      g.fillRect(px - 24.9, py - 12, 49.8, 34);
       if (sigue && j % 2 === 1) {
         const [x, y] = elegir(COLUMNA, azar);
         g.drawImage(paisaje, x, y, 42, 44, px - 24.9, py - 25, 49.8, 48);
@@ -126,8 +131,12 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   partida.llamas = muros(g, partida, paisaje, azar);
 
   const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
-  const e = ESTANQUE;
+  const e = CAMARA;
   g.drawImage(estanque, e.x, e.y, e.ancho, e.alto, 49 * t.cx - 123, 41 * t.cy - 103, 246, 206);
+  // The classic chamber has torches in front of its two walls beside the south
+  // bridge; this board has none there, so those walls get a plain wall top.
+  const [dx, dy] = DINTEL[0];
+  for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, dx, dy, 45, 33, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
 
   for (const id of t.altares) {
     const i = id % t.ancho;

@@ -38,6 +38,7 @@ export const lamina = Object.freeze({
   pieAntorcha: rectangulo(datos.rectangulos.pieAntorcha),
   cuadroAltar: rectangulo(datos.rectangulos.cuadroAltar),
   estanque: rectangulo(datos.rectangulos.estanque),
+  camara: rectangulo(datos.rectangulos.camara),
   franjaCielo: rectangulo(datos.rectangulos.franjaCielo),
   franjaSuelo: rectangulo(datos.rectangulos.franjaSuelo),
   laderaIzquierda: rectangulo(datos.rectangulos.laderaIzquierda),

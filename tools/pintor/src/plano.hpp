@@ -50,6 +50,7 @@ inline constexpr Rect murallaAntorcha = lamina::murallaAntorcha;
 inline constexpr Rect pieAntorcha = lamina::pieAntorcha;
 inline constexpr Rect cuadroAltar = lamina::cuadroAltar;
 inline constexpr Rect estanque = lamina::estanque;
+inline constexpr Rect camara = lamina::camara;  // the 5x5 cells around the centre
 inline constexpr Rect franjaCielo = lamina::franjaCielo;
 inline constexpr Rect franjaSuelo = lamina::franjaSuelo;
 inline constexpr Rect laderaIzquierda = lamina::laderaIzquierda;

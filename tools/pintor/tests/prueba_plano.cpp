@@ -124,7 +124,7 @@ TEST(Plano, LosDatosDelPintorSonLosQueLeeElJuego) {
   for (int f = 0; f < ALTO; ++f) EXPECT_EQ(j["filasY"][f].get<int>(), filaY(f)) << f;
   const std::vector<std::pair<const char*, Rect>> rectangulos{
       {"adoquin", tapaDeAltar},         {"murallaAntorcha", murallaAntorcha}, {"pieAntorcha", pieAntorcha},
-      {"cuadroAltar", cuadroAltar}, {"estanque", estanque},               {"franjaCielo", franjaCielo},
+      {"cuadroAltar", cuadroAltar}, {"estanque", estanque}, {"camara", camara},               {"franjaCielo", franjaCielo},
       {"franjaSuelo", franjaSuelo}, {"laderaIzquierda", laderaIzquierda}, {"laderaDerecha", laderaDerecha},
       {"templo", templo}};
   for (const auto& [nombre, r] : rectangulos) {
