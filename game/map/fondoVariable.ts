@@ -128,8 +128,7 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
       g.drawImage(paisaje, x, y, 42, 39, 49 * i - 25, 41 * j - 21, 50, 42);
     }
   }
-  partida.llamas = muros(g, partida, paisaje, azar);
-
+  // The chamber goes under the walls around it, so that a torch beside it keeps its flame.
   const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
   const e = CAMARA;
   g.drawImage(estanque, e.x, e.y, e.ancho, e.alto, 49 * t.cx - 123, 41 * t.cy - 103, 246, 206);
@@ -137,6 +136,8 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   // bridge; this board has none there, so those walls get a plain wall top.
   const [dx, dy] = DINTEL[0];
   for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, dx, dy, 45, 33, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
+
+  partida.llamas = muros(g, partida, paisaje, azar);
 
   for (const id of t.altares) {
     const i = id % t.ancho;
