@@ -52,7 +52,8 @@ describe("pieces of other boards", () => {
         const w = window as any;
         const { p, datos } = w.tableroGeometrico(filas, columnas, semilla);
         const t = p.tablero;
-        const radio = 13 * t.s;
+        // the hero's feet: a wall top may overhang the cell above by 6.5·s, which stays clear of it
+        const radio = 10 * t.s;
         const lista: string[] = [];
         for (const q of p.puntos.values()) {
           let rojos = 0;
