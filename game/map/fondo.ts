@@ -14,7 +14,9 @@ export { fondoVariable } from "./fondoVariable";
 // passage, as (column, row) of the classic plan.
 const MUESTRAS_PISO = lamina.muestrasPiso;
 const MUESTRAS_MURO = lamina.muestrasMuro;
-const ADOQUIN = lamina.adoquin;
+// The floor of a crossing of four corridors, copied one to one: the written
+// 42 × 39 cobble patch stretched to 66 × 56 showed as a disc of larger stones.
+const TAPA = lamina.tapaDeAltar;
 const ALTAR = lamina.cuadroAltar;
 
 /** Lends the forest the Olympus pond: an ellipse with the temple's triangle on top. */
@@ -40,7 +42,7 @@ function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: Ca
     if (clasico && t.altares.includes(id)) continue;
     const x = t.x(id % t.ancho);
     const y = t.y(Math.floor(id / t.ancho));
-    const o = clasico ? ADOQUIN : ALTAR;
+    const o = clasico ? TAPA : ALTAR;
     g.save();
     g.beginPath();
     g.ellipse(x, y - 5, 32, 27, 0, 0, 2 * Math.PI);

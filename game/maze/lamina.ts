@@ -33,7 +33,7 @@ export const lamina = Object.freeze({
   piedras: pares(datos.piedras),
   dinteles: pares(datos.dinteles),
   columnas: pares(datos.columnas),
-  adoquin: rectangulo(datos.rectangulos.adoquin),
+  tapaDeAltar: rectangulo(datos.rectangulos.tapaDeAltar),
   murallaAntorcha: rectangulo(datos.rectangulos.murallaAntorcha),
   pieAntorcha: rectangulo(datos.rectangulos.pieAntorcha),
   cuadroAltar: rectangulo(datos.rectangulos.cuadroAltar),

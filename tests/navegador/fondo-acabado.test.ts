@@ -145,3 +145,75 @@ describe("floor of other boards in the real landscapes", () => {
     expect(r.fuera, `open floor ${r.media.toFixed(1)} ± ${r.margen.toFixed(1)}`).toEqual([]);
   });
 });
+
+describe("covered altars of the classic board", () => {
+  test.each(["olimpo", "bosque", "hades"])("in %s, with one altar, each covered altar reads as the open floor", async (tema) => {
+    const r = await bare.pagina.evaluate((tema) => {
+      const w = window as any;
+      const { columnaX, filasY, mapa } = w.laberinto;
+      const p = new w.laberinto.Partida({ tema, opciones: { altares: 1 } });
+      const lienzo = w.mapa.fondoPartida(p, w.imagenesReales());
+      const d = w.pixeles(lienzo);
+      // brightness mean and spread of the pixels inside an ellipse
+      const medir = (cx: number, cy: number, rx: number, ry: number) => {
+        let s = 0, s2 = 0, n = 0;
+        for (let y = Math.floor(cy - ry); y <= cy + ry; y++) {
+          for (let x = Math.floor(cx - rx); x <= cx + rx; x++) {
+            if (((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 > 1) continue;
+            const k = 4 * (y * 1672 + x);
+            const l = 0.3 * d[k] + 0.59 * d[k + 1] + 0.11 * d[k + 2];
+            s += l;
+            s2 += l * l;
+            n++;
+          }
+        }
+        const media = s / n;
+        return { media, desvio: Math.sqrt(s2 / n - media * media) };
+      };
+      // the open floor: the middle of every floor cell away from the centre, the altars and the torches
+      const abiertas = [];
+      for (let j = 1; j < 19; j += 2) {
+        for (let i = 1; i < 31; i += 2) {
+          if (mapa[j][i] !== "." || (Math.abs(i - 15) <= 2 && Math.abs(j - 9) <= 2)) continue;
+          if ([3, 27].includes(i) && [3, 15].includes(j)) continue;
+          const x = columnaX(i);
+          const y = filasY[j] - 5;
+          if (p.llamas.some((l: { x: number; y: number }) => Math.hypot(l.x - x, l.y - y) < 70)) continue;
+          abiertas.push(medir(x, y, 22, 18));
+        }
+      }
+      const media = abiertas.reduce((a, b) => a + b.media, 0) / abiertas.length;
+      const desvio = Math.sqrt(abiertas.reduce((a, b) => a + (b.media - media) ** 2, 0) / abiertas.length);
+      const tapados = [[3, 15], [3, 3], [27, 15]].map(([i, j]) => medir(columnaX(i), filasY[j] - 5, 22, 18));
+      return { media, desvio, tapados, altares: p.tablero.altares };
+    }, tema);
+    expect(r.altares).toEqual([120]);
+    for (const t of r.tapados) {
+      expect(Math.abs(t.media - r.media), `floor ${r.media.toFixed(1)} ± ${r.desvio.toFixed(1)}, cover ${t.media.toFixed(1)}`).toBeLessThanOrEqual(Math.max(3 * r.desvio, 0.08 * r.media));
+    }
+  });
+});
+
+test("a covered altar is floor copied at its own size, so its stones are the size of the stones around it", async () => {
+  const r = await bare.pagina.evaluate(() => {
+    const w = window as any;
+    const { columnaX, filasY, lamina } = w.laberinto;
+    const ruidos = w.imagenesRuido();
+    const p = new w.laberinto.Partida({ opciones: { altares: 1 } });
+    const lienzo = w.mapa.fondoPartida(p, ruidos);
+    const tapa = lamina.tapaDeAltar;
+    const distintos: string[] = [];
+    for (const [i, j] of [[3, 15], [3, 3], [27, 15]]) {
+      const x = columnaX(i);
+      const y = filasY[j];
+      // inside the cover's ellipse, clear of its anti-aliased outline
+      for (const [dx, dy] of [[0, -5], [-20, -5], [20, -5], [0, -25], [0, 14], [12, 8], [-14, -18]]) {
+        const a = Array.from(w.pixeles(lienzo, x + dx, y + dy, 1, 1)).slice(0, 3);
+        const b = Array.from(w.pixeles(ruidos.olimpo, tapa.x + 33 + dx, tapa.y + 33 + dy, 1, 1)).slice(0, 3);
+        if (a.join() !== b.join()) distintos.push(`(${i}, ${j}) ${dx},${dy}`);
+      }
+    }
+    return distintos;
+  });
+  expect(r).toEqual([]);
+});

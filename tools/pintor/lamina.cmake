@@ -72,7 +72,7 @@ foreach(y RANGE ${ultima})
 endforeach()
 string(APPEND t "}};\n")
 string(APPEND cuerpo "${t}")
-foreach(clave adoquin murallaAntorcha pieAntorcha cuadroAltar estanque camara franjaCielo franjaSuelo laderaIzquierda
+foreach(clave tapaDeAltar murallaAntorcha pieAntorcha cuadroAltar estanque camara franjaCielo franjaSuelo laderaIzquierda
               laderaDerecha templo)
   lamina_rectangulo(${clave} t)
   string(APPEND cuerpo "${t}")

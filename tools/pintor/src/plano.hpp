@@ -45,7 +45,8 @@ inline constexpr const auto& columnas = lamina::columnas;  // 42x44 column faces
 constexpr Rect piedra(Punto p) { return {p.x, p.y, 42, 39}; }
 constexpr Rect columna(Punto p) { return {p.x, p.y, 42, 44}; }
 constexpr Rect dintel(Punto p, bool alto) { return {p.x, p.y, 45, alto ? 59 : 33}; }
-inline constexpr Rect tapaDeAltar = lamina::adoquin;  // the cobbles that cover an unused altar
+// The crossing of four corridors whose floor covers an unused altar, copied one to one.
+inline constexpr Rect tapaDeAltar = lamina::tapaDeAltar;
 inline constexpr Rect murallaAntorcha = lamina::murallaAntorcha;
 inline constexpr Rect pieAntorcha = lamina::pieAntorcha;
 inline constexpr Rect cuadroAltar = lamina::cuadroAltar;

@@ -123,7 +123,7 @@ TEST(Plano, LosDatosDelPintorSonLosQueLeeElJuego) {
   for (int i = 0; i < ANCHO; ++i) EXPECT_EQ(j["columnasX"][i].get<int>(), columnaX(i)) << i;
   for (int f = 0; f < ALTO; ++f) EXPECT_EQ(j["filasY"][f].get<int>(), filaY(f)) << f;
   const std::vector<std::pair<const char*, Rect>> rectangulos{
-      {"adoquin", tapaDeAltar},         {"murallaAntorcha", murallaAntorcha}, {"pieAntorcha", pieAntorcha},
+      {"tapaDeAltar", tapaDeAltar},         {"murallaAntorcha", murallaAntorcha}, {"pieAntorcha", pieAntorcha},
       {"cuadroAltar", cuadroAltar}, {"estanque", estanque}, {"camara", camara},               {"franjaCielo", franjaCielo},
       {"franjaSuelo", franjaSuelo}, {"laderaIzquierda", laderaIzquierda}, {"laderaDerecha", laderaDerecha},
       {"templo", templo}};
