@@ -217,3 +217,59 @@ test("a covered altar is floor copied at its own size, so its stones are the siz
   });
   expect(r).toEqual([]);
 });
+
+describe("the centre", () => {
+  // boards whose compass is drawn at least at its classic size, where its arrow points read clearly
+  test.each([
+    [9, 15],
+    [5, 5],
+    [7, 11],
+  ])("on %i × %i the foundation ring and the small crystal stand on the painted compass, within 2 pixels", async (filas, columnas) => {
+    const r = await bare.pagina.evaluate(
+      ({ filas, columnas }) => {
+        const w = window as any;
+        const p = new w.laberinto.Partida({ filas, columnas });
+        const t = p.tablero;
+        const lienzo = () => {
+          const c = document.createElement("canvas");
+          c.width = 1672;
+          c.height = 941;
+          return c;
+        };
+        const caja = (c: HTMLCanvasElement, sirve: (d: Uint8ClampedArray, k: number, x: number, y: number) => boolean) => {
+          const d = w.pixeles(c);
+          let x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+          for (let y = 0; y < 941; y++) {
+            for (let x = 0; x < 1672; x++) {
+              const k = 4 * (y * 1672 + x);
+              if (!sirve(d, k, x, y)) continue;
+              x0 = Math.min(x0, x);
+              x1 = Math.max(x1, x);
+              y0 = Math.min(y0, y);
+              y1 = Math.max(y1, y);
+            }
+          }
+          return { x: (x0 + x1 + 1) / 2, y: (y0 + y1 + 1) / 2 };
+        };
+        // the compass: the centre of its eight bright arrow points
+        const fondo = lienzo();
+        w.mapa.plaza(fondo.getContext("2d"), t, "olimpo", null);
+        const brujula = caja(fondo, (d, k) => d[k + 3] > 200 && d[k] > 240 && d[k + 1] > 200 && d[k + 2] > 100 && d[k + 2] < 160);
+        // the temple site with no piece: the ring's bluish strokes, and the small crystal inside it
+        const vida = lienzo();
+        w.mapa.erigir(vida.getContext("2d"), p, w.mapa.maqueta(w.imagenesReales().olimpo), 0, 0, 0, 0, 1);
+        const m = t.original ? 1 : t.s * 0.679;
+        const azulado = (d: Uint8ClampedArray, k: number) => d[k + 3] > 128 && d[k + 2] > 100 && d[k + 2] >= d[k];
+        const anillo = caja(vida, azulado);
+        const cx = t.x(t.cx);
+        const cy = t.y(t.cy);
+        // the crystal with its golden cup: every solid pixel inside the ring's inner circle
+        const cristal = caja(vida, (d, k, x, y) => d[k + 3] > 128 && Math.abs(x + 0.5 - cx) <= 9 * m && Math.abs(y + 0.5 - (cy - 4 * m)) <= 13 * m);
+        return { brujula, anillo, cristal };
+      },
+      { filas, columnas },
+    );
+    expect(Math.hypot(r.anillo.x - r.brujula.x, r.anillo.y - r.brujula.y), JSON.stringify(r)).toBeLessThanOrEqual(2);
+    expect(Math.hypot(r.cristal.x - r.brujula.x, r.cristal.y - r.brujula.y), JSON.stringify(r)).toBeLessThanOrEqual(2);
+  });
+});
