@@ -4,6 +4,7 @@
 import { aleatorio, H, lamina, W, type Azar, type Partida, type Pixel, type Rectangulo } from "../maze";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
+import { lienzo as superficie } from "./luz";
 
 const PIEDRA = lamina.piedras;
 // One wall top stands twice in the list on purpose: it is drawn twice as often.
@@ -52,6 +53,35 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
     g.fillStyle = bruma(0, H, 0, H - vertical);
     g.fillRect(0, H - vertical, W, vertical);
   }
+}
+
+// Pixels by which each cobble patch reaches into its neighbours, fading out:
+// side by side the patches' stones would meet in a hard cut at every seam.
+const FUNDIDO = 3;
+
+/** Each cobble patch as a tile a little larger than its cell, its edges fading to nothing. */
+function losetasSuaves(paisaje: CanvasImageSource): HTMLCanvasElement[] {
+  const ancho = 50 + 2 * FUNDIDO;
+  const alto = 42 + 2 * FUNDIDO;
+  return PIEDRA.map(([x, y]) => {
+    const c = superficie(ancho, alto);
+    const g = c.getContext("2d")!;
+    g.imageSmoothingEnabled = true;
+    g.imageSmoothingQuality = "high";
+    g.drawImage(paisaje, x, y, 42, 39, 0, 0, ancho, alto);
+    g.globalCompositeOperation = "destination-in";
+    for (const [largo, horizontal] of [[ancho, true], [alto, false]] as const) {
+      const d = horizontal ? g.createLinearGradient(0, 0, largo, 0) : g.createLinearGradient(0, 0, 0, largo);
+      const borde = (2 * FUNDIDO) / largo;
+      d.addColorStop(0, "#0000");
+      d.addColorStop(borde, "#000f");
+      d.addColorStop(1 - borde, "#000f");
+      d.addColorStop(1, "#0000");
+      g.fillStyle = d;
+      g.fillRect(0, 0, ancho, alto);
+    }
+    return c;
+  });
 }
 
 function sombrear(g: CanvasRenderingContext2D): void {
@@ -122,10 +152,21 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   g.translate(x0, y0);
   g.scale(t.s, t.s);
   const { plano } = partida;
+  const elegidas: number[] = [];
   for (let j = 0; j < plano.length; j++) {
     for (let i = 0; i < plano[j].length; i++) {
-      const [x, y] = elegir(PIEDRA, azar);
+      const k = Math.floor(azar() * PIEDRA.length);
+      const [x, y] = PIEDRA[k];
+      elegidas.push(k);
       g.drawImage(paisaje, x, y, 42, 39, 49 * i - 25, 41 * j - 21, 50, 42);
+    }
+  }
+  // the same patches again, each reaching softly into its neighbours
+  const suaves = losetasSuaves(paisaje);
+  let n = 0;
+  for (let j = 0; j < plano.length; j++) {
+    for (let i = 0; i < plano[j].length; i++) {
+      g.drawImage(suaves[elegidas[n++]], 49 * i - 25 - FUNDIDO, 41 * j - 21 - FUNDIDO);
     }
   }
   // The chamber goes under the walls around it, so that a torch beside it keeps its flame.
