@@ -6,6 +6,7 @@ import { fondoVariable } from "./fondoVariable";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
 import { llamasClasicas } from "./llamas";
+import { lienzo as superficie } from "./luz";
 
 export { dibujarPlano } from "./plano";
 export { fondoVariable } from "./fondoVariable";
@@ -33,21 +34,42 @@ function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSourc
   g.restore();
 }
 
+/**
+ * The cover of an unused altar: the crossing's floor, fading out over the
+ * outer tenth of the altar's ellipse so that its cut stones do not draw a ring.
+ */
+function tapaSuave(paisaje: CanvasImageSource): HTMLCanvasElement {
+  const c = superficie(66, 56);
+  const g = c.getContext("2d")!;
+  g.drawImage(paisaje, TAPA.x, TAPA.y, TAPA.ancho, TAPA.alto, 0, 0, 66, 56);
+  g.globalCompositeOperation = "destination-in";
+  g.translate(33, 28);
+  g.scale(1, 27 / 32);
+  const borde = g.createRadialGradient(0, 0, 0, 0, 0, 32);
+  borde.addColorStop(0, "#000f");
+  borde.addColorStop(0.9, "#000f");
+  borde.addColorStop(1, "#0000");
+  g.fillStyle = borde;
+  g.fillRect(-33, -34, 66, 68);
+  return c;
+}
+
 /** Covers painted altars no longer used with cobbles and paints the new ones. */
 function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource): void {
   const t = partida.tablero;
   const nuevos = t.altares.filter((id) => !altaresClasicos.includes(id));
+  let tapa: HTMLCanvasElement | null = null;
   for (const id of [...altaresClasicos, ...nuevos]) {
     const clasico = altaresClasicos.includes(id);
     if (clasico && t.altares.includes(id)) continue;
     const x = t.x(id % t.ancho);
     const y = t.y(Math.floor(id / t.ancho));
-    const o = clasico ? TAPA : ALTAR;
     g.save();
     g.beginPath();
     g.ellipse(x, y - 5, 32, 27, 0, 0, 2 * Math.PI);
     g.clip();
-    g.drawImage(paisaje, o.x, o.y, o.ancho, o.alto, x - 33, y - 33, 66, 56);
+    if (clasico) g.drawImage((tapa ??= tapaSuave(paisaje)), x - 33, y - 33);
+    else g.drawImage(paisaje, ALTAR.x, ALTAR.y, ALTAR.ancho, ALTAR.alto, x - 33, y - 33, 66, 56);
     g.restore();
   }
 }
