@@ -35,9 +35,10 @@ function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSourc
 }
 
 /**
- * The cover of an unused altar: the crossing's floor, fading out over the
- * outer tenth of the altar's ellipse so that its cut stones do not draw a ring.
+ * The cover of an unused altar: the crossing's floor, fading out at its very
+ * edge so that its cut stones do not draw a ring.
  */
+const RADIO_TAPA = 33;
 function tapaSuave(paisaje: CanvasImageSource): HTMLCanvasElement {
   const c = superficie(66, 56);
   const g = c.getContext("2d")!;
@@ -45,9 +46,9 @@ function tapaSuave(paisaje: CanvasImageSource): HTMLCanvasElement {
   g.globalCompositeOperation = "destination-in";
   g.translate(33, 28);
   g.scale(1, 27 / 32);
-  const borde = g.createRadialGradient(0, 0, 0, 0, 0, 32);
+  const borde = g.createRadialGradient(0, 0, 0, 0, 0, RADIO_TAPA);
   borde.addColorStop(0, "#000f");
-  borde.addColorStop(0.9, "#000f");
+  borde.addColorStop(0.97, "#000f");
   borde.addColorStop(1, "#0000");
   g.fillStyle = borde;
   g.fillRect(-33, -34, 66, 68);
@@ -64,9 +65,12 @@ function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: Ca
     if (clasico && t.altares.includes(id)) continue;
     const x = t.x(id % t.ancho);
     const y = t.y(Math.floor(id / t.ancho));
+    // A cover reaches 1 pixel past the altar's outline, over the outline's
+    // anti-aliased rim, which would otherwise show as a thin dark ring.
+    const [rx, ry] = clasico ? [RADIO_TAPA, RADIO_TAPA * (27 / 32)] : [32, 27];
     g.save();
     g.beginPath();
-    g.ellipse(x, y - 5, 32, 27, 0, 0, 2 * Math.PI);
+    g.ellipse(x, y - 5, rx, ry, 0, 0, 2 * Math.PI);
     g.clip();
     if (clasico) g.drawImage((tapa ??= tapaSuave(paisaje)), x - 33, y - 33);
     else g.drawImage(paisaje, ALTAR.x, ALTAR.y, ALTAR.ancho, ALTAR.alto, x - 33, y - 33, 66, 56);
