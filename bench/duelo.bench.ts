@@ -10,7 +10,7 @@ import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
 const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-duelo");
 process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
-const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 
 execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
   env: { ...process.env, VARNOTH_SALIDA: salida },
@@ -31,9 +31,7 @@ const codigo = await guionDePrueba(
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = conGuion(original, codigo);
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);

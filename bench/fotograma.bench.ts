@@ -13,7 +13,7 @@ const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-fotograma");
 process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
 // loaded after the setting above: the helpers read it when they load
-const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 
 execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
   env: { ...process.env, VARNOTH_SALIDA: salida },
@@ -35,9 +35,7 @@ const codigo = await guionDePrueba(
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = conGuion(original, codigo);
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);

@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { build, type BuildOptions } from "esbuild";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
+import { hashDeGuion } from "../../tools/documento/politica.mjs";
 import { servirPagina, type Sitio } from "../../tools/documento/sitio.mjs";
 
 // bundled for a benchmark this runs as a module, from the repository root
@@ -27,6 +28,21 @@ export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): 
     ...extra,
   });
   return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");
+}
+
+/**
+ * The document with its inline script replaced by `guion` (from guionDePrueba)
+ * and its security policy naming the new script's hash, so that it may run.
+ */
+export function conGuion(html: string, guion: string): string {
+  const desde = html.lastIndexOf("<script>");
+  const hasta = html.indexOf("</script>", desde);
+  if (desde < 0 || hasta < 0) throw new Error("el documento no tiene guion");
+  const politica = /script-src 'sha256-[A-Za-z0-9+/=]+'/;
+  if (!politica.test(html)) throw new Error("el documento no nombra su guion en la política");
+  // the parser reads CR LF and CR as LF; the hash is of what it reads
+  const leido = guion.replace(/\r\n?/g, "\n");
+  return (html.slice(0, desde) + `<script>${leido}` + html.slice(hasta)).replace(politica, () => `script-src ${hashDeGuion(leido)}`);
 }
 
 export function rutaChromium(): string {

@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
 export interface JuegoConModulos {
   navegador: Browser;
@@ -14,15 +14,12 @@ export interface JuegoConModulos {
 
 async function documentoConModulos(): Promise<string> {
   const html = readFileSync(process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html"), "utf8");
-  const inicio = html.lastIndexOf("<script>");
-  const fin = html.indexOf("</script>", inicio);
-  if (inicio < 0 || fin < 0) throw new Error("el documento no tiene guion");
   const guion = await guionDePrueba(`
     import * as mapa from "./game/map";
     import * as marco from "./game/frame";
     import "./game/main";
     Object.assign(window, { mapa, marco });`);
-  return html.slice(0, inicio) + `<script>${guion}</script>` + html.slice(fin + "</script>".length);
+  return conGuion(html, guion);
 }
 
 /** Opens the game in a fresh profile at the map's size and waits until it is ready. */
