@@ -14,7 +14,6 @@ import { construirModelo, tipos, type Tipo } from "../game/ruinas/laberinto3d/mo
 import { Lote, piezasDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
 import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
-import { documentoConGuion } from "../tests/navegador/guion";
 
 const raiz = process.cwd();
 function cuantil(valores: number[], q: number): number {
@@ -75,7 +74,7 @@ execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], { env:
 }
 
 // 3. Frame time of the first-person view while the hero walks a route.
-const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 const codigo = await guionDePrueba(
   `
   import { iniciar, marco, partida } from "./game/frame";
@@ -97,7 +96,7 @@ const codigo = await guionDePrueba(
   { target: "es2022", minify: true, define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' } },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const html = documentoConGuion(original, codigo);
+const html = conGuion(original, codigo);
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
 try {

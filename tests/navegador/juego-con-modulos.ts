@@ -4,8 +4,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
-import { documentoConGuion } from "./guion";
+import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
 export interface JuegoConModulos {
   navegador: Browser;
@@ -20,7 +19,7 @@ async function documentoConModulos(): Promise<string> {
     import * as marco from "./game/frame";
     import "./game/main";
     Object.assign(window, { mapa, marco });`);
-  return documentoConGuion(html, guion);
+  return conGuion(html, guion);
 }
 
 /** Opens the game in a fresh profile at the map's size and waits until it is ready. */

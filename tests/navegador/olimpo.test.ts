@@ -5,8 +5,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
-import { documentoConGuion } from "./guion";
+import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
 let navegador: Browser;
 let sitio: Sitio;
@@ -28,7 +27,7 @@ beforeAll(async () => {
     },
   );
   const original = readFileSync(process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html"), "utf8");
-  sitio = await servirDocumento(Buffer.from(documentoConGuion(original, codigo)));
+  sitio = await servirDocumento(Buffer.from(conGuion(original, codigo)));
   navegador = await abrirNavegador();
 });
 afterAll(async () => {

@@ -5,12 +5,12 @@ import { build } from "esbuild";
 import { readFileSync, writeFileSync, mkdirSync, existsSync, readdirSync } from "node:fs";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
+import { definicionesDelDocumento, direccionesDelDocumento } from "./direcciones.mjs";
 import { imagenesDelDocumento } from "./imagenes.mjs";
 import { politicaDeSeguridad } from "./politica.mjs";
 
 const raiz = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const sala = process.env.VARNOTH_SALA || "wss://localhost:8443/sala-2";
-const pagina = process.env.VARNOTH_PAGINA || "https://localhost:8443/";
+const { sala } = direccionesDelDocumento();
 
 const guion = await build({
   entryPoints: [join(raiz, "game", "main.ts")],
@@ -20,10 +20,7 @@ const guion = await build({
   minify: true,
   legalComments: "none",
   write: false,
-  define: {
-    VARNOTH_SALA: JSON.stringify(sala),
-    VARNOTH_PAGINA: JSON.stringify(pagina),
-  },
+  define: definicionesDelDocumento(),
   logLevel: "warning",
 });
 const codigo = guion.outputFiles[0].text;

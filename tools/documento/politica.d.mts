@@ -1,2 +1,2 @@
-export function hashDeGuion(guion: string): string;
-export function politicaDeSeguridad(sala: string, guion: string): string;
+export declare function hashDeGuion(guion: string): string;
+export declare function politicaDeSeguridad(sala: string, guion: string): string;

@@ -1,4 +1,5 @@
 // Arithmetic shared by both fighters, kept in the exact order the peers use.
+import { siguienteEstado } from "../azar";
 import type { DueloCnosos } from "./registro";
 import { rumboEnTrig, senoYCosenoEnTrig, trig } from "./trigonometria";
 
@@ -51,7 +52,7 @@ export function ajustar(p: Orientado): void {
 
 /** Advances the duel's generator and leaves a draw in [0, 1) in medida[0]. */
 export function sortear(d: DueloCnosos): void {
-  const s = (Math.imul(d.semilla, 1664525) + 1013904223) >>> 0;
+  const s = siguienteEstado(d.semilla);
   d.semilla = s;
   medida[0] = s / 4294967296;
 }

@@ -1,7 +1,7 @@
 // The duel's own sin, cos and atan2: within one unit in the last place of the
 // engine's, and the engine's answers at zeros, infinities and NaN.
 import { describe, expect, it } from "vitest";
-import { aleatorio } from "../../caceria/azar";
+import { aleatorio } from "../../azar";
 import { arcoTangente2, coseno, seno } from "../trigonometria";
 
 function unidades(a: number, b: number): number {
