@@ -14,6 +14,7 @@ import { construirModelo, tipos, type Tipo } from "../game/ruinas/laberinto3d/mo
 import { Lote, piezasDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
 import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
+import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
 
 const raiz = process.cwd();
 function cuantil(valores: number[], q: number): number {
@@ -93,7 +94,7 @@ const codigo = await guionDePrueba(
   };
   Object.assign(window, { banco: { marco, partida } });
   void iniciar();`,
-  { target: "es2022", minify: true, define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' } },
+  { target: "es2022", minify: true, define: definicionesDelDocumento() },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
 const html = conGuion(original, codigo);
