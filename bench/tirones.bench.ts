@@ -112,6 +112,8 @@ try {
     const confirmar = await pagina.$("#confirmar:not([hidden]) .oro");
     if (confirmar) await confirmar.click();
   }, 1500);
+  // the countdown of the new board runs out first
+  await pagina.waitForFunction(() => !(window as any).banco.partida().previa, null, { timeout: 20_000 });
   await pagina.click("#elegir");
   await pagina.waitForTimeout(500);
   await medir("opciones abiertas", async () => {}, 2000);

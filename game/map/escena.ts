@@ -286,6 +286,11 @@ export class Escena {
     }
   }
 
+  /** A temple build is running on its own clock. */
+  get construyendo(): boolean {
+    return this.piezas !== this.objetivo;
+  }
+
   // The temple builds toward the pieces of the conquered altars; an altar
   // conquered mid-build waits for the running build to end.
   private dibujarTemplo(partida: Partida, t: number, pulso: number): void {
