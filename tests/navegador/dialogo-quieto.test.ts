@@ -7,7 +7,7 @@ import { abrirJuegoConModulos, type JuegoConModulos } from "./juego-con-modulos"
 let juego: JuegoConModulos;
 
 beforeAll(async () => {
-  juego = await abrirJuegoConModulos({ bypassCSP: true }, async (p) => {
+  juego = await abrirJuegoConModulos({}, async (p) => {
     await p.addInitScript(() => localStorage.setItem("quelmar.bosque.1", JSON.stringify({ vistaHasta: 0 })));
   });
 });
