@@ -18,3 +18,4 @@ export { efectos, usarPartida } from "./efectos";
 export { sonidos } from "./sonidos";
 export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
 export { murosDelPlano } from "./planoMuros";
+export { prepararPlano } from "./plano";
