@@ -1,13 +1,240 @@
-// Zeus's controls and powers as the document shows them. Until they exist:
-// no Zeus, no drag, nothing drawn.
+// Zeus's controls and the effects of his powers on every client: the throne
+// bar, the target list, the two power buttons, the organiser's role chooser.
+// The powers only ask; the room decides and reports. Picking on the map and
+// dragging shields are not offered yet: the map press and the drawing stay idle.
 import type { Pixel } from "../maze";
+import type { efectos as Efectos, sonidos as Sonidos } from "../map";
+import type { grupo as Grupo } from "../rooms";
+import { tiemposZeus } from "../rules";
+import { aviso } from "./aviso";
+import { dialogoAbierto, elemento, ponerTexto } from "./elementos";
+import { hayPartida, partida } from "./estado";
+import { botones, candidatos, elegir, estadoHeroe, estadoZeus, type Visto } from "./zeus/mandos";
+
+type SalaVista = NonNullable<ReturnType<typeof Grupo.sala>>;
+type JugadorVisto = SalaVista["jugadores"][number];
+
+/** What Zeus's controls use of the room, the sounds and the map effects, handed over at start-up. */
+export interface ServiciosZeus {
+  grupo: typeof Grupo;
+  sonidos: typeof Sonidos;
+  efectos: typeof Efectos;
+}
+let servicios: ServiciosZeus | null = null;
+
+let elegido: number | null = null;
+let ronda: string | null = null;
+let listaObjetivos = "";
+let listaRoles = "";
+
+function g(): typeof Grupo {
+  return servicios!.grupo;
+}
+
+function cazaActual(): { fase?: unknown; ganada?: unknown; espadas?: unknown } | null {
+  return hayPartida() ? (partida().caza as { fase?: unknown; ganada?: unknown; espadas?: unknown } | null) : null;
+}
+
+function ganada(): boolean {
+  return cazaActual()?.ganada === true;
+}
+
+/** Zeus may act: not in his countdown, in step, no encounter, not won. */
+function vivo(): boolean {
+  const c = cazaActual();
+  if (!g().soyZeus() || g().detenido() || ganada()) return false;
+  if (c && c.fase !== "laberinto") return false;
+  return hayPartida() && !elemento("juego").classList.contains("enCuenta");
+}
+
+function objetivo(s: SalaVista | null): JugadorVisto | null {
+  if (!s || !elegido) return null;
+  return candidatos(s.jugadores, s.zeus).find((j) => j.marca === elegido) ?? null;
+}
+
+function rolesFijos(): boolean {
+  const c = cazaActual() as { fase?: unknown; iniciada?: unknown; rolesFijos?: unknown } | null;
+  return c?.iniciada === true || c?.rolesFijos === true || ganada() || (c !== null && c.fase !== "laberinto");
+}
+
+/** Rebuilds a select's options only when they changed. */
+function opciones(select: HTMLSelectElement, entradas: [string, string][], clave: string, anterior: string): string {
+  if (clave === anterior) return anterior;
+  select.replaceChildren(
+    ...entradas.map(([valor, texto]) => {
+      const o = document.createElement("option");
+      o.value = valor;
+      o.textContent = texto;
+      return o;
+    }),
+  );
+  return clave;
+}
+
+function actualizarRoles(s: SalaVista): void {
+  const select = elemento<HTMLSelectElement>("rolZeus");
+  const gente = s.jugadores.filter((j) => j.conectado || j.id === s.zeus);
+  const entradas: [string, string][] = [["", "Sin Zeus"], ...gente.map((j): [string, string] => [String(j.marca), j.nombre + (j.id === s.yo ? " (vos)" : "")])];
+  listaRoles = opciones(select, entradas, JSON.stringify(entradas), listaRoles);
+  const zeus = s.jugadores.find((j) => j.id === s.zeus);
+  select.value = zeus ? String(zeus.marca) : "";
+  const fijos = rolesFijos();
+  select.disabled = fijos || g().detenido();
+  const porHeroe = typeof (cazaActual() as { reservas?: unknown } | null)?.reservas === "object";
+  const nota = porHeroe
+    ? "Cada héroe tiene sus propios escudos. Si cae, puede seguir mirando."
+    : "Comparten los escudos, los altares y lo explorado. Cada héroe tiene su linterna y tres Flash.";
+  const organiza = s.dueno === s.yo ? (fijos ? " Podés elegir a Zeus al reiniciar." : " Elegí a Zeus antes del primer paso o poder.") : "";
+  ponerTexto(elemento("infoEquipo"), nota + organiza);
+}
+
+function actualizarObjetivos(s: SalaVista): void {
+  const heroes = candidatos(s.jugadores, s.zeus);
+  elegido = elegir(elegido, heroes);
+  const select = elemento<HTMLSelectElement>("objetivoZeus");
+  const entradas: [string, string][] = heroes.map((j) => [String(j.marca), g().escudos(j.id) + " · " + j.nombre]);
+  if (elegido === 0) entradas.unshift(["0", heroes.length === 0 ? "Sin héroes" : "Elegí un héroe"]);
+  listaObjetivos = opciones(select, entradas, JSON.stringify(entradas), listaObjetivos);
+  select.value = String(elegido);
+  select.disabled = heroes.length === 0;
+  select.title = "Escudos y nombre del héroe";
+}
+
+function actualizar(s: SalaVista | null): void {
+  const clave = s ? s.codigo + ":" + s.turno : null;
+  if (clave !== ronda) {
+    ronda = clave;
+    elegido = null;
+  }
+  const juego = elemento("juego");
+  const zeus = s !== null && s.zeus === s.yo;
+  const yo = s ? s.jugadores.find((j) => j.id === s.yo) : undefined;
+  juego.classList.toggle("esZeus", zeus);
+  juego.classList.toggle("caido", yo?.muerto === true);
+  elemento("trono").hidden = !zeus;
+  elemento("puestoZeus").hidden = !(s !== null && s.dueno === s.yo);
+  elemento("estadoDivino").hidden = true;
+  if (!s) {
+    juego.classList.remove("helado");
+    elemento<HTMLInputElement>("crearZeus").checked = false;
+    deidad.posiciones.length = 0;
+    return;
+  }
+  actualizarRoles(s);
+  if (zeus) actualizarObjetivos(s);
+  refrescar(performance.now());
+}
+
+function refrescar(ahora: number): void {
+  const s = g().sala();
+  const linea = elemento("estadoDivino");
+  if (!s) return;
+  let texto: string;
+  const yo = s.jugadores.find((j) => j.id === s.yo) ?? null;
+  if (s.zeus === s.yo) {
+    const p = objetivo(s);
+    const b = botones(p, p ? g().escudos(p.id) : 0, vivo(), s.proximo, ahora);
+    const hielo = elemento<HTMLButtonElement>("hielo");
+    const rayo = elemento<HTMLButtonElement>("descargaZeus");
+    hielo.disabled = b.hielo.deshabilitado;
+    if (hielo.textContent !== b.hielo.texto) ponerTexto(hielo, b.hielo.texto);
+    rayo.disabled = b.rayo.deshabilitado;
+    if (rayo.textContent !== b.rayo.texto) ponerTexto(rayo, b.rayo.texto);
+    rayo.classList.toggle("mortal", p !== null && b.rayo.mortal);
+    const suelo = Array.isArray(cazaActual()?.espadas) && (cazaActual()!.espadas as unknown[]).length > 0;
+    texto = estadoZeus(p, candidatos(s.jugadores, s.zeus).length > 0, suelo, false, ganada(), ahora);
+  } else {
+    texto = estadoHeroe(yo, ahora);
+  }
+  elemento("juego").classList.toggle("helado", yo !== null && !yo.muerto && ahora < yo.hasta);
+  const oculto = texto === "" || (cazaActual() !== null && cazaActual()!.fase !== "laberinto" && cazaActual()!.fase !== "ganada");
+  if (linea.textContent !== texto) ponerTexto(linea, texto);
+  linea.hidden = oculto;
+}
+
+function usar(accion: "congelar" | "liberar" | "rayo"): void {
+  const s = g().sala();
+  const p = objetivo(s);
+  if (!s || !p || !vivo() || dialogoAbierto()) return;
+  g().enviar({ tipo: "poder", accion, id: p.id, marca: p.marca, turno: s.turno, escudos: g().escudos(p.id) });
+}
+
+function elegirZeus(): void {
+  const s = g().sala();
+  if (!s || g().detenido()) return;
+  const valor = elemento<HTMLSelectElement>("rolZeus").value;
+  const nuevo = s.jugadores.find((j) => String(j.marca) === valor) ?? null;
+  g().enviar({ tipo: "rol", turno: s.turno, anterior: s.zeus, id: nuevo?.id ?? null, marca: nuevo?.marca ?? null });
+}
+
+function numero(v: unknown, omision: number): number {
+  return typeof v === "number" && Number.isFinite(v) ? v : omision;
+}
+
+/** Applies a room effect before the hunt record is replaced. */
+function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): void {
+  const tipo = efecto.tipo;
+  if (tipo === "mover") {
+    if (s.zeus === s.yo) aviso("Escudo reubicado.", 950);
+    return;
+  }
+  const p = s.jugadores.find((j) => j.id === efecto.id);
+  if (!p) return;
+  const ahora = performance.now();
+  const muerte = efecto.muerte === true;
+  const local = p.id === s.yo;
+  if (tipo === "congelar" || tipo === "liberar" || muerte) {
+    p.hasta = ahora + numero(efecto.hielo, 0);
+    p.pos = numero(efecto.pos, p.pos);
+    p.desde = null;
+    if (muerte) p.muerto = true;
+  }
+  if (tipo === "congelar") {
+    p.otroHasta = ahora + tiemposZeus.recargaHielo;
+    servicios!.sonidos.emitir("cerrar");
+    if (!local) aviso(p.nombre + " se congeló.", 1350);
+  } else if (tipo === "liberar") {
+    servicios!.sonidos.emitir("abrir");
+    aviso(local ? "Ya podés moverte." : p.nombre + " se descongeló.", 1300);
+  } else if (tipo === "rayo") {
+    s.proximo = ahora + tiemposZeus.recargaRayo;
+    if (muerte) servicios!.sonidos.emitir("choque");
+  }
+  if (tipo === "rayo" || muerte) servicios!.efectos.lanzar(String(tipo), numero(efecto.pos, p.pos), muerte);
+  if (muerte && cazaActual()?.fase === "laberinto") {
+    const causa = tipo === "rayo" ? "Un rayo de Zeus" : "El Minotauro";
+    aviso(local ? causa + " te alcanzó." : causa + " alcanzó a " + p.nombre + ".", 2350);
+  }
+}
+
+function iniciar(dados?: ServiciosZeus): void {
+  if (!dados) return;
+  servicios = dados;
+  elemento("hielo").addEventListener("click", () => {
+    const s = g().sala();
+    const p = objetivo(s);
+    if (p) usar(performance.now() < p.hasta ? "liberar" : "congelar");
+  });
+  elemento("descargaZeus").addEventListener("click", () => usar("rayo"));
+  elemento<HTMLSelectElement>("objetivoZeus").addEventListener("change", (e) => {
+    elegido = Number((e.target as HTMLSelectElement).value) || 0;
+    refrescar(performance.now());
+  });
+  elemento<HTMLSelectElement>("rolZeus").addEventListener("change", elegirZeus);
+}
 
 export const deidad = {
   posiciones: [] as { x: number; y: number; rotulo?: { x: number; y: number; ancho: number; alto: number } }[],
-  iniciar: (): void => {},
-  actualizar: (_sala: unknown): void => {},
-  refrescar: (_ahora: number): void => {},
-  evento: (_sala: unknown, _efecto: unknown, _caza: unknown): void => {},
+  iniciar,
+  actualizar: (sala: unknown): void => {
+    if (servicios) actualizar(sala as SalaVista | null);
+  },
+  refrescar: (ahora: number): void => {
+    if (servicios) refrescar(ahora);
+  },
+  evento: (sala: unknown, efecto: unknown, caza: unknown): void => {
+    if (servicios && sala && typeof efecto === "object" && efecto !== null) evento(sala as SalaVista, efecto as Record<string, unknown>, caza);
+  },
   tomar: (_e: PointerEvent | MouseEvent): void => {},
   marcar: (_g: CanvasRenderingContext2D, _jugador: unknown, _pos: Pixel, _s: number): void => {},
   dibujar: (_g: CanvasRenderingContext2D, _s: number): void => {},
@@ -15,3 +242,5 @@ export const deidad = {
   moviendo: (_id: number): boolean => false,
   arrastrando: (): boolean => false,
 };
+
+export type { Visto };
