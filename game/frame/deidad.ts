@@ -1,7 +1,7 @@
 // Zeus's controls and the effects of his powers on every client: the throne
 // bar, the target list, the two power buttons, the organiser's role chooser.
-// The powers only ask; the room decides and reports. Picking on the map and
-// dragging shields are not offered yet: the map press and the drawing stay idle.
+// The powers only ask; the room decides and reports.
+// Dragging shields is not offered yet: a press on the map only picks a hero.
 import type { Pixel } from "../maze";
 import type { efectos as Efectos, sonidos as Sonidos } from "../map";
 import type { grupo as Grupo } from "../rooms";
@@ -9,7 +9,7 @@ import { tiemposZeus } from "../rules";
 import { aviso } from "./aviso";
 import { dialogoAbierto, elemento, ponerTexto } from "./elementos";
 import { hayPartida, partida } from "./estado";
-import { botones, candidatos, elegir, estadoHeroe, estadoZeus, type Visto } from "./zeus/mandos";
+import { botones, candidatos, elegidoEnMapa, elegir, estadoHeroe, estadoZeus, type Dibujado, type Visto } from "./zeus/mandos";
 
 type SalaVista = NonNullable<ReturnType<typeof Grupo.sala>>;
 type JugadorVisto = SalaVista["jugadores"][number];
@@ -207,6 +207,64 @@ function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): 
   }
 }
 
+/** Zeus's press on the map: a hero's name label, else the nearest figure, becomes the target. */
+function tomar(e: PointerEvent | MouseEvent): void {
+  const s = g().sala();
+  if (!s || !vivo() || dialogoAbierto() || e.button !== 0) return;
+  const mapa = elemento("mapa").getBoundingClientRect();
+  if (mapa.width <= 0 || mapa.height <= 0) return;
+  const q = { x: ((e.clientX - mapa.left) * 1672) / mapa.width, y: ((e.clientY - mapa.top) * 941) / mapa.height };
+  const escala = Math.max(partida().tablero.s, mapa.width < 760 ? 0.58 : 0.44);
+  const marca = elegidoEnMapa(q, deidad.posiciones, escala);
+  if (marca === null) return;
+  elegido = marca;
+  actualizar(s);
+}
+
+/** The target's ring and the frozen look, at a hero's drawn position. */
+function marcar(lienzo: CanvasRenderingContext2D, jugador: JugadorVisto, pos: Pixel, escala: number): void {
+  const s = g().sala();
+  if (!s || jugador.muerto) return;
+  const apuntado = s.zeus === s.yo && elegido !== null && jugador.marca === elegido;
+  const helado = performance.now() < jugador.hasta;
+  if (!apuntado && !helado) return;
+  lienzo.save();
+  lienzo.translate(pos.x, pos.y);
+  lienzo.scale(escala, escala);
+  if (helado) {
+    const brillo = lienzo.createRadialGradient(0, -23, 0, 0, -23, 60);
+    brillo.addColorStop(0, "rgba(60, 203, 255, 0.45)");
+    brillo.addColorStop(1, "rgba(60, 203, 255, 0)");
+    lienzo.fillStyle = brillo;
+    lienzo.fillRect(-60, -83, 120, 120);
+    for (const lado of [1, -1]) {
+      lienzo.beginPath();
+      const puntas = [[0, 7], [25, -1], [30, -40], [19, -31], [14, -55], [6, -30]] as const;
+      puntas.forEach(([x, y], k) => (k === 0 ? lienzo.moveTo(x * lado, y) : lienzo.lineTo(x * lado, y)));
+      lienzo.closePath();
+      lienzo.fillStyle = "#63dbff50";
+      lienzo.fill();
+      lienzo.strokeStyle = "#b4f8ff";
+      lienzo.lineWidth = 1.7;
+      lienzo.stroke();
+    }
+  }
+  if (apuntado) {
+    lienzo.beginPath();
+    lienzo.ellipse(0, 0, 31, 12, 0, 0, Math.PI * 2);
+    lienzo.strokeStyle = "#ffe49a";
+    lienzo.lineWidth = 3;
+    lienzo.stroke();
+    lienzo.fillStyle = "#fff4af";
+    for (const x of [-31, 31]) {
+      lienzo.beginPath();
+      lienzo.arc(x, 0, 6, 0, Math.PI * 2);
+      lienzo.fill();
+    }
+  }
+  lienzo.restore();
+}
+
 function iniciar(dados?: ServiciosZeus): void {
   if (!dados) return;
   servicios = dados;
@@ -224,7 +282,7 @@ function iniciar(dados?: ServiciosZeus): void {
 }
 
 export const deidad = {
-  posiciones: [] as { x: number; y: number; rotulo?: { x: number; y: number; ancho: number; alto: number } }[],
+  posiciones: [] as Dibujado[],
   iniciar,
   actualizar: (sala: unknown): void => {
     if (servicios) actualizar(sala as SalaVista | null);
@@ -235,8 +293,12 @@ export const deidad = {
   evento: (sala: unknown, efecto: unknown, caza: unknown): void => {
     if (servicios && sala && typeof efecto === "object" && efecto !== null) evento(sala as SalaVista, efecto as Record<string, unknown>, caza);
   },
-  tomar: (_e: PointerEvent | MouseEvent): void => {},
-  marcar: (_g: CanvasRenderingContext2D, _jugador: unknown, _pos: Pixel, _s: number): void => {},
+  tomar: (e: PointerEvent | MouseEvent): void => {
+    if (servicios) tomar(e);
+  },
+  marcar: (lienzo: CanvasRenderingContext2D, jugador: unknown, pos: Pixel, s: number): void => {
+    if (servicios && jugador) marcar(lienzo, jugador as JugadorVisto, pos, s);
+  },
   dibujar: (_g: CanvasRenderingContext2D, _s: number): void => {},
   cancelar: (): void => {},
   moviendo: (_id: number): boolean => false,

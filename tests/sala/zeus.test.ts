@@ -126,6 +126,13 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
   expect(await texto(ana.pagina, "descargaZeus")).toBe("Rayo");
   expect(await texto(ana.pagina, "estadoDivino")).toBe("Elegí otro héroe");
 
+  // Zeus aims again by hand; Cora frozen shows her ice on his map
+  await ana.pagina.selectOption("#objetivoZeus", { label: "0 · Cora" });
+  await esperar(ana.pagina, "hielo", (t) => t === "Congelar");
+  await ana.pagina.click("#hielo");
+  await esperar(cora.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
+  await ana.pagina.screenshot({ path: "build/zeus-marcas.png" });
+
   // once the hunt has begun the roles are fixed
   expect(await ana.pagina.evaluate(() => (document.getElementById("rolZeus") as HTMLSelectElement).disabled)).toBe(true);
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { botones, candidatos, elegir, estadoHeroe, estadoZeus, textoRayo, type Visto } from "./mandos";
+import { botones, candidatos, elegidoEnMapa, elegir, estadoHeroe, estadoZeus, textoRayo, type Visto } from "./mandos";
 
 const ahora = 100_000;
 const heroe = (id: number, cambios: Partial<Visto> = {}): Visto => ({
@@ -83,5 +83,28 @@ describe("línea de estado", () => {
     ["congelado", heroe(1, { hasta: ahora + 2500 }), "Zeus te congeló · 3 s"],
   ] as const)("héroe: %s", (_, j, texto) => {
     expect(estadoHeroe(j, ahora)).toBe(texto);
+  });
+});
+
+describe("elegir en el mapa", () => {
+  const s = 1;
+  const dibujados = [
+    { x: 100, y: 200, marca: 11, rotulo: { x: 100, y: 150, ancho: 40, alto: 16 } },
+    { x: 130, y: 200, marca: 12 },
+  ];
+  it.each([
+    ["sobre el rótulo", { x: 119, y: 158 }, 11],
+    ["al borde del rótulo ensanchado", { x: 121, y: 150 }, 11],
+    ["sobre la figura más cercana", { x: 126, y: 178 }, 12],
+    ["entre dos figuras, la más cercana", { x: 112, y: 178 }, 11],
+    ["lejos de todos", { x: 300, y: 300 }, null],
+    ["justo fuera del alcance", { x: 130, y: 178 + 42.5 }, null],
+  ] as const)("%s", (_, q, esperado) => {
+    expect(elegidoEnMapa(q, dibujados, s)).toBe(esperado);
+  });
+
+  it("el rótulo gana aunque otra figura esté más cerca", () => {
+    const encima = [{ x: 100, y: 300, marca: 11, rotulo: { x: 130, y: 178, ancho: 30, alto: 14 } }, { x: 130, y: 200, marca: 12 }];
+    expect(elegidoEnMapa({ x: 130, y: 178 }, encima, s)).toBe(11);
   });
 });

@@ -97,3 +97,33 @@ export function estadoHeroe(j: Visto | null, ahora: number): string {
   if (ahora < j.hasta) return "Zeus te congeló · " + segundos(j.hasta - ahora) + " s";
   return "";
 }
+
+/** A hero as drawn this frame: his map position and, when drawn, his name label's box (centre and size). */
+export interface Dibujado {
+  x: number;
+  y: number;
+  marca?: number;
+  rotulo?: { x: number; y: number; ancho: number; alto: number };
+}
+
+/**
+ * The hero a press at map point q picks, or null. Drawn text wins over
+ * figures: first a name label (its box widened by 1), then the nearest figure
+ * whose point (22 × s above his feet) lies within 42 × s.
+ */
+export function elegidoEnMapa(q: { x: number; y: number }, dibujados: readonly Dibujado[], s: number): number | null {
+  for (const d of dibujados) {
+    const r = d.rotulo;
+    if (d.marca !== undefined && r && Math.abs(q.x - r.x) <= r.ancho / 2 + 1 && Math.abs(q.y - r.y) <= r.alto / 2 + 1) return d.marca;
+  }
+  let mejor: number | null = null;
+  let cerca = 42 * s;
+  for (const d of dibujados) {
+    const distancia = Math.hypot(q.x - d.x, q.y - (d.y - 22 * s));
+    if (d.marca !== undefined && distancia <= cerca) {
+      cerca = distancia;
+      mejor = d.marca;
+    }
+  }
+  return mejor;
+}
