@@ -1,15 +1,14 @@
 // Zeus's controls and the effects of his powers on every client: the throne
 // bar, the target list, the two power buttons, the organiser's role chooser.
 // The powers only ask; the room decides and reports.
-// Dragging shields is not offered yet: a press on the map only picks a hero.
 import type { Pixel } from "../maze";
-import type { efectos as Efectos, sonidos as Sonidos } from "../map";
+import type { DibujosDeCaza, efectos as Efectos, sonidos as Sonidos } from "../map";
 import type { grupo as Grupo } from "../rooms";
-import { tiemposZeus } from "../rules";
+import { Caceria, tiemposZeus, type Caza } from "../rules";
 import { aviso } from "./aviso";
 import { dialogoAbierto, elemento, ponerTexto } from "./elementos";
 import { hayPartida, partida } from "./estado";
-import { botones, candidatos, elegidoEnMapa, elegir, estadoHeroe, estadoZeus, type Dibujado, type Visto } from "./zeus/mandos";
+import { botones, candidatos, elegidoEnMapa, elegir, rotuloEn, estadoHeroe, estadoZeus, type Dibujado, type Visto } from "./zeus/mandos";
 
 type SalaVista = NonNullable<ReturnType<typeof Grupo.sala>>;
 type JugadorVisto = SalaVista["jugadores"][number];
@@ -19,6 +18,7 @@ export interface ServiciosZeus {
   grupo: typeof Grupo;
   sonidos: typeof Sonidos;
   efectos: typeof Efectos;
+  dibujos: DibujosDeCaza;
 }
 let servicios: ServiciosZeus | null = null;
 
@@ -26,6 +26,15 @@ let elegido: number | null = null;
 let ronda: string | null = null;
 let listaObjetivos = "";
 let listaRoles = "";
+
+/** A shield being dragged: its point, the pointer, where it is on the map, the round it began in. */
+interface Arrastre {
+  id: number;
+  puntero: number;
+  q: { x: number; y: number };
+  turno: number;
+}
+let arrastre: Arrastre | null = null;
 
 function g(): typeof Grupo {
   return servicios!.grupo;
@@ -105,7 +114,10 @@ function actualizar(s: SalaVista | null): void {
   if (clave !== ronda) {
     ronda = clave;
     elegido = null;
+    cancelar();
   }
+  const suelo = cazaActual()?.espadas;
+  if (arrastre && !(Array.isArray(suelo) && suelo.includes(arrastre.id))) cancelar();
   const juego = elemento("juego");
   const zeus = s !== null && s.zeus === s.yo;
   const yo = s ? s.jugadores.find((j) => j.id === s.yo) : undefined;
@@ -142,7 +154,7 @@ function refrescar(ahora: number): void {
     if (rayo.textContent !== b.rayo.texto) ponerTexto(rayo, b.rayo.texto);
     rayo.classList.toggle("mortal", p !== null && b.rayo.mortal);
     const suelo = Array.isArray(cazaActual()?.espadas) && (cazaActual()!.espadas as unknown[]).length > 0;
-    texto = estadoZeus(p, candidatos(s.jugadores, s.zeus).length > 0, suelo, false, ganada(), ahora);
+    texto = estadoZeus(p, candidatos(s.jugadores, s.zeus).length > 0, suelo, arrastre !== null, ganada(), ahora);
   } else {
     texto = estadoHeroe(yo, ahora);
   }
@@ -207,18 +219,133 @@ function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): 
   }
 }
 
-/** Zeus's press on the map: a hero's name label, else the nearest figure, becomes the target. */
+function enMapa(e: { clientX: number; clientY: number }): { x: number; y: number } | null {
+  const mapa = elemento("mapa").getBoundingClientRect();
+  if (mapa.width <= 0 || mapa.height <= 0) return null;
+  return { x: ((e.clientX - mapa.left) * 1672) / mapa.width, y: ((e.clientY - mapa.top) * 941) / mapa.height };
+}
+
+function escalaDibujo(): number {
+  return Math.max(partida().tablero.s, elemento("mapa").getBoundingClientRect().width < 760 ? 0.58 : 0.44);
+}
+
+/** The shield on the floor under map point q, or null. */
+function escudoEn(q: { x: number; y: number }, escala: number): number | null {
+  const p = partida();
+  const suelo = cazaActual()?.espadas;
+  if (!Array.isArray(suelo)) return null;
+  for (const id of suelo as number[]) {
+    const lugar = p.puntos.get(id);
+    if (!lugar) continue;
+    const cerca = Math.hypot(q.x - lugar.x, q.y - lugar.y) <= 19 * escala;
+    const icono = p.visible(id) && Math.hypot(q.x - lugar.x, q.y - (lugar.y - 18 * escala)) <= 22 * escala;
+    if (cerca || icono) return id;
+  }
+  return null;
+}
+
+/** Where the dragged shield would land: the nearest floor point within reach, if the rules take it. */
+function destino(q: { x: number; y: number }): { id: number; libre: boolean } | null {
+  const p = partida();
+  const alcance = 27 * p.tablero.s;
+  let mejor: number | null = null;
+  let cerca = alcance;
+  for (const [id, lugar] of p.puntos) {
+    const d = Math.hypot(q.x - lugar.x, q.y - lugar.y);
+    if (d <= cerca) {
+      cerca = d;
+      mejor = id;
+    }
+  }
+  if (mejor === null) return null;
+  const s = g().sala();
+  const ocupados = (s?.jugadores ?? []).filter((j) => j.id !== s?.zeus && !j.muerto).map((j) => j.pos);
+  const c = p.caza as Caza | null;
+  const libre = c !== null && mejor !== arrastre?.id && Caceria.puntoLibre(c, p.tablero, p.plano, mejor, ocupados);
+  return { id: mejor, libre };
+}
+
+function cancelar(): void {
+  if (!arrastre) return;
+  const mapa = document.getElementById("mapa");
+  if (mapa?.hasPointerCapture?.(arrastre.puntero)) mapa.releasePointerCapture(arrastre.puntero);
+  mapa?.classList.remove("arrastrando");
+  arrastre = null;
+}
+
+function soltar(e: PointerEvent): void {
+  if (!arrastre || e.pointerId !== arrastre.puntero) return;
+  const q = enMapa(e) ?? arrastre.q;
+  const hecho = arrastre;
+  const lugar = destino(q);
+  cancelar();
+  const s = g().sala();
+  if (!s || !vivo() || s.turno !== hecho.turno || dialogoAbierto()) return;
+  if (!lugar || !lugar.libre) {
+    aviso("Elegí un camino libre, lejos de los muros y altares.", 1450);
+    return;
+  }
+  g().enviar({ tipo: "poder", accion: "mover", de: hecho.id, a: lugar.id, turno: hecho.turno });
+}
+
+/**
+ * Zeus's press on the map, drawn text first: a hero's name label picks him,
+ * a shield on the floor starts a drag, else the nearest figure is picked.
+ */
 function tomar(e: PointerEvent | MouseEvent): void {
   const s = g().sala();
-  if (!s || !vivo() || dialogoAbierto() || e.button !== 0) return;
-  const mapa = elemento("mapa").getBoundingClientRect();
-  if (mapa.width <= 0 || mapa.height <= 0) return;
-  const q = { x: ((e.clientX - mapa.left) * 1672) / mapa.width, y: ((e.clientY - mapa.top) * 941) / mapa.height };
-  const escala = Math.max(partida().tablero.s, mapa.width < 760 ? 0.58 : 0.44);
-  const marca = elegidoEnMapa(q, deidad.posiciones, escala);
+  if (!s || !vivo() || dialogoAbierto() || e.button !== 0 || arrastre) return;
+  const q = enMapa(e);
+  if (!q) return;
+  const escala = escalaDibujo();
+  const porRotulo = rotuloEn(q, deidad.posiciones);
+  const escudo = porRotulo === null ? escudoEn(q, escala) : null;
+  if (escudo !== null) {
+    const puntero = "pointerId" in e ? e.pointerId : 1;
+    arrastre = { id: escudo, puntero, q, turno: s.turno };
+    const mapa = elemento("mapa");
+    try {
+      mapa.setPointerCapture(puntero);
+    } catch {
+      // a mouse event without a live pointer: the drag still follows the moves
+    }
+    mapa.classList.add("arrastrando");
+    refrescar(performance.now());
+    return;
+  }
+  const marca = porRotulo ?? elegidoEnMapa(q, deidad.posiciones, escala);
   if (marca === null) return;
   elegido = marca;
   actualizar(s);
+}
+
+/** The dragged shield at the pointer, green over a free point and red elsewhere. */
+function dibujar(lienzo: CanvasRenderingContext2D, escala: number): void {
+  if (!arrastre) return;
+  const lugar = destino(arrastre.q);
+  const bien = lugar?.libre === true;
+  if (bien) {
+    const punto = partida().puntos.get(lugar.id)!;
+    lienzo.save();
+    lienzo.beginPath();
+    lienzo.ellipse(punto.x, punto.y, 23 * escala, 17 * escala, 0, 0, Math.PI * 2);
+    lienzo.strokeStyle = "#88ffc0";
+    lienzo.lineWidth = 3 * escala;
+    lienzo.stroke();
+    lienzo.restore();
+  }
+  const { x, y } = arrastre.q;
+  lienzo.save();
+  const color = bien ? "66, 251, 173" : "255, 94, 81";
+  const brillo = lienzo.createRadialGradient(x, y - 12 * escala, 0, x, y - 12 * escala, 55);
+  brillo.addColorStop(0, `rgba(${color}, 0.55)`);
+  brillo.addColorStop(1, `rgba(${color}, 0)`);
+  lienzo.fillStyle = brillo;
+  lienzo.fillRect(x - 55, y - 12 * escala - 55, 110, 110);
+  lienzo.translate(x, y - 12 * escala);
+  lienzo.scale(escala * 1.18, escala * 1.18);
+  servicios!.dibujos.escudo(lienzo, false);
+  lienzo.restore();
 }
 
 /** The target's ring and the frozen look, at a hero's drawn position. */
@@ -279,6 +406,16 @@ function iniciar(dados?: ServiciosZeus): void {
     refrescar(performance.now());
   });
   elemento<HTMLSelectElement>("rolZeus").addEventListener("change", elegirZeus);
+  const mapa = elemento("mapa");
+  mapa.addEventListener("pointermove", (e) => {
+    if (arrastre && e.pointerId === arrastre.puntero) arrastre.q = enMapa(e) ?? arrastre.q;
+  });
+  mapa.addEventListener("pointerup", soltar);
+  mapa.addEventListener("pointercancel", cancelar);
+  mapa.addEventListener("lostpointercapture", (e) => {
+    if (arrastre && e.pointerId === arrastre.puntero) cancelar();
+  });
+  window.addEventListener("blur", cancelar);
 }
 
 export const deidad = {
@@ -299,10 +436,12 @@ export const deidad = {
   marcar: (lienzo: CanvasRenderingContext2D, jugador: unknown, pos: Pixel, s: number): void => {
     if (servicios && jugador) marcar(lienzo, jugador as JugadorVisto, pos, s);
   },
-  dibujar: (_g: CanvasRenderingContext2D, _s: number): void => {},
-  cancelar: (): void => {},
-  moviendo: (_id: number): boolean => false,
-  arrastrando: (): boolean => false,
+  dibujar: (lienzo: CanvasRenderingContext2D, s: number): void => {
+    if (servicios) dibujar(lienzo, s);
+  },
+  cancelar,
+  moviendo: (id: number): boolean => arrastre !== null && arrastre.id === id,
+  arrastrando: (): boolean => arrastre !== null,
 };
 
 export type { Visto };

@@ -2,6 +2,8 @@
 // three browser pages. The powers go through the room; every page shows what it reports.
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
+import { Partida } from "../../game/maze";
+import { Caceria, type Caza } from "../../game/rules";
 import { esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
 
 let servidor: Servidor;
@@ -64,6 +66,13 @@ const opcionesDe = (p: Page, id: string) => p.evaluate((i) => [...(document.getE
 
 test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los demás lo ven", async () => {
   const ana = await jugador("Ana");
+  // the hunt records Ana's page receives, to find the shield on the map
+  const recibidos: Record<string, unknown>[] = [];
+  ana.pagina.on("websocket", (ws) =>
+    ws.on("framereceived", (f) => {
+      if (typeof f.payload === "string") recibidos.push(JSON.parse(f.payload) as Record<string, unknown>);
+    }),
+  );
   await ana.pagina.click("#grupo");
   await ana.pagina.check("#crearZeus");
   await ana.pagina.click("#crearSala");
@@ -132,6 +141,37 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
   await ana.pagina.click("#hielo");
   await esperar(cora.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
   await ana.pagina.screenshot({ path: "build/zeus-marcas.png" });
+
+  // a shield dragged onto an altar is refused here; onto a free corridor the room moves it
+  const caza = () => {
+    const m = recibidos.filter((r) => r.tipo === "caza" || r.tipo === "inicio").at(-1)!;
+    return (m.tipo === "caza" ? m.caza : (m.partida as Record<string, unknown>).caza) as Caza;
+  };
+  const clasico = new Partida({ opciones: { minotauros: 0, altares: 4, espadas: 1 } });
+  const escudo = caza().espadas[0]!;
+  const libre = [...clasico.puntos.keys()].find((id) => id !== escudo && Caceria.puntoLibre(caza(), clasico.tablero, clasico.plano, id, [468, 469, 470, 471]) && Math.abs(id - 468) > 40)!;
+  const caja = (await ana.pagina.locator("#mapa").boundingBox())!;
+  const enPagina = (id: number) => {
+    const l = clasico.puntos.get(id)!;
+    return { x: caja.x + (l.x * caja.width) / 1672, y: caja.y + (l.y * caja.height) / 941 };
+  };
+  const arrastrar = async (de: number, a: number, foto?: string) => {
+    const p = enPagina(de);
+    const q = enPagina(a);
+    await ana.pagina.mouse.move(p.x, p.y);
+    await ana.pagina.mouse.down();
+    await ana.pagina.mouse.move((p.x + q.x) / 2, (p.y + q.y) / 2, { steps: 4 });
+    await ana.pagina.mouse.move(q.x, q.y, { steps: 4 });
+    await esperar(ana.pagina, "estadoDivino", (t) => t === "Soltá el escudo en un camino libre");
+    if (foto) await ana.pagina.screenshot({ path: foto });
+    await ana.pagina.mouse.up();
+  };
+  await arrastrar(escudo, clasico.tablero.altares[1]!);
+  await esperar(ana.pagina, "aviso", (t) => t === "Elegí un camino libre, lejos de los muros y altares.");
+  expect(caza().espadas).toEqual([escudo]);
+  await arrastrar(escudo, libre, "build/zeus-arrastre.png");
+  await esperar(ana.pagina, "aviso", (t) => t === "Escudo reubicado.");
+  expect(caza().espadas).toEqual([libre]);
 
   // once the hunt has begun the roles are fixed
   expect(await ana.pagina.evaluate(() => (document.getElementById("rolZeus") as HTMLSelectElement).disabled)).toBe(true);

@@ -112,10 +112,8 @@ export interface Dibujado {
  * whose point (22 × s above his feet) lies within 42 × s.
  */
 export function elegidoEnMapa(q: { x: number; y: number }, dibujados: readonly Dibujado[], s: number): number | null {
-  for (const d of dibujados) {
-    const r = d.rotulo;
-    if (d.marca !== undefined && r && Math.abs(q.x - r.x) <= r.ancho / 2 + 1 && Math.abs(q.y - r.y) <= r.alto / 2 + 1) return d.marca;
-  }
+  const porRotulo = rotuloEn(q, dibujados);
+  if (porRotulo !== null) return porRotulo;
   let mejor: number | null = null;
   let cerca = 42 * s;
   for (const d of dibujados) {
@@ -126,4 +124,13 @@ export function elegidoEnMapa(q: { x: number; y: number }, dibujados: readonly D
     }
   }
   return mejor;
+}
+
+/** The hero whose name label (its box widened by 1) holds map point q, or null. */
+export function rotuloEn(q: { x: number; y: number }, dibujados: readonly Dibujado[]): number | null {
+  for (const d of dibujados) {
+    const r = d.rotulo;
+    if (d.marca !== undefined && r && Math.abs(q.x - r.x) <= r.ancho / 2 + 1 && Math.abs(q.y - r.y) <= r.alto / 2 + 1) return d.marca;
+  }
+  return null;
 }
