@@ -40,6 +40,11 @@ function g(): typeof Grupo {
   return servicios!.grupo;
 }
 
+/** The room as last reported; null outside one (or with a room module that keeps none). */
+function salaActual(): SalaVista | null {
+  return typeof servicios?.grupo.sala === "function" ? servicios.grupo.sala() : null;
+}
+
 function cazaActual(): { fase?: unknown; ganada?: unknown; espadas?: unknown } | null {
   return hayPartida() ? (partida().caza as { fase?: unknown; ganada?: unknown; espadas?: unknown } | null) : null;
 }
@@ -138,7 +143,7 @@ function actualizar(s: SalaVista | null): void {
 }
 
 function refrescar(ahora: number): void {
-  const s = g().sala();
+  const s = salaActual();
   const linea = elemento("estadoDivino");
   if (!s) return;
   let texto: string;
@@ -165,14 +170,14 @@ function refrescar(ahora: number): void {
 }
 
 function usar(accion: "congelar" | "liberar" | "rayo"): void {
-  const s = g().sala();
+  const s = salaActual();
   const p = objetivo(s);
   if (!s || !p || !vivo() || dialogoAbierto()) return;
   g().enviar({ tipo: "poder", accion, id: p.id, marca: p.marca, turno: s.turno, escudos: g().escudos(p.id) });
 }
 
 function elegirZeus(): void {
-  const s = g().sala();
+  const s = salaActual();
   if (!s || g().detenido()) return;
   const valor = elemento<HTMLSelectElement>("rolZeus").value;
   const nuevo = s.jugadores.find((j) => String(j.marca) === valor) ?? null;
@@ -258,7 +263,7 @@ function destino(q: { x: number; y: number }): { id: number; libre: boolean } | 
     }
   }
   if (mejor === null) return null;
-  const s = g().sala();
+  const s = salaActual();
   const ocupados = (s?.jugadores ?? []).filter((j) => j.id !== s?.zeus && !j.muerto).map((j) => j.pos);
   const c = p.caza as Caza | null;
   const libre = c !== null && mejor !== arrastre?.id && Caceria.puntoLibre(c, p.tablero, p.plano, mejor, ocupados);
@@ -279,7 +284,7 @@ function soltar(e: PointerEvent): void {
   const hecho = arrastre;
   const lugar = destino(q);
   cancelar();
-  const s = g().sala();
+  const s = salaActual();
   if (!s || !vivo() || s.turno !== hecho.turno || dialogoAbierto()) return;
   if (!lugar || !lugar.libre) {
     aviso("Elegí un camino libre, lejos de los muros y altares.", 1450);
@@ -293,7 +298,7 @@ function soltar(e: PointerEvent): void {
  * a shield on the floor starts a drag, else the nearest figure is picked.
  */
 function tomar(e: PointerEvent | MouseEvent): void {
-  const s = g().sala();
+  const s = salaActual();
   if (!s || !vivo() || dialogoAbierto() || e.button !== 0 || arrastre) return;
   const q = enMapa(e);
   if (!q) return;
@@ -350,7 +355,7 @@ function dibujar(lienzo: CanvasRenderingContext2D, escala: number): void {
 
 /** The target's ring and the frozen look, at a hero's drawn position. */
 function marcar(lienzo: CanvasRenderingContext2D, jugador: JugadorVisto, pos: Pixel, escala: number): void {
-  const s = g().sala();
+  const s = salaActual();
   if (!s || jugador.muerto) return;
   const apuntado = s.zeus === s.yo && elegido !== null && jugador.marca === elegido;
   const helado = performance.now() < jugador.hasta;
@@ -396,7 +401,7 @@ function iniciar(dados?: ServiciosZeus): void {
   if (!dados) return;
   servicios = dados;
   elemento("hielo").addEventListener("click", () => {
-    const s = g().sala();
+    const s = salaActual();
     const p = objetivo(s);
     if (p) usar(performance.now() < p.hasta ? "liberar" : "congelar");
   });
