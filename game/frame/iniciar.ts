@@ -1,6 +1,6 @@
 // Start-up: pictures, the saved game, the scene, every control, the frame
 // loop and the room, in this order; `listo` = "si" is the very last act.
-import { Escena, sonidos, usarPartida } from "../map";
+import { Escena, dibujosDeCaza, efectos, sonidos, usarPartida } from "../map";
 import { grupo } from "../rooms";
 import { leer } from "./almacen";
 import { navegadorSolo, servidoPorLaWeb } from "./anfitrion";
@@ -60,7 +60,7 @@ async function arrancar(): Promise<void> {
   modoRapido(leer(claveRapido) === "si", false);
   alClic("rapido", () => modoRapido(!marco().rapido));
   aventura.iniciar();
-  deidad.iniciar();
+  deidad.iniciar({ grupo, sonidos, efectos, dibujos: dibujosDeCaza });
   pintarFondo(restante(partida()));
   prepararOpciones();
   conectarVentana({ aviso, foco });

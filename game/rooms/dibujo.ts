@@ -110,7 +110,7 @@ export function dibujar(g: CanvasRenderingContext2D, propio: Posicion, tiempo: n
     if (encendido && escudosPropios && escudosDe(p, j.id) > 0) {
       dibujosDeCaza.insignia(g, pos, tiempo, j.giro, mini, 0.9 * escala);
     }
-    deidad.posiciones.push({ x: pos.x, y: pos.y });
+    deidad.posiciones.push({ x: pos.x, y: pos.y, marca: j.marca });
     deidad.marcar(g, j, pos, escala);
     rotulos.push({ texto: j.nombre, color: coloresEquipo[j.id], pos, propio: false, indice: deidad.posiciones.length - 1 });
   }

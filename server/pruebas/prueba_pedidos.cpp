@@ -73,6 +73,12 @@ TEST(Pedidos, LosPedidosDeSalaSeComprobanCampoACampo) {
       {R"({"tipo":"mensaje","turno":3,"texto":"   "})", false},
       {R"({"tipo":"poder","accion":"rayo","turno":3})", true},
       {R"({"tipo":"rol","turno":3,"id":1,"marca":2})", true},
+      {R"({"tipo":"poder","accion":"volar","turno":3})", false},
+      {R"({"tipo":"poder","turno":3,"id":1})", false},
+      {R"({"tipo":"poder","accion":"mover","turno":3,"de":12,"a":13})", true},
+      {R"({"tipo":"rol","turno":3,"anterior":null,"id":null,"marca":null})", true},
+      {R"({"tipo":"rol","turno":3,"id":1})", false},
+      {R"({"tipo":"rol","turno":3,"id":7,"marca":2})", false},
       {R"({"tipo":"volar"})", false},
       {R"({"turno":3})", false},
   };

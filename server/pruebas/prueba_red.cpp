@@ -270,10 +270,10 @@ TEST_F(Red, TramasAlAzarPorLaRedNoTumbanAlServidor) {
   ASSERT_TRUE(r);
   const json m = r->json();
   EXPECT_TRUE(m["tipo"] == "inicio" || m == json({{"tipo", "error"}, {"motivo", "llena"}})) << m;
-  ana.json({{"tipo", "rol"}, {"turno", 0}, {"id", 0}, {"marca", 1}});
+  ana.json({{"tipo", "poder"}, {"accion", "rayo"}, {"turno", 0}, {"id", 0}, {"marca", 1}, {"escudos", 0}});
   const auto aviso = ana.esperar("aviso", 3000);
   ASSERT_TRUE(aviso);
-  EXPECT_EQ((*aviso)["motivo"], "versionZeus");
+  EXPECT_EQ((*aviso)["motivo"], "soloZeus");
   EXPECT_EQ(prueba::pedirHttps(puerto(), "/").first, 200u);
 }
 

@@ -316,19 +316,6 @@ TEST_F(SalaPrueba, PreparadoPoneLaCuentaYSoloUnaVez) {
   EXPECT_EQ(sala.jugadores()[1]->cuentaHasta, 1'000'000 + 4000);
 }
 
-TEST_F(SalaPrueba, ZeusYLosPoderesEsperanASuServidor) {
-  sala.crear(1, PedidoCrear{"Ana", "viajero", Forma{}, true, kCliente}, t);
-  EXPECT_TRUE(buzon.json(1, "inicio")[0]["zeus"].is_null());
-  EXPECT_EQ(buzon.json(1, "aviso").back()["motivo"], "versionZeus");
-  entrar(2, "Beto");
-  pedir(2, R"({"tipo":"rol","turno":0,"id":1,"marca":1})");
-  EXPECT_EQ(buzon.json(2, "aviso").back()["motivo"], "permiso");
-  pedir(1, R"({"tipo":"rol","turno":0,"id":1,"marca":1})");
-  EXPECT_EQ(buzon.json(1, "aviso").back()["motivo"], "versionZeus");
-  pedir(2, R"({"tipo":"poder","accion":"rayo","id":0,"marca":1,"turno":0,"escudos":0})");
-  EXPECT_EQ(buzon.json(2, "aviso").back()["motivo"], "soloZeus");
-}
-
 TEST_F(SalaPrueba, SalirPasaLaOrganizacionYLaUltimaSalidaCierraLaSala) {
   crear(1);
   entrar(2, "Beto");

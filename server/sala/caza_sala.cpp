@@ -6,8 +6,9 @@ namespace varnoth::sala {
 
 using reglas::FaseCaza;
 
-void CazaSala::empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, const laberinto::Opciones& o) {
-  activa_ = o.minotauros > 0 || o.espadas > 0;
+void CazaSala::empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, const laberinto::Opciones& o,
+                       bool conZeus) {
+  activa_ = conZeus || o.minotauros > 0 || o.espadas > 0;
   siguientePaso_ = 0;
   encuentro_.reset();
   if (!activa_) {
@@ -20,6 +21,20 @@ void CazaSala::empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, c
   for (int a : t.altares) tablero_.altares.push_back(a);
   plano_ = lab.plano();
   caza_ = caceria_.crear(tablero_, plano_, semilla, reglas::OpcionesCaza{o.minotauros, o.altares, o.espadas});
+  if (conZeus) caza_.reservas = nlohmann::json::array();
+}
+
+bool CazaSala::moverEscudo(int de, int a, const std::vector<double>& ocupados) {
+  return activa_ && caceria_.moverEscudo(caza_, tablero_, plano_, de, a, ocupados);
+}
+
+std::optional<reglas::GolpeRayo> CazaSala::rayo(int id, int otrosVivos) {
+  if (!activa_) return std::nullopt;
+  return caceria_.rayo(caza_, id, otrosVivos);
+}
+
+void CazaSala::anotar(const char* clave, nlohmann::json valor) {
+  if (activa_) caza_.otros[clave] = std::move(valor);
 }
 
 nlohmann::json CazaSala::json() const { return activa_ ? reglas::escribirCaza(caza_) : nlohmann::json(); }

@@ -18,8 +18,10 @@ namespace varnoth::sala {
 
 class CazaSala {
  public:
-  // No hunt at all when the maze has neither minotaurs nor shields.
-  void empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, const laberinto::Opciones& o);
+  // No hunt at all when the maze has neither minotaurs nor shields, unless a
+  // Zeus plays: then there is always one, and every hero keeps his own shields.
+  void empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, const laberinto::Opciones& o,
+               bool conZeus = false);
   bool activa() const { return activa_; }
   const reglas::Caza& registro() const { return caza_; }
   nlohmann::json json() const;
@@ -48,6 +50,15 @@ class CazaSala {
   bool plazo(std::int64_t ahoraMs);
   // The hero a minotaur met (capture or spent shield) since the last call, if any.
   std::optional<int> encuentro();
+
+  // Zeus's powers, through the rules. Both apply only in the maze phase.
+  bool enLaberinto() const { return activa_ && caza_.fase == reglas::FaseCaza::laberinto && !caza_.ganada; }
+  int escudos(int id) const { return activa_ ? static_cast<int>(caceria_.escudos(caza_, id)) : 0; }
+  // `ocupados`: where living heroes stand.
+  bool moverEscudo(int de, int a, const std::vector<double>& ocupados);
+  std::optional<reglas::GolpeRayo> rayo(int id, int otrosVivos);
+  // Room-set fields of the record: who fell last, whether the roles are fixed.
+  void anotar(const char* clave, nlohmann::json valor);
 
  private:
   const reglas::DueloCnosos* duelo() const;

@@ -201,12 +201,36 @@ std::optional<PedidoSala> leerPedido(std::string_view crudo) {
     return PedidoMensaje{std::move(limpio), *t};
   }
   if (tipo == "poder") {
-    if (auto t = turnoDe(*o)) return PedidoPoder{*t};
-    return std::nullopt;
+    const auto t = turnoDe(*o);
+    const std::string* accion = texto(*o, "accion");
+    if (!t || !accion) return std::nullopt;
+    PedidoPoder p{*t};
+    if (*accion == "congelar") p.accion = Poder::congelar;
+    else if (*accion == "liberar") p.accion = Poder::liberar;
+    else if (*accion == "rayo") p.accion = Poder::rayo;
+    else if (*accion == "mover") p.accion = Poder::mover;
+    else return std::nullopt;
+    const int kPunto = 0xffff;
+    p.id = static_cast<int>(entero(*o, "id", 0, 3).value_or(-1));
+    p.marca = static_cast<std::uint32_t>(entero(*o, "marca", 1, 0x7fffffff).value_or(0));
+    p.escudos = static_cast<int>(entero(*o, "escudos", 0, 1000).value_or(-1));
+    p.de = static_cast<int>(entero(*o, "de", 0, kPunto).value_or(-1));
+    p.a = static_cast<int>(entero(*o, "a", 0, kPunto).value_or(-1));
+    return p;
   }
   if (tipo == "rol") {
-    if (auto t = turnoDe(*o)) return PedidoRol{*t};
-    return std::nullopt;
+    const auto t = turnoDe(*o);
+    if (!t) return std::nullopt;
+    PedidoRol p{*t};
+    const auto id = o->find("id");
+    if (id != o->end() && !id->is_null()) {
+      const auto slot = entero(*o, "id", 0, 3);
+      const auto marca = entero(*o, "marca", 1, 0x7fffffff);
+      if (!slot || !marca) return std::nullopt;
+      p.id = static_cast<int>(*slot);
+      p.marca = static_cast<std::uint32_t>(*marca);
+    }
+    return p;
   }
   return std::nullopt;
 }

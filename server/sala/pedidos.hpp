@@ -73,11 +73,23 @@ struct PedidoMensaje {
   std::string texto;
   int turno;
 };
+enum class Poder : std::uint8_t { congelar, liberar, rayo, mover };
+// Zeus's power. A hero is named by slot and `marca` (-1 / 0 when missing: the
+// room then finds nobody); "rayo" carries the shields Zeus saw, "mover" the two points.
 struct PedidoPoder {
   int turno;
+  Poder accion = Poder::rayo;
+  int id = -1;
+  std::uint32_t marca = 0;
+  int escudos = -1;
+  int de = -1;
+  int a = -1;
 };
+// The organiser's choice of Zeus: none when `id` is missing or null.
 struct PedidoRol {
   int turno;
+  std::optional<int> id;
+  std::uint32_t marca = 0;
 };
 using PedidoSala = std::variant<PedidoSalir, PedidoPreparado, PedidoPreferencia, PedidoHeroe, PedidoNuevo,
                                 PedidoDuelo, PedidoMensaje, PedidoPoder, PedidoRol>;

@@ -67,11 +67,7 @@ void Sala::empezarRonda(const Forma& forma) {
   huellas_.clear();
   indiceHuellas_.clear();
   const auto& t = laberinto_->tablero();
-  std::uint8_t s[4];
-  fuente_(s);
-  caza_.empezar(*laberinto_, static_cast<std::uint32_t>(s[0] | (s[1] << 8) | (s[2] << 16)) | (static_cast<std::uint32_t>(s[3]) << 24),
-                forma.opciones);
-  relojCaza_ = -1;
+  empezarCaza();
   if (laberinto_->altar(t.salida) >= 0) encendidos_.push_back(t.salida);
   alumbrar(t.salida);
   for (auto& j : jugadores_) {
@@ -82,7 +78,26 @@ void Sala::empezarRonda(const Forma& forma) {
     j->cuentaHasta = -1;
     j->llego = false;
     j->puedeEscribir = false;
+    j->muerto = false;
+    j->hieloHasta = 0;
+    j->otroHieloHasta = 0;
   }
+  rayoHasta_ = 0;
+  rolesFijos_ = false;
+}
+
+void Sala::empezarCaza() {
+  std::uint8_t s[4];
+  fuente_(s);
+  caza_.empezar(*laberinto_, static_cast<std::uint32_t>(s[0] | (s[1] << 8) | (s[2] << 16)) | (static_cast<std::uint32_t>(s[3]) << 24),
+                forma_.opciones, zeus_.has_value());
+  relojCaza_ = -1;
+}
+
+json Sala::registroCaza() const {
+  json c = caza_.json();
+  if (c.is_object() && rolesFijos_) c["rolesFijos"] = true;
+  return c;
 }
 
 bool Sala::llena() const {
@@ -132,9 +147,12 @@ Jugador Sala::nuevoJugador(int slot, std::string nombre, std::string heroe, cons
 void Sala::crear(Conexion c, const PedidoCrear& p, Instante ahora) {
   actividad_ = ahora;
   dueno_ = 0;
+  if (p.zeus) {
+    // the creator plays Zeus: the first round's hunt is made again with per-hero shields
+    zeus_ = 0;
+    empezarCaza();
+  }
   sentar(c, nuevoJugador(0, p.nombre, p.heroe, p.capacidades, ahora), "crear", ahora);
-  // Zeus comes with a later server; the room plays without one and says so
-  if (p.zeus) aviso(c, "versionZeus");
 }
 
 void Sala::entrar(Conexion c, const PedidoEntrar& p, Instante ahora) {
@@ -222,6 +240,8 @@ void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante aho
   if (slot < 0 || cerrada_) return;
   if (datos.empty() || datos[0] != turno_) return;
   Jugador& j = *jugadores_[slot];
+  // Zeus has no figure, and a fallen hero only watches
+  if (slot == zeus_ || j.muerto) return;
   if (const auto lote = leerLote(datos)) {
     // only the fighter's batches, in order, while the duel runs; the room replays them too
     const auto r = caza_.lote(slot, *lote, datos);
@@ -241,7 +261,9 @@ void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante aho
     case 0:
     case 4:
       if (accion->pos != j.pos && !lab.vecinos(j.pos, accion->pos)) return;
+      if (j.hieloHasta > ahora) return;
       pisar(j, accion->pos);
+      rolesFijos_ = true;
       break;
     case 1:
     case 2:
@@ -304,10 +326,10 @@ void Sala::recibir(Conexion c, const PedidoSala& p, Instante ahora) {
     aTodos(Envio{false, compartir(json{{"tipo", "mensaje"}, {"nombre", j.nombre}, {"texto", q->texto}}.dump())},
            slot);
     enviar(c, R"({"tipo":"entregado"})");
-  } else if (std::holds_alternative<PedidoPoder>(p)) {
-    aviso(c, "soloZeus");
-  } else if (std::holds_alternative<PedidoRol>(p)) {
-    aviso(c, slot == dueno_ ? "versionZeus" : "permiso");
+  } else if (const auto* q = std::get_if<PedidoPoder>(&p)) {
+    poder(slot, *q, ahora);
+  } else if (const auto* q = std::get_if<PedidoRol>(&p)) {
+    rol(slot, *q, ahora);
   }
   else if (const auto* q = std::get_if<PedidoDuelo>(&p)) {
     if (q->turno != turno_) return;
@@ -325,6 +347,7 @@ void Sala::desconectar(Conexion c, Instante ahora) {
 
 void Sala::quitar(int slot, Instante ahora) {
   jugadores_[slot].reset();
+  if (slot == zeus_) zeus_.reset();
   if (slot == dueno_) {
     for (int k = 0; k < 4; ++k)
       if (jugadores_[k] && !jugadores_[k]->bot) {
@@ -364,7 +387,7 @@ void Sala::latido(Instante ahora) {
   if (caza_.plazo(ahora)) enviarCaza();
   std::vector<reglas::HeroeCaza> activos;
   for (const auto& j : jugadores_)
-    if (j && (j->bot || j->conexion != 0))
+    if (j && (j->bot || j->conexion != 0) && esHeroeVivo(*j))
       activos.push_back({static_cast<double>(j->id), static_cast<double>(j->pos), j->capacidades.cn && j->capacidades.pelea});
   bool cambio = false;
   if (auto m = caza_.reloj(dt, activos, mascaraAltares(), cambio)) {
@@ -383,14 +406,92 @@ unsigned Sala::mascaraAltares() const {
   return m;
 }
 
-void Sala::enviarCaza() {
-  json m = {{"tipo", "caza"}, {"turno", turno_}, {"caza", caza_.json()}};
-  if (auto quien = caza_.encuentro(); quien && jugadores_[*quien]) {
-    const bool fin = caza_.registro().fase == reglas::FaseCaza::fin;
+void Sala::enviarCaza(json efecto) {
+  json m = {{"tipo", "caza"}, {"turno", turno_}, {"caza", registroCaza()}};
+  if (!efecto.is_null()) {
+    m["efecto"] = std::move(efecto);
+  } else if (auto quien = caza_.encuentro(); quien && jugadores_[*quien]) {
     m["efecto"] = {{"tipo", "minotauro"}, {"id", *quien}, {"pos", jugadores_[*quien]->pos}, {"hielo", 0}, {"muerte", false}};
-    (void)fin;
   }
   aTodos(Envio{false, compartir(m.dump())}, -1);
+}
+
+bool Sala::esHeroeVivo(const Jugador& j) const { return j.id != zeus_ && !j.muerto; }
+
+Jugador* Sala::objetivo(int id, std::uint32_t marca) {
+  if (id < 0 || id > 3 || !jugadores_[id]) return nullptr;
+  Jugador& j = *jugadores_[id];
+  if (j.marca != marca || !(j.bot || j.conexion != 0) || !esHeroeVivo(j)) return nullptr;
+  return &j;
+}
+
+void Sala::poder(int slot, const PedidoPoder& q, Instante ahora) {
+  const Conexion c = jugadores_[slot]->conexion;
+  if (slot != zeus_) return aviso(c, "soloZeus");
+  if (q.turno != turno_) return;
+  if (q.accion == Poder::mover) {
+    std::vector<double> ocupados;
+    for (const auto& o : jugadores_)
+      if (o && esHeroeVivo(*o)) ocupados.push_back(o->pos);
+    if (!caza_.moverEscudo(q.de, q.a, ocupados)) return aviso(c, "casilla");
+    rolesFijos_ = true;
+    return enviarCaza({{"tipo", "mover"}, {"id", slot}, {"pos", q.a}, {"hielo", 0}, {"muerte", false}});
+  }
+  Jugador* p = objetivo(q.id, q.marca);
+  if (!p || !caza_.enLaberinto()) return aviso(c, "ausente");
+  if (p->cuentaHasta < 0 || p->cuentaHasta > ahora) return aviso(c, "preparando");
+  json efecto = {{"id", p->id}, {"pos", p->pos}, {"hielo", 0}, {"muerte", false}};
+  if (q.accion == Poder::congelar) {
+    if (p->hieloHasta > ahora || p->otroHieloHasta > ahora) return aviso(c, "recarga");
+    p->hieloHasta = ahora + static_cast<Instante>(reglas::TiemposZeus::hielo);
+    p->otroHieloHasta = ahora + static_cast<Instante>(reglas::TiemposZeus::recargaHielo);
+    efecto["tipo"] = "congelar";
+    efecto["hielo"] = static_cast<Instante>(reglas::TiemposZeus::hielo);
+  } else if (q.accion == Poder::liberar) {
+    if (p->hieloHasta <= ahora) return aviso(c, "ausente");
+    p->hieloHasta = 0;
+    efecto["tipo"] = "liberar";
+  } else {
+    if (rayoHasta_ > ahora) return aviso(c, "recarga");
+    // Zeus aims with the count he saw: a bolt he meant to spend a shield never kills
+    if (q.escudos != caza_.escudos(p->id)) return aviso(c, "cambioEscudo");
+    int otros = 0;
+    for (const auto& o : jugadores_) otros += o && o->id != p->id && esHeroeVivo(*o);
+    const auto golpe = caza_.rayo(p->id, otros);
+    if (!golpe) return aviso(c, "ausente");
+    rayoHasta_ = ahora + static_cast<Instante>(reglas::TiemposZeus::recargaRayo);
+    efecto["tipo"] = "rayo";
+    if (*golpe != reglas::GolpeRayo::escudo) {
+      p->muerto = true;
+      p->hieloHasta = 0;
+      efecto["muerte"] = true;
+      if (*golpe == reglas::GolpeRayo::fin) caza_.anotar("caido", p->nombre);
+    }
+  }
+  rolesFijos_ = true;
+  enviarCaza(std::move(efecto));
+  enviarEquipo(ahora);
+}
+
+void Sala::rol(int slot, const PedidoRol& q, Instante ahora) {
+  const Conexion c = jugadores_[slot]->conexion;
+  if (slot != dueno_) return aviso(c, "permiso");
+  if (q.turno != turno_) return;
+  if (rolesFijos_ || caza_.registro().ganada || caza_.registro().fase != reglas::FaseCaza::laberinto)
+    return aviso(c, "enCurso");
+  std::optional<int> nuevo;
+  if (q.id) {
+    const auto& j = jugadores_[*q.id];
+    if (!j || j->bot || j->conexion == 0 || j->marca != q.marca) return aviso(c, "ausente");
+    nuevo = *q.id;
+  }
+  zeus_ = nuevo;
+  // the same maze, a fresh round: new hunt, everyone back at the start
+  empezarRonda(forma_);
+  for (auto& o : jugadores_)
+    if (o && o->bot) o->cuentaHasta = 0;
+  for (const auto& o : jugadores_)
+    if (o && o->conexion != 0) enviarInicio(*o, "rol", ahora);
 }
 
 // Computer-driven heroes wander: never straight back unless cornered.
@@ -428,11 +529,11 @@ nlohmann::json Sala::equipoJson(Instante ahora) const {
                      {"heroe", j->heroe},
                      {"pos", j->pos},
                      {"conectado", j->bot || j->conexion != 0},
-                     {"muerto", false},
+                     {"muerto", j->muerto},
                      {"cn", j->capacidades.cn},
                      {"cuenta", cuenta},
-                     {"hielo", 0},
-                     {"otroHielo", 0}});
+                     {"hielo", std::max<Instante>(0, j->hieloHasta - ahora)},
+                     {"otroHielo", std::max<Instante>(0, j->otroHieloHasta - ahora)}});
   }
   return lista;
 }
@@ -441,8 +542,8 @@ void Sala::enviarEquipo(Instante ahora) {
   json m = {{"tipo", "equipo"},
             {"jugadores", equipoJson(ahora)},
             {"dueno", dueno_},
-            {"zeus", nullptr},
-            {"recarga", 0}};
+            {"zeus", zeusJson()},
+            {"recarga", std::max<Instante>(0, rayoHasta_ - ahora)}};
   aTodos(Envio{false, compartir(m.dump())}, -1);
 }
 
@@ -455,7 +556,7 @@ void Sala::enviarInicio(const Jugador& j, const char* motivo, Instante ahora) {
                    {{"minotauros", forma_.opciones.minotauros},
                     {"altares", forma_.opciones.altares},
                     {"espadas", forma_.opciones.espadas}}},
-                  {"caza", caza_.json()},
+                  {"caza", registroCaza()},
                   {"pos", j.pos},
                   {"luz", j.luz},
                   {"potente", potente_},
@@ -473,8 +574,8 @@ void Sala::enviarInicio(const Jugador& j, const char* motivo, Instante ahora) {
             {"turno", turno_},
             {"yo", j.id},
             {"dueno", dueno_},
-            {"zeus", nullptr},
-            {"recarga", 0},
+            {"zeus", zeusJson()},
+            {"recarga", std::max<Instante>(0, rayoHasta_ - ahora)},
             {"jugadores", equipoJson(ahora)},
             {"partida", std::move(partida)},
             {"motivo", motivo},

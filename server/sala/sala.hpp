@@ -68,6 +68,9 @@ struct Jugador {
   bool llego = false;  // reached the Olympus in this round
   Instante ultimoMensaje = -1'000'000'000;
   int rumbo = 0;  // bots only: the last step taken
+  bool muerto = false;           // fell to a bolt of Zeus: only watches
+  Instante hieloHasta = 0;       // frozen by Zeus until then
+  Instante otroHieloHasta = 0;   // Zeus may freeze him again from then on
 };
 
 class Sala {
@@ -86,6 +89,8 @@ class Sala {
   const std::vector<int>& encendidos() const { return encendidos_; }
   bool potente() const { return potente_; }
   const CazaSala& caza() const { return caza_; }
+  std::optional<int> zeus() const { return zeus_; }
+  bool rolesFijos() const { return rolesFijos_; }
   // How often the room's clock should tick: the hunt needs a fine one.
   int latidoMs() const { return caza_.activa() ? 100 : bots_ ? 150 : 1000; }
   // The test room: it stays open with only its computer-driven heroes in it.
@@ -121,7 +126,16 @@ class Sala {
   void aTodos(const Envio& e, int excepto);
   void quitar(int slot, Instante ahora);
   void pasearBots(Instante ahora);
-  void enviarCaza();
+  void enviarCaza(nlohmann::json efecto = nullptr);
+  void empezarCaza();
+  nlohmann::json registroCaza() const;
+  nlohmann::json zeusJson() const { return zeus_ ? nlohmann::json(*zeus_) : nlohmann::json(); }
+  // Zeus's powers and the organiser's choice of Zeus: carried out or refused with a notice.
+  void poder(int slot, const PedidoPoder& q, Instante ahora);
+  void rol(int slot, const PedidoRol& q, Instante ahora);
+  // A hero Zeus may aim at: seated, the `marca` given, connected, not Zeus, not fallen.
+  Jugador* objetivo(int id, std::uint32_t marca);
+  bool esHeroeVivo(const Jugador& j) const;
   unsigned mascaraAltares() const;
   nlohmann::json equipoJson(Instante ahora) const;
 
@@ -146,6 +160,9 @@ class Sala {
   bool permanente_ = false;
   laberinto::Aleatorio azarBots_{12345};
   CazaSala caza_;
+  std::optional<int> zeus_;
+  Instante rayoHasta_ = 0;  // Zeus's lightning recharges until then
+  bool rolesFijos_ = false;  // the hunt began (a step or a power): Zeus stays until the next round
   Instante relojCaza_ = -1;
   bool bots_ = false;
 };

@@ -342,12 +342,12 @@ describe("what the room refuses, as the player reads it", () => {
     await beto.contexto.close();
   });
 
-  test("a room asked for with Zeus on a server without Zeus says so and plays on without him", async () => {
+  test("a room created as Zeus makes its creator Zeus", async () => {
     const ana = await jugador("Ana");
     await ana.pagina.click("#grupo");
     await ana.pagina.check("#crearZeus");
     await ana.pagina.click("#crearSala");
-    await esperarTexto(ana.pagina, "aviso", "Todos necesitan la versión con Zeus para jugar así.");
+    await ana.pagina.waitForFunction(() => document.getElementById("miembros")?.textContent?.includes("Zeus") === true, null, { timeout: 30_000 });
     expect(await enGrupo(ana.pagina)).toBe(true);
     await ana.contexto.close();
   });

@@ -158,6 +158,45 @@ function danarCaza(azar: Azar, c: Record<string, unknown>, m: Mesa): void {
   }
 }
 
+/** A destination a dragged shield might be dropped on: mostly corridor, sometimes a point that must be refused. */
+function destino(azar: Azar, m: Mesa, c: Caza, heroes: readonly HeroeCaza[], ids: readonly number[]): number {
+  const r = azar();
+  if (r < 0.55) return uno(azar, ids);
+  if (r < 0.62) return m.t.centro;
+  if (r < 0.69) return m.t.salida;
+  if (r < 0.76) return uno(azar, m.t.altares);
+  if (r < 0.82 && c.espadas.length > 0) return uno(azar, c.espadas);
+  if (r < 0.88 && c.bestias.length > 0) return uno(azar, c.bestias);
+  if (r < 0.94) return uno(azar, heroes).pos;
+  return uno(azar, [-1, 0, m.t.ancho * m.t.alto, 2.5, 1e9]);
+}
+
+/** One of Zeus's powers that touch the record: a shield dragged (or only tested) somewhere, or a bolt. */
+function poderZeus(
+  azar: Azar,
+  m: Mesa,
+  c: Caza,
+  heroes: readonly HeroeCaza[],
+  ids: readonly number[],
+  hacer: (op: Record<string, unknown>, efecto: () => unknown) => void,
+): void {
+  const reglas = crearCaceria(false);
+  const ocupados = heroes.filter(() => azar() < 0.8).map((h) => h.pos);
+  const tipo = entero(azar, 3);
+  if (tipo === 0) {
+    const de = c.espadas.length > 0 && azar() < 0.85 ? uno(azar, c.espadas) : uno(azar, ids);
+    const a = destino(azar, m, c, heroes, ids);
+    hacer({ op: "moverEscudo", de, a, ocupados }, () => reglas.moverEscudo(c, m.t, m.plano, de, a, ocupados));
+  } else if (tipo === 1) {
+    const a = destino(azar, m, c, heroes, ids);
+    hacer({ op: "puntoLibre", a, ocupados }, () => reglas.puntoLibre(c, m.t, m.plano, a, ocupados));
+  } else {
+    const id = uno(azar, heroes).id;
+    const otrosVivos = entero(azar, 3);
+    hacer({ op: "rayo", id, otrosVivos }, () => reglas.rayo(c, id, otrosVivos));
+  }
+}
+
 /**
  * One hunt: a board, heroes walking at random, the hunt clock's rounds, the
  * meetings and their duels, decided as the document would drive them.
@@ -235,6 +274,7 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): Recorrida {
     } else {
       hacer({ op: "continuar" }, () => reglas.continuar(c));
     }
+    if (sala && c.fase === "laberinto" && azar() < 0.06) poderZeus(azar, m, c, heroes, ids, hacer);
     if (azar() < 0.03) {
       const id = heroes[0]!.id;
       if (azar() < 0.5) hacer({ op: "escudos", id }, () => reglas.escudos(c, id));
@@ -250,6 +290,10 @@ function caceria(azar: Azar, numero: number, cuenta: Cuenta): Recorrida {
 export function* cacerias(semilla: number, cantidad: number, cuenta: Cuenta): Generator<Linea> {
   const azar = aleatorio(semilla);
   for (let n = 0; n < cantidad; n++) yield caceria(azar, n, cuenta).linea;
+}
+
+function lista0(v: unknown): unknown {
+  return Array.isArray(v) && v.length > 0 ? v[0] : 0;
 }
 
 /** Hunts whose record arrives damaged: repaired, then walked and rounded on. */
@@ -272,6 +316,7 @@ export function* danadas(semilla: number, cantidad: number, cuenta: Cuenta): Gen
       cuenta.rondas++;
     }
     operaciones.push({ op: "continuar" }, { op: "resolverDuelo" }, { op: "escudos", id: 0 });
+    operaciones.push({ op: "moverEscudo", de: lista0(registro.espadas), a: h.pos + 1, ocupados: [h.pos, "x"] }, { op: "rayo", id: h.id, otrosVivos: entero(azar, 2) });
     cuenta.danados++;
     cuenta.cacerias++;
     yield { caceria: { combates: false, tablero: tableroJson(m), plano: m.plano, caza: registro, operaciones } };

@@ -41,6 +41,11 @@ function numero(o: Objeto, clave: string): number {
   return v;
 }
 
+/** A list of points; anything that is not a number stands for no point. */
+function puntos(o: Objeto, clave: string): number[] {
+  return arreglo(o, clave).map((p) => (typeof p === "number" ? p : -1));
+}
+
 /** A hero descriptor as the replayer reads it: numbers or NaN, and duels only when exactly true. */
 function heroe(v: unknown): HeroeCaza {
   if (!esObjeto(v)) throw new Rechazo("un héroe no es un objeto");
@@ -115,6 +120,15 @@ function responderCaceria(pedido: unknown): unknown {
         break;
       case "descontar":
         r = reglas.descontar(c, numero(op, "id"));
+        break;
+      case "puntoLibre":
+        r = reglas.puntoLibre(c, t, plano, numero(op, "a"), puntos(op, "ocupados"));
+        break;
+      case "moverEscudo":
+        r = reglas.moverEscudo(c, t, plano, numero(op, "de"), numero(op, "a"), puntos(op, "ocupados"));
+        break;
+      case "rayo":
+        r = reglas.rayo(c, numero(op, "id"), numero(op, "otrosVivos"));
         break;
       case "buscar": {
         const inicio = numero(op, "inicio");

@@ -64,6 +64,13 @@ Orden orden(const json& op) {
   throw Rechazo("orden desconocida");
 }
 
+/** A list of points; anything that is not a number stands for no point. */
+std::vector<double> puntos(const json& o, const char* clave) {
+  std::vector<double> salida;
+  for (const json& p : arreglo(o, clave)) salida.push_back(p.is_number() ? p.get<double>() : -1);
+  return salida;
+}
+
 HeroeCaza heroe(const json& v) {
   auto h = leerHeroe(v);
   if (!h) throw Rechazo("un héroe no es un objeto");
@@ -116,6 +123,12 @@ json responderCaceria(const json& pedido) {
       r = numeroJson(reglas.escudos(c, numero(op, "id")));
     } else if (nombreOp == "descontar") {
       r = reglas.descontar(c, numero(op, "id"));
+    } else if (nombreOp == "puntoLibre") {
+      r = Caceria::puntoLibre(c, t, plano, numero(op, "a"), puntos(op, "ocupados"));
+    } else if (nombreOp == "moverEscudo") {
+      r = reglas.moverEscudo(c, t, plano, numero(op, "de"), numero(op, "a"), puntos(op, "ocupados"));
+    } else if (nombreOp == "rayo") {
+      if (auto g = reglas.rayo(c, numero(op, "id"), numero(op, "otrosVivos"))) r = std::string(nombre(*g));
     } else if (nombreOp == "buscar") {
       double inicio = numero(op, "inicio");
       if (op.contains("paradas")) {

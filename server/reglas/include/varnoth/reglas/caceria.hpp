@@ -127,6 +127,14 @@ struct Hallazgo {
 
 enum class Orden : std::uint8_t { empezar, esquivar, atacar };
 
+/** What a bolt of Zeus did: spent a shield, made a hero fall, or made the last living hero fall (the game is lost). */
+enum class GolpeRayo : std::uint8_t { escudo, caida, fin };
+
+/** Milliseconds: how long a freeze holds, when the same hero may be frozen again, when the next bolt may fall. */
+struct TiemposZeus {
+  static constexpr double hielo = 4000, recargaHielo = 6000, recargaRayo = 1200;
+};
+
 /** The rule set; `combates` switches on the earlier turn-based duel. */
 class Caceria {
  public:
@@ -151,6 +159,14 @@ class Caceria {
   void reanudar(Caza& c, double pos, const TableroCaza* t = nullptr, const PlanoCaza* plano = nullptr) const;
   double escudos(const Caza& c, double id) const;
   bool descontar(Caza& c, double id) const;
+  /** A point a moved shield may lie on: floor, not the centre, start, an altar, a shield, a minotaur or `ocupados`. */
+  static bool puntoLibre(const Caza& c, const TableroCaza& t, const PlanoCaza& plano, double a,
+                         const std::vector<double>& ocupados);
+  /** Moves the shield lying on `de` to `a`, keeping its place in the list; false when refused. */
+  bool moverEscudo(Caza& c, const TableroCaza& t, const PlanoCaza& plano, double de, double a,
+                   const std::vector<double>& ocupados) const;
+  /** A bolt on hero `id` while `otrosVivos` other heroes live; nothing outside the maze phase or after the win. */
+  std::optional<GolpeRayo> rayo(Caza& c, double id, double otrosVivos) const;
 
  private:
   bool combates_;
@@ -164,5 +180,6 @@ Caza cazaNueva(std::vector<double> espadas, std::vector<double> bestias);
 std::string_view nombre(FaseCaza f);
 std::string_view nombre(ModoTurnos m);
 std::string_view nombre(RolBestia r);
+std::string_view nombre(GolpeRayo g);
 
 }  // namespace varnoth::reglas
