@@ -59,7 +59,7 @@ try {
     // enough shields that no meeting ends the walk
     { nombre: "30 × 50 con 6 minotauros", datos: { filas: 30, columnas: 50, opciones: { minotauros: 6, espadas: 8, altares: 4 } }, destino: -1, caza: true },
   ]) {
-    const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, bypassCSP: true });
+    const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
     const pagina = await contexto.newPage();
     await pagina.addInitScript((datos) => {
       localStorage.setItem("quelmar.bosque.1", JSON.stringify({ ...datos, vistaHasta: 0 }));

@@ -12,7 +12,7 @@ const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-tirones");
 process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
 // loaded after the setting above: the helpers read it when they load
-const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 
 execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
   env: { ...process.env, VARNOTH_SALIDA: salida },
@@ -33,9 +33,7 @@ const codigo = await guionDePrueba(
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = conGuion(original, codigo);
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);
@@ -49,7 +47,7 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} nÃ
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
 try {
-  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, bypassCSP: true });
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
   const pagina = await contexto.newPage();
   await pagina.addInitScript(() => {
     localStorage.setItem(

@@ -29,8 +29,7 @@ export async function abrirJuegoConModulos(
 ): Promise<JuegoConModulos> {
   const sitio: Sitio = await servirDocumento(Buffer.from(await documentoConModulos()));
   const navegador = await abrirNavegador();
-  // the script is rebuilt here, so the page's own script hash no longer matches it
-  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, bypassCSP: true, ...opciones });
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, ...opciones });
   const pagina = await contexto.newPage();
   if (antes) await antes(pagina);
   await pagina.goto(sitio.url);
