@@ -7,6 +7,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
+import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
 
 const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-tirones");
@@ -29,7 +30,7 @@ const codigo = await guionDePrueba(
   {
     target: "es2022",
     minify: true,
-    define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
+    define: definicionesDelDocumento(),
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
