@@ -1,6 +1,6 @@
 // The stone terrace with its golden medallion over the centre pond, the
 // last thing painted into every background picture.
-import type { Tablero } from "../maze";
+import { lamina, type Tablero } from "../maze";
 
 interface Colores {
   piedra: string;
@@ -17,14 +17,8 @@ function coloresDe(tema: string): Colores {
 // An octagon that leaves the four bridges free.
 const CONTORNO = "M-112 -57 Q-92 -91 -52 -99 L-23 -117 L23 -117 L52 -99 Q92 -91 112 -57 L112 54 Q108 79 67 86 H-67 Q-108 79 -112 54Z";
 const PUNTA = "M0 -111 L5 -98 L0 -87 L-5 -98Z";
-/** Paving material, taken from quiet patches of the landscape. */
-const LOSAS: readonly [number, number][] = [
-  [420, 239],
-  [127, 171],
-  [914, 202],
-  [617, 365],
-  [717, 720],
-];
+/** Paving material: five of the cobble patches, which the landscapes keep evenly lit and bare. */
+const LOSAS: readonly (readonly [number, number])[] = lamina.piedras.slice(0, 5);
 
 function circulo(g: CanvasRenderingContext2D, r: number, color: string, ancho: number): void {
   g.beginPath();

@@ -3,13 +3,10 @@
 // taken in a fixed order, so a seed, a board and a theme give one picture.
 import { aleatorio, H, lamina, W, type Azar, type Partida, type Pixel, type Rectangulo } from "../maze";
 import { plaza } from "./fondoPlaza";
+import { ALTO_CARA, ALTO_TOPE, DINTELES, elegirPilar, FUSTES } from "./fondoMuros";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
-import { lienzo as superficie } from "./luz";
 
 const PIEDRA = lamina.piedras;
-// One wall top stands twice in the list on purpose: it is drawn twice as often.
-const DINTEL = lamina.dinteles;
-const COLUMNA = lamina.columnas;
 const ANTORCHA = lamina.murallaAntorcha;
 const PIE_ANTORCHA = lamina.pieAntorcha;
 const ALTAR = lamina.cuadroAltar;
@@ -20,10 +17,8 @@ const CAMARA = lamina.camara;
 const FONDO = "#0b1733";
 const SIN_FONDO = "#0b173300";
 const PROBABILIDAD_ANTORCHA = 0.18;
-
-function elegir<T>(lista: readonly T[], azar: Azar): T {
-  return lista[Math.floor(azar() * lista.length)];
-}
+// A wall top and its face, 44 pixels of the landscape, fill the piece's 49 units.
+const ESCALA_ALTO = 49 / (ALTO_TOPE + ALTO_CARA);
 
 /** Sky, ground and slopes around the maze, fading into the background colour when they fall short of it. */
 function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: number, oy: number): void {
@@ -55,33 +50,23 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
   }
 }
 
-// Pixels by which each cobble patch reaches into its neighbours, fading out:
-// side by side the patches' stones would meet in a hard cut at every seam.
-const FUNDIDO = 3;
+// The cobbles of the landscapes repeat every three patches each way, so
+// cell (i, j) takes the patch of its place in that repeat, cut so that 49 × 41
+// units of the board are exactly one patch: neighbours continue each other's
+// stones. The 50 × 42 units drawn overlap the next cell by the one unit that
+// hides the seam's smoothing.
+const PASO_X = 42 / 49;
+const PASO_Y = 39 / 41;
 
-/** Each cobble patch as a tile a little larger than its cell, its edges fading to nothing. */
-function losetasSuaves(paisaje: CanvasImageSource): HTMLCanvasElement[] {
-  const ancho = 50 + 2 * FUNDIDO;
-  const alto = 42 + 2 * FUNDIDO;
-  return PIEDRA.map(([x, y]) => {
-    const c = superficie(ancho, alto);
-    const g = c.getContext("2d")!;
-    g.imageSmoothingEnabled = true;
-    g.imageSmoothingQuality = "high";
-    g.drawImage(paisaje, x, y, 42, 39, 0, 0, ancho, alto);
-    g.globalCompositeOperation = "destination-in";
-    for (const [largo, horizontal] of [[ancho, true], [alto, false]] as const) {
-      const d = horizontal ? g.createLinearGradient(0, 0, largo, 0) : g.createLinearGradient(0, 0, 0, largo);
-      const borde = (2 * FUNDIDO) / largo;
-      d.addColorStop(0, "#0000");
-      d.addColorStop(borde, "#000f");
-      d.addColorStop(1 - borde, "#000f");
-      d.addColorStop(1, "#0000");
-      g.fillStyle = d;
-      g.fillRect(0, 0, ancho, alto);
+function empedrar(g: CanvasRenderingContext2D, plano: readonly string[], paisaje: CanvasImageSource, azar: Azar): void {
+  for (let j = 0; j < plano.length; j++) {
+    for (let i = 0; i < plano[j].length; i++) {
+      // the draw stays, so the torches and pieces after it keep their draws
+      azar();
+      const [x, y] = PIEDRA[(j % 3) * 3 + (i % 3)];
+      g.drawImage(paisaje, x - 0.5 * PASO_X, y - 0.5 * PASO_Y, 50 * PASO_X, 42 * PASO_Y, 49 * i - 25, 41 * j - 21, 50, 42);
     }
-    return c;
-  });
+  }
 }
 
 function sombrear(g: CanvasRenderingContext2D): void {
@@ -98,11 +83,15 @@ function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasIma
   const t = partida.tablero;
   const llamas: Pixel[] = [];
   const alto = plano.length;
+  const enCamara = (i: number, j: number) => Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2;
+  // a wall piece is drawn there (the chamber's cells never get one)
+  const dibujado = (i: number, j: number) => plano[j]?.[i] === "#" && !enCamara(i, j);
+  const copiar = (r: Rectangulo, x: number, y: number, ancho: number, altoDestino: number, altoFuente = r.alto) =>
+    g.drawImage(paisaje, r.x, r.y, r.ancho, altoFuente, x, y, ancho, altoDestino);
   for (let j = 0; j < alto; j++) {
     const fila = plano[j];
     for (let i = 0; i < fila.length; i++) {
-      if (fila[i] !== "#") continue;
-      if (Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2) continue;
+      if (fila[i] !== "#" || enCamara(i, j)) continue;
       const px = 49 * i;
       const py = 41 * j;
       const sigue = plano[j + 1]?.[i] === "#";
@@ -112,17 +101,26 @@ function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasIma
       g.fillStyle = "#05082175";
       g.fillRect(px - 24.9, py - 12, 49.8, 34);
       if (sigue && j % 2 === 1) {
-        const [x, y] = elegir(COLUMNA, azar);
-        g.drawImage(paisaje, x, y, 42, 44, px - 24.9, py - 25, 49.8, 48);
+        const fuste = FUSTES[Math.floor(azar() * FUSTES.length)];
+        // the shaft reaches up to the cap above it, which stops at its top
+        const desde = dibujado(i, j - 1) ? py - 41 - 27 + ALTO_TOPE * ESCALA_ALTO : py - 25;
+        copiar(fuste, px - 24.9, desde, 49.8, py + 23 - desde);
       } else if (antorcha) {
         const a = ANTORCHA;
         const p = PIE_ANTORCHA;
-        g.drawImage(paisaje, a.x, a.y, a.ancho, a.alto, px - 24.9, py - 55, 49.8, 58);
-        g.drawImage(paisaje, p.x, p.y, p.ancho, p.alto, px - 24.9, py + 2, 49.8, 20);
+        copiar(a, px - 24.9, py - 55, 49.8, 58);
+        copiar(p, px - 24.9, py + 2, 49.8, 20);
         llamas.push({ x: t.x(i), y: t.y(j) - 29 * t.s });
       } else {
-        const [x, y] = elegir(DINTEL, azar);
-        g.drawImage(paisaje, x, y, 45, sigue ? 33 : 59, px - 24.9, py - 27, 49.8, 49);
+        const sorteo = azar();
+        const pilar = i % 2 === 0 && j % 2 === 0;
+        const pieza = pilar
+          ? elegirPilar(dibujado(i, j - 1), dibujado(i - 1, j), dibujado(i + 1, j), sorteo)
+          : DINTELES[Math.floor(sorteo * DINTELES.length)];
+        // Every top at one height, whatever follows it: over a column only
+        // the cap, which the shaft below then meets; else the cap and its face.
+        if (pilar && dibujado(i, j + 1)) copiar(pieza, px - 24.9, py - 27, 49.8, ALTO_TOPE * ESCALA_ALTO, ALTO_TOPE);
+        else copiar(pieza, px - 24.9, py - 27, 49.8, 49);
       }
     }
   }
@@ -152,31 +150,16 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   g.translate(x0, y0);
   g.scale(t.s, t.s);
   const { plano } = partida;
-  const elegidas: number[] = [];
-  for (let j = 0; j < plano.length; j++) {
-    for (let i = 0; i < plano[j].length; i++) {
-      const k = Math.floor(azar() * PIEDRA.length);
-      const [x, y] = PIEDRA[k];
-      elegidas.push(k);
-      g.drawImage(paisaje, x, y, 42, 39, 49 * i - 25, 41 * j - 21, 50, 42);
-    }
-  }
-  // the same patches again, each reaching softly into its neighbours
-  const suaves = losetasSuaves(paisaje);
-  let n = 0;
-  for (let j = 0; j < plano.length; j++) {
-    for (let i = 0; i < plano[j].length; i++) {
-      g.drawImage(suaves[elegidas[n++]], 49 * i - 25 - FUNDIDO, 41 * j - 21 - FUNDIDO);
-    }
-  }
+  empedrar(g, plano, paisaje, azar);
   // The chamber goes under the walls around it, so that a torch beside it keeps its flame.
   const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
   const e = CAMARA;
   g.drawImage(estanque, e.x, e.y, e.ancho, e.alto, 49 * t.cx - 123, 41 * t.cy - 103, 246, 206);
   // The classic chamber has torches in front of its two walls beside the south
   // bridge; this board has none there, so those walls get a plain wall top.
-  const [dx, dy] = DINTEL[0];
-  for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, dx, dy, 45, 33, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
+  const tapa = elegirPilar(false, false, false, 0);
+  for (const i of [t.cx - 1, t.cx + 1])
+    g.drawImage(paisaje, tapa.x, tapa.y, tapa.ancho, tapa.alto, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
 
   partida.llamas = muros(g, partida, paisaje, azar);
 

@@ -14,9 +14,14 @@ bool esDe(int x, int y, Clase c) {
   return geometria().clase(x, y) == c;
 }
 
+// The cobbles repeat (see PERIODO_X), so that the game's patches laid side
+// by side continue one another's stones.
+constexpr int PIEDRAS_X = 10, PIEDRAS_Y = 12;  // stones per period, each way (rows squeezed by 1.3)
+
 Color adoquin(int x, int y, const Tema& t) {
-  const double paso = 12.5;
-  const Voronoi v = voronoi(x, y * 1.3, paso, t.semilla);
+  const double pasoX = static_cast<double>(PERIODO_X) / PIEDRAS_X;
+  const double pasoY = PERIODO_Y * 1.3 / PIEDRAS_Y;
+  const Voronoi v = voronoiPeriodico(x, y * 1.3, pasoX, pasoY, PIEDRAS_X, PIEDRAS_Y, t.semilla);
   const double tono = (v.id & 0xFFFF) / 65535.0;
   Color c = mezclar(t.pisoOscuro, t.pisoClaro, 0.2 + 0.7 * tono);
   c = c * (0.82 + 0.36 * fbm(x * 0.3, y * 0.3, 3, t.semilla + 5));
@@ -24,7 +29,7 @@ Color adoquin(int x, int y, const Tema& t) {
   // game copies: that has to match any floor it is pasted on.
   c = c * mezcla(0.86 + 0.28 * fbm(x / 85.0, y / 85.0, 3, t.semilla + 9), 1.0, pisoParejo(x, y));
   // Each stone is a low dome lit from the upper left.
-  const double nx = (x - v.cx) / paso, ny = (y * 1.3 - v.cy) / paso;
+  const double nx = (x - v.cx) / pasoX, ny = (y * 1.3 - v.cy) / pasoY;
   const double domo = 1.0 - 0.3 * std::min(1.0, nx * nx + ny * ny) - 0.22 * (nx + ny);
   c = c * std::clamp(domo, 0.55, 1.25);
   const double junta = suave((v.f2 - v.f1 - 0.6) / 2.2);
@@ -60,12 +65,22 @@ Color tope(int x, int y, const Tema& t) {
     if ((y - y0) % 17 == 16) k *= 0.78;
     c = c * k;
   } else if (t.labra == Labra::basalto) {
-    // Tops of basalt columns: packed hexagons with dark joints.
-    const Voronoi v = hexagono(x, y * 1.3, 14, t.semilla + 27);
+    // Tops of basalt columns: packed hexagons with dark joints. Each pillar
+    // cap and each lintel is a slab of its own, its hexagons laid from its
+    // own corner and a joint all round, so that the game's copies of them
+    // meet at a joint like here.
+    const bool pilar = pieza == Pieza::pilar;
+    const Rect p = Geometria::pilar(celda.i);
+    const int x0 = pilar ? p.x : cx - MEDIO_VANO;
+    const int ancho = pilar ? p.w : 2 * MEDIO_VANO + 1;
+    const int y0 = filaY(celda.j) - MEDIO_HILERA - ALZADA;
+    const double u = x - x0 + 7, w = (y - y0) * 1.3 + 6;
+    const Voronoi v = hexagono(u, w, 14, t.semilla + 27 + 977U * static_cast<std::uint32_t>(celda.i * 31 + celda.j));
     const double tono = (v.id & 0xFFFF) / 65535.0;
     c = c * (0.85 + 0.3 * tono);
-    const double borde = v.f2 - v.f1;
-    const bool arribaIzquierda = (x - v.cx) + (y * 1.3 - v.cy) < 0;
+    const int lado = std::min(x - x0, x0 + ancho - 1 - x);
+    const double borde = std::min(v.f2 - v.f1, 2.0 * lado + 0.5);
+    const bool arribaIzquierda = lado == x - x0 || (u - v.cx) + (w - v.cy) < 0;
     if (borde < 3.2) c = c * (arribaIzquierda ? 1.2 : 0.82);
     if (borde < 1.1) c = c * 0.35;
   } else {

@@ -56,4 +56,11 @@ bool esMuro(int i, int j) {
 
 bool enCamara(int i, int j) { return std::abs(i - CX) <= 2 && std::abs(j - CY) <= 2; }
 
+Punto enLasPiedras(int x, int y) {
+  const int u = ((x - piedras[0].x) % PERIODO_X + PERIODO_X) % PERIODO_X;
+  const int v = ((y - piedras[0].y) % PERIODO_Y + PERIODO_Y) % PERIODO_Y;
+  const Punto& q = piedras[static_cast<std::size_t>((v / 39) * 3 + u / 42)];
+  return {q.x + u % 42, q.y + v % 39};
+}
+
 }  // namespace pintor

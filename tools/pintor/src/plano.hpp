@@ -39,10 +39,18 @@ inline constexpr const auto& muestrasPiso = lamina::muestrasPiso;
 inline constexpr const auto& muestrasMuro = lamina::muestrasMuro;
 
 // Rectangles the game copies out of every landscape.
-inline constexpr const auto& piedras = lamina::piedras;    // 42x39 cobble patches
+// The floor's cobbles repeat every PERIODO_X × PERIODO_Y pixels: three
+// cobble patches each way.
+constexpr int PERIODO_X = 3 * 42, PERIODO_Y = 3 * 39;
+// 42x39 cobble patches, one per place in that repeat: patch 3·b + a lies
+// 42·a and 39·b pixels past patch 0 in it.
+inline constexpr const auto& piedras = lamina::piedras;
+// Where the patches hold the floor's pixel (x, y): the pixel of the same place in the repeat.
+Punto enLasPiedras(int x, int y);
 inline constexpr const auto& dinteles = lamina::dinteles;  // 45 wide, 33 or 59 high
 inline constexpr const auto& columnas = lamina::columnas;  // 42x44 column faces
-constexpr Rect piedra(Punto p) { return {p.x, p.y, 42, 39}; }
+// A cobble patch with the pixel around it that the game's smoothing reads.
+constexpr Rect piedra(Punto p) { return {p.x - 1, p.y - 1, 44, 41}; }
 constexpr Rect columna(Punto p) { return {p.x, p.y, 42, 44}; }
 constexpr Rect dintel(Punto p, bool alto) { return {p.x, p.y, 45, alto ? 59 : 33}; }
 // The crossing of four corridors whose floor covers an unused altar, copied one to one.

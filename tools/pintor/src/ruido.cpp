@@ -48,6 +48,29 @@ Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla) {
   return r;
 }
 
+Voronoi voronoiPeriodico(double x, double y, double pasoX, double pasoY, int nx, int ny, std::uint32_t semilla) {
+  const int ci = static_cast<int>(std::floor(x / pasoX)), cj = static_cast<int>(std::floor(y / pasoY));
+  Voronoi r{1e9, 1e9, 0, 0, 0};
+  for (int dj = -1; dj <= 1; ++dj)
+    for (int di = -1; di <= 1; ++di) {
+      const int gi = ci + di, gj = cj + dj;
+      const int a = ((gi % nx) + nx) % nx, b = ((gj % ny) + ny) % ny;
+      const double px = (gi + 0.15 + 0.7 * azar2(a, b, semilla)) * pasoX;
+      const double py = (gj + 0.15 + 0.7 * azar2(a, b, semilla + 7U)) * pasoY;
+      const double d = std::hypot(x - px, y - py);
+      if (d < r.f1) {
+        r.f2 = r.f1;
+        r.f1 = d;
+        r.cx = px;
+        r.cy = py;
+        r.id = hash2(a, b, semilla + 13U);
+      } else if (d < r.f2) {
+        r.f2 = d;
+      }
+    }
+  return r;
+}
+
 Voronoi hexagono(double x, double y, double paso, std::uint32_t semilla) {
   const double alto = paso * 0.866;
   const int cj = static_cast<int>(std::floor(y / alto));

@@ -38,6 +38,9 @@ struct Voronoi {
   std::uint32_t id;     // a stable id of the nearest point
 };
 Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla);
+// The same over a grid that repeats every nx × ny cells, of cell size
+// pasoX × pasoY: a paving whose copies side by side meet without a seam.
+Voronoi voronoiPeriodico(double x, double y, double pasoX, double pasoY, int nx, int ny, std::uint32_t semilla);
 // The same over a regular staggered lattice: hexagonal cells.
 Voronoi hexagono(double x, double y, double paso, std::uint32_t semilla);
 

@@ -168,12 +168,11 @@ void copiasDelTonoDelSuelo(const Pintado& p) {
     const Rect vano{columnaX(c.i) - 26, filaY(c.j) - 33, 53, 66};
     EXPECT_NEAR(luzMedia(p, vano) / suelo, 1.0, 0.09) << "paso " << c.i << "," << c.j;
   }
-  // what the game draws of the cover: the altar's ellipse around the crossing
+  // what the game covers an altar with: the cobble patches, laid in the phase of the place
   std::vector<double> cubierto;
-  const Elipse ec{tapaDeAltar.x + 33.0, tapaDeAltar.y + 28.0, 32, 27};
-  for (int y = tapaDeAltar.y; y < tapaDeAltar.y + tapaDeAltar.h; ++y)
-    for (int x = tapaDeAltar.x; x < tapaDeAltar.x + tapaDeAltar.w; ++x)
-      if (radioEnElipse(ec, x, y) <= 1.0) cubierto.push_back(p.luz(x, y));
+  for (const Punto& q : piedras)
+    for (int y = q.y; y < q.y + 39; ++y)
+      for (int x = q.x; x < q.x + 42; ++x) cubierto.push_back(p.luz(x, y));
   const double tapa = mediaRecortada(cubierto);
   EXPECT_NEAR(tapa / suelo, 1.0, 0.09) << "tapa de altar";
   // A torch's pier may stand at the edge of the cover: it is not floor.
@@ -183,15 +182,21 @@ void copiasDelTonoDelSuelo(const Pintado& p) {
       return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
     });
   };
+  // The cover continues the stones around it: just outside it the floor
+  // has the tone of the patches' pixels of the same place in the repeat.
   for (const Celda& a : altares) {
     const Elipse e = coberturaDeAltar(a);
-    std::vector<double> borde;
+    std::vector<double> borde, copia;
     for (int y = static_cast<int>(e.y - 2 * e.ry); y < e.y + 2 * e.ry; ++y)
       for (int x = static_cast<int>(e.x - 2 * e.rx); x < e.x + 2 * e.rx; ++x) {
         const double r = radioEnElipse(e, x, y);
-        if (r > 1.02 && r < 1.2 && g.clase(x, y) == Clase::piso && !junto(x, y)) borde.push_back(p.luz(x, y));
+        if (r > 1.02 && r < 1.2 && g.clase(x, y) == Clase::piso && !junto(x, y)) {
+          borde.push_back(p.luz(x, y));
+          const Punto q = enLasPiedras(x, y);
+          copia.push_back(p.luz(q.x, q.y));
+        }
       }
-    EXPECT_NEAR(mediaRecortada(borde) / tapa, 1.0, 0.12) << "altar " << a.i << "," << a.j;
+    EXPECT_NEAR(mediaRecortada(borde) / mediaRecortada(copia), 1.0, 0.08) << "altar " << a.i << "," << a.j;
   }
 }
 

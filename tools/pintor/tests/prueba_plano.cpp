@@ -61,7 +61,20 @@ TEST(Plano, CadaAntorchaSeAlzaSobreUnPilarConSueloDelante) {
 }
 
 TEST(Plano, LosParchesDeAdoquinSonSoloSuelo) {
-  for (const Punto& p : piedras) EXPECT_EQ(contar(piedra(p), Clase::piso), 42 * 39) << p.x << "," << p.y;
+  for (const Punto& p : piedras) {
+    const Rect r = piedra(p);
+    EXPECT_EQ(contar(r, Clase::piso), r.w * r.h) << p.x << "," << p.y;
+  }
+}
+
+// The game lays patch 3·b + a where the repeat of the cobbles is at (42·a, 39·b).
+TEST(Plano, CadaParcheDeAdoquinEstaEnSuLugarDeLaRepeticion) {
+  ASSERT_EQ(piedras.size(), 9u);
+  for (std::size_t k = 0; k < piedras.size(); ++k) {
+    const int a = static_cast<int>(k % 3), b = static_cast<int>(k / 3);
+    EXPECT_EQ(((piedras[k].x - piedras[0].x - 42 * a) % PERIODO_X + PERIODO_X) % PERIODO_X, 0) << k;
+    EXPECT_EQ(((piedras[k].y - piedras[0].y - 39 * b) % PERIODO_Y + PERIODO_Y) % PERIODO_Y, 0) << k;
+  }
 }
 
 TEST(Plano, LosParchesDeColumnaYDintelCaenSobreMuros) {
