@@ -194,14 +194,21 @@ describe("covered altars of the classic board", () => {
   });
 });
 
-test("a covered altar is floor copied at its own size, so its stones are the size of the stones around it", async () => {
+test("a covered altar gets the stones of its own place in the cobbles' repeat, which the floor around it continues", async () => {
   const r = await bare.pagina.evaluate(() => {
     const w = window as any;
     const { columnaX, filasY, lamina } = w.laberinto;
     const ruidos = w.imagenesRuido();
     const p = new w.laberinto.Partida({ opciones: { altares: 1 } });
     const lienzo = w.mapa.fondoPartida(p, ruidos);
-    const tapa = lamina.tapaDeAltar;
+    const [x0, y0] = lamina.piedras[0];
+    // the landscape pixel the patches hold for the place (x, y)
+    const fuente = (x: number, y: number) => {
+      const u = (((x - x0) % 126) + 126) % 126;
+      const v = (((y - y0) % 117) + 117) % 117;
+      const [px, py] = lamina.piedras[Math.floor(v / 39) * 3 + Math.floor(u / 42)];
+      return [px + (u % 42), py + (v % 39)];
+    };
     const distintos: string[] = [];
     for (const [i, j] of [[3, 15], [3, 3], [27, 15]]) {
       const x = columnaX(i);
@@ -209,8 +216,9 @@ test("a covered altar is floor copied at its own size, so its stones are the siz
       // inside the cover's ellipse, clear of its anti-aliased outline
       for (const [dx, dy] of [[0, -5], [-20, -5], [20, -5], [0, -25], [0, 14], [12, 8], [-14, -18]]) {
         const a = Array.from(w.pixeles(lienzo, x + dx, y + dy, 1, 1)).slice(0, 3);
-        const b = Array.from(w.pixeles(ruidos.olimpo, tapa.x + 33 + dx, tapa.y + 33 + dy, 1, 1)).slice(0, 3);
-        if (a.join() !== b.join()) distintos.push(`(${i}, ${j}) ${dx},${dy}`);
+        const [sx, sy] = fuente(x + dx, y + dy);
+        const b = Array.from(w.pixeles(ruidos.olimpo, sx, sy, 1, 1)).slice(0, 3);
+        if (a.join() !== b.join()) distintos.push(`(${i}, ${j}) ${dx},${dy}: ${a} / ${b}`);
       }
     }
     return distintos;
