@@ -3,10 +3,10 @@
 // taken in a fixed order, so a seed, a board and a theme give one picture.
 import { aleatorio, H, lamina, W, type Azar, type Partida, type Pixel, type Rectangulo } from "../maze";
 import { plaza } from "./fondoPlaza";
+import { repeticion } from "./fondoEmpedrado";
 import { ALTO_CARA, ALTO_TOPE, DINTELES, elegirPilar, FUSTES } from "./fondoMuros";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
 
-const PIEDRA = lamina.piedras;
 const ANTORCHA = lamina.murallaAntorcha;
 const PIE_ANTORCHA = lamina.pieAntorcha;
 const ALTAR = lamina.cuadroAltar;
@@ -50,21 +50,19 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
   }
 }
 
-// The cobbles of the landscapes repeat every three patches each way, so
-// cell (i, j) takes the patch of its place in that repeat, cut so that 49 × 41
-// units of the board are exactly one patch: neighbours continue each other's
-// stones. The 50 × 42 units drawn overlap the next cell by the one unit that
-// hides the seam's smoothing.
-const PASO_X = 42 / 49;
-const PASO_Y = 39 / 41;
-
+// The cobbles of the landscapes repeat every three patches each way: laid
+// as one pattern, 49 × 41 units of the board to a patch, the cells continue
+// each other's stones (drawn patch by patch, the smoothing cut every edge).
 function empedrar(g: CanvasRenderingContext2D, plano: readonly string[], paisaje: CanvasImageSource, azar: Azar): void {
+  const patron = g.createPattern(repeticion(paisaje), "repeat");
+  if (!patron) return;
+  patron.setTransform(new DOMMatrix().translate(-24.5, -20.5).scale(49 / 42, 41 / 39));
+  g.fillStyle = patron;
   for (let j = 0; j < plano.length; j++) {
     for (let i = 0; i < plano[j].length; i++) {
       // the draw stays, so the torches and pieces after it keep their draws
       azar();
-      const [x, y] = PIEDRA[(j % 3) * 3 + (i % 3)];
-      g.drawImage(paisaje, x - 0.5 * PASO_X, y - 0.5 * PASO_Y, 50 * PASO_X, 42 * PASO_Y, 49 * i - 25, 41 * j - 21, 50, 42);
+      g.fillRect(49 * i - 25, 41 * j - 21, 50, 42);
     }
   }
 }

@@ -281,3 +281,73 @@ describe("the centre", () => {
     expect(Math.hypot(r.cristal.x - r.brujula.x, r.cristal.y - r.brujula.y), JSON.stringify(r)).toBeLessThanOrEqual(2);
   });
 });
+
+describe("seams between the copied pieces of other boards", () => {
+  const temas = ["olimpo", "bosque", "hades"];
+  const casos = ([[5, 5, 0], [7, 11, 3], [11, 17, 5], [13, 21, 1]] as const).flatMap(([f, c, s]) => temas.map((tema) => [f, c, s, tema] as const));
+
+  // A hard seam cuts the stones: the pixels either side of it differ as much
+  // as any two pixels of the floor, while inside a patch near pixels are alike.
+  // Measured along corridors, where the seams between cells cross the floor,
+  // against lines inside the cells, one pixel either side of each line.
+  test.each(casos)("%i × %i (seed %i) in %s: across the floor's seams pixels differ no more than across lines inside a patch", async (filas, columnas, semilla, tema) => {
+    const r = await bare.pagina.evaluate(
+      ({ filas, columnas, semilla, tema }) => {
+        const w = window as any;
+        const p = new w.laberinto.Partida({ filas, columnas, semilla, tema });
+        const t = p.tablero;
+        const d = w.pixeles(w.fondoVariable(p, w.imagenesReales()));
+        const luz = (x: number, y: number) => {
+          const k = 4 * (y * 1672 + x);
+          return 0.3 * d[k] + 0.59 * d[k + 1] + 0.11 * d[k + 2];
+        };
+        const suelo = (i: number, j: number) =>
+          p.plano[j]?.[i] === "." && !(Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2) && !t.altares.includes(j * t.ancho + i);
+        // mean difference of the pixels either side of the upright line x, rows y0..y1
+        const vertical = (x: number, y0: number, y1: number) => {
+          const c = Math.round(x);
+          let s = 0;
+          for (let y = Math.round(y0); y < Math.round(y1); y++) s += Math.abs(luz(c - 1, y) - luz(c + 1, y));
+          return s / Math.max(1, Math.round(y1) - Math.round(y0));
+        };
+        // the same across the level line y, columns x0..x1
+        const horizontal = (y: number, x0: number, x1: number) => {
+          const f = Math.round(y);
+          let s = 0;
+          for (let x = Math.round(x0); x < Math.round(x1); x++) s += Math.abs(luz(x, f - 1) - luz(x, f + 1));
+          return s / Math.max(1, Math.round(x1) - Math.round(x0));
+        };
+        const media = (v: number[]) => v.reduce((a, b) => a + b, 0) / v.length;
+        const s = t.s;
+        // each cell is drawn over the one before it, so a seam lies on the later cell's edge
+        const enFila = { costuras: [] as number[], dentro: [] as number[] };
+        for (let j = 1; j < t.alto; j += 2) {
+          for (let i = 1; i + 1 < t.ancho; i++) {
+            if (!suelo(i, j) || !suelo(i + 1, j)) continue;
+            const x = t.x(i) + 24 * s;
+            const [y0, y1] = [t.y(j) - 14 * s, t.y(j) + 10 * s];
+            enFila.costuras.push(vertical(x, y0, y1));
+            enFila.dentro.push(vertical(x - 12 * s, y0, y1), vertical(x + 12 * s, y0, y1));
+          }
+        }
+        const enColumna = { costuras: [] as number[], dentro: [] as number[] };
+        for (let j = 1; j + 1 < t.alto; j++) {
+          for (let i = 1; i < t.ancho; i += 2) {
+            if (!suelo(i, j) || !suelo(i, j + 1)) continue;
+            const y = t.y(j) + 20 * s;
+            const [x0, x1] = [t.x(i) - 18 * s, t.x(i) + 18 * s];
+            enColumna.costuras.push(horizontal(y, x0, x1));
+            enColumna.dentro.push(horizontal(y - 10 * s, x0, x1), horizontal(y + 10 * s, x0, x1));
+          }
+        }
+        const resumen = (m: { costuras: number[]; dentro: number[] }) => ({ n: m.costuras.length, costura: media(m.costuras), dentro: media(m.dentro) });
+        return { enFila: resumen(enFila), enColumna: resumen(enColumna) };
+      },
+      { filas, columnas, semilla, tema },
+    );
+    for (const m of [r.enFila, r.enColumna]) {
+      expect(m.n).toBeGreaterThanOrEqual(4);
+      expect(m.costura, JSON.stringify(r)).toBeLessThanOrEqual(1.25 * m.dentro);
+    }
+  });
+});

@@ -24,7 +24,8 @@ Color adoquin(int x, int y, const Tema& t) {
   const Voronoi v = voronoiPeriodico(x, y * 1.3, pasoX, pasoY, PIEDRAS_X, PIEDRAS_Y, t.semilla);
   const double tono = (v.id & 0xFFFF) / 65535.0;
   Color c = mezclar(t.pisoOscuro, t.pisoClaro, 0.2 + 0.7 * tono);
-  c = c * (0.82 + 0.36 * fbm(x * 0.3, y * 0.3, 3, t.semilla + 5));
+  // the grain repeats with the stones (38 and 35 grain cells per repeat, about 0.3 a pixel)
+  c = c * (0.82 + 0.36 * fbmPeriodico(x * 38.0 / PERIODO_X, y * 35.0 / PERIODO_Y, 38, 35, 3, t.semilla + 5));
   // Broad patches of lighter and darker stone, but not on the floor the
   // game copies: that has to match any floor it is pasted on.
   c = c * mezcla(0.86 + 0.28 * fbm(x / 85.0, y / 85.0, 3, t.semilla + 9), 1.0, pisoParejo(x, y));

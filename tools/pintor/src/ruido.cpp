@@ -25,6 +25,34 @@ double fbm(double x, double y, int octavas, std::uint32_t semilla) {
   return suma / total;
 }
 
+namespace {
+
+double valorPeriodico(double x, double y, int px, int py, std::uint32_t semilla) {
+  const double fx = std::floor(x), fy = std::floor(y);
+  const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+  double tx = x - fx, ty = y - fy;
+  tx = tx * tx * (3 - 2 * tx);
+  ty = ty * ty * (3 - 2 * ty);
+  auto en = [&](int i, int j) { return azar2(((i % px) + px) % px, ((j % py) + py) % py, semilla); };
+  return mezcla(mezcla(en(ix, iy), en(ix + 1, iy), tx), mezcla(en(ix, iy + 1), en(ix + 1, iy + 1), tx), ty);
+}
+
+}  // namespace
+
+double fbmPeriodico(double x, double y, int px, int py, int octavas, std::uint32_t semilla) {
+  double suma = 0, peso = 0.5, total = 0;
+  for (int o = 0; o < octavas; ++o) {
+    suma += peso * valorPeriodico(x, y, px, py, semilla + 101U * static_cast<std::uint32_t>(o));
+    total += peso;
+    x *= 2;
+    y *= 2;
+    px *= 2;
+    py *= 2;
+    peso *= 0.5;
+  }
+  return suma / total;
+}
+
 Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla) {
   const double u = x / paso, v = y / paso;
   const int ci = static_cast<int>(std::floor(u)), cj = static_cast<int>(std::floor(v));

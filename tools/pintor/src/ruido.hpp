@@ -30,6 +30,9 @@ double valor(double x, double y, std::uint32_t semilla);
 // Fractal sum of value noise, in [0, 1].
 double fbm(double x, double y, int octavas, std::uint32_t semilla);
 
+// The same repeating every px × py lattice cells (each octave twice as fine).
+double fbmPeriodico(double x, double y, int px, int py, int octavas, std::uint32_t semilla);
+
 // Nearest and second nearest feature points of a jittered grid of cell size
 // `paso`: the stones of a cobbled floor.
 struct Voronoi {
