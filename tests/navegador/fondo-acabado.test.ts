@@ -351,3 +351,85 @@ describe("seams between the copied pieces of other boards", () => {
     }
   });
 });
+
+describe("wall tops side by side on other boards", () => {
+  // A landscape of the classic walls seen as the painter draws them: each
+  // footprint's south face in blue, the tops (raised 14 pixels) of pillars
+  // white, of lintels pink and of columns grey, the floor black. Every piece
+  // of a wall row cut from it shows the top of its own kind, ending at the
+  // same height whether a face or a column's shaft follows.
+  test.each([
+    [5, 5, 0],
+    [7, 11, 3],
+    [13, 21, 1],
+    [11, 17, 5],
+  ])("%i × %i (seed %i): pillars get caps and lintels lintels, and every top of a wall row ends at one height", async (filas, columnas, semilla) => {
+    const r = await bare.pagina.evaluate(
+      ({ filas, columnas, semilla }) => {
+        const w = window as any;
+        const { mapa, columnaX, filasY } = w.laberinto;
+        const c = document.createElement("canvas");
+        c.width = 1672;
+        c.height = 941;
+        const g = c.getContext("2d")!;
+        g.fillStyle = "#000";
+        g.fillRect(0, 0, 1672, 941);
+        // the painter's footprints: pillars and lintels of the wall rows, columns between them
+        const huellas: [number, number, number, number, string][] = [];
+        for (let j = 0; j < mapa.length; j++) {
+          for (let i = 0; i < mapa[j].length; i++) {
+            if (mapa[j][i] !== "#") continue;
+            const x0 = j % 2 === 1 ? columnaX(i) - 21 : i % 2 === 0 ? (i > 0 ? columnaX(i - 1) + 27 : columnaX(i) - 21) : columnaX(i) - 26;
+            const x1 = j % 2 === 1 ? columnaX(i) + 21 : i % 2 === 0 ? (i < 30 ? columnaX(i + 1) - 26 : columnaX(i) + 21) : columnaX(i) + 27;
+            const y0 = j % 2 === 0 ? filasY[j] - 15 : filasY[j - 1] + 15;
+            const y1 = j % 2 === 0 ? filasY[j] + 15 : filasY[j + 1] - 15;
+            huellas.push([x0, y0, x1 - x0, y1 - y0, j % 2 === 1 ? "#808080" : i % 2 === 0 ? "#ffffff" : "#ff8080"]);
+          }
+        }
+        g.fillStyle = "#0000ff";
+        for (const [x, y, a, b] of huellas) g.fillRect(x, y, a, b);
+        // a wall row's top stands in front of the column's shaft behind it
+        for (const delante of [false, true]) {
+          for (const [x, y, a, b, color] of huellas) {
+            if ((color !== "#808080") !== delante) continue;
+            g.fillStyle = color;
+            g.fillRect(x, y - 14, a, b);
+          }
+        }
+        const p = new w.laberinto.Partida({ filas, columnas, semilla });
+        const t = p.tablero;
+        const d = w.pixeles(w.fondoVariable(p, { olimpo: c, bosqueArtemisa: c, hades: c }));
+        // a pillar's cap is white, a lintel's top pink
+        const tope = (x: number, y: number, pilar: boolean) => {
+          const k = 4 * (y * 1672 + x);
+          return d[k] > 200 && d[k + 2] > (pilar ? 200 : 90) && d[k + 2] < (pilar ? 256 : 170);
+        };
+        const enCamara = (i: number, j: number) => Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2;
+        const antorcha = (i: number, j: number) =>
+          p.llamas.some((l: { x: number; y: number }) => Math.abs(l.x - t.x(i)) < 1 && Math.abs(l.y - (t.y(j) - 29 * t.s)) < 1);
+        const filasMalas: string[] = [];
+        let piezas = 0;
+        for (let j = 0; j < t.alto; j += 2) {
+          const finales: number[] = [];
+          for (let i = 0; i < t.ancho; i++) {
+            if (p.plano[j][i] !== "#" || enCamara(i, j) || antorcha(i, j)) continue;
+            // down the piece's middle, where the top of its own kind ends
+            const x = Math.round(t.x(i));
+            const pilar = i % 2 === 0;
+            let y = Math.round(t.y(j) - 27 * t.s);
+            while (!tope(x, y, pilar) && y < t.y(j)) y++;
+            while (tope(x, y + 1, pilar)) y++;
+            const fin = y;
+            finales.push(fin);
+            piezas++;
+          }
+          if (finales.length && Math.max(...finales) - Math.min(...finales) > 2) filasMalas.push(`row ${j}: ${finales.join(" ")}`);
+        }
+        return { piezas, filasMalas };
+      },
+      { filas, columnas, semilla },
+    );
+    expect(r.piezas).toBeGreaterThan(10);
+    expect(r.filasMalas).toEqual([]);
+  });
+});
