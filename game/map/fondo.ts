@@ -55,7 +55,12 @@ function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: Ca
   }
 }
 
-/** Repaints each passage a seeded layout changed with a sample passage of the same kind. */
+/**
+ * Repaints each passage a seeded layout changed: a wall passage with a sample
+ * wall passage, a floor passage with the cobbles of its own place in their
+ * repeat, so that its stones run on into the floor above and below (a sample
+ * of floor, cut from elsewhere, broke them at its edges).
+ */
 function repintarVanos(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource): void {
   const azar = aleatorio(partida.semilla);
   for (const { i, j } of vanos) {
@@ -66,10 +71,24 @@ function repintarVanos(g: CanvasRenderingContext2D, partida: Partida, paisaje: C
     const [a, b] = muestras[Math.floor(azar() * muestras.length)];
     const x = columnaX(i);
     const y = filasY[j];
-    const u = columnaX(a);
-    const v = filasY[b];
     const ancho = piso ? 53 : 55;
     const medio = Math.floor(ancho / 2);
+    if (piso) {
+      g.beginPath();
+      g.rect(x - medio, y - 33, ancho, 66);
+      rellenarConEmpedrado(g, paisaje);
+      // the same fade into the floor's own light above and below
+      for (let k = 0; k < 5; k++) {
+        g.globalAlpha = (5 - k) / 6;
+        g.beginPath();
+        for (const dy of [-34 - k, 33 + k]) g.rect(x - medio, y + dy, ancho, 1);
+        rellenarConEmpedrado(g, paisaje);
+      }
+      g.globalAlpha = 1;
+      continue;
+    }
+    const u = columnaX(a);
+    const v = filasY[b];
     g.drawImage(paisaje, u - medio, v - 33, ancho, 66, x - medio, y - 33, ancho, 66);
     // fade into the cobbles above and below; the pillar ends stay as painted
     for (let k = 0; k < 5; k++) {

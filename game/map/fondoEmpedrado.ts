@@ -8,9 +8,14 @@ const PIEDRA = lamina.piedras;
 export const PERIODO_X = 3 * 42;
 export const PERIODO_Y = 3 * 39;
 
-/** One whole repeat of the cobbles, put together from the nine patches. */
+const hechas = new WeakMap<object, HTMLCanvasElement>();
+
+/** One whole repeat of the cobbles, put together from the nine patches (once per landscape). */
 export function repeticion(paisaje: CanvasImageSource): HTMLCanvasElement {
+  const hecha = hechas.get(paisaje);
+  if (hecha) return hecha;
   const c = lienzo(PERIODO_X, PERIODO_Y);
+  hechas.set(paisaje, c);
   const g = c.getContext("2d")!;
   PIEDRA.forEach(([x, y], k) => g.drawImage(paisaje, x, y, 42, 39, 42 * (k % 3), 39 * Math.floor(k / 3), 42, 39));
   return c;

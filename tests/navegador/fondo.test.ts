@@ -125,10 +125,17 @@ describe("classic board", () => {
     }
   });
 
-  test("each changed passage takes the sample of its own draw: only changed passages draw, in the passages' order", async () => {
+  test("each changed wall passage takes the sample of its own draw, each floor passage the cobbles of its place: only changed passages draw, in the passages' order", async () => {
     const r = await bare.pagina.evaluate(() => {
       const w = window as any;
-      const { mapa, vanos, columnaX, filasY, aleatorio } = w.laberinto;
+      const { mapa, vanos, columnaX, filasY, aleatorio, lamina } = w.laberinto;
+      const [x0, y0] = lamina.piedras[0];
+      const enLasPiedras = (x: number, y: number) => {
+        const u = (((x - x0) % 126) + 126) % 126;
+        const v = (((y - y0) % 117) + 117) % 117;
+        const [px, py] = lamina.piedras[Math.floor(v / 39) * 3 + Math.floor(u / 42)];
+        return [px + (u % 42), py + (v % 39)];
+      };
       const piso = [[7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16]];
       const muro = [[11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16]];
       const res = [];
@@ -144,7 +151,9 @@ describe("classic board", () => {
           // the terrace lies over the pond's passages
           if (x >= 712 && x <= 960 && y >= 338 && y <= 566) continue;
           for (const [dx, dy] of [[0, 0], [-20, -30], [20, 30]]) {
-            res.push({ pintado: Array.from(w.pixeles(c, x + dx, y + dy, 1, 1)), muestra: Array.from(w.pixeles(w.ruidos.olimpo, columnaX(a) + dx, filasY[b] + dy, 1, 1)) });
+            // a floor passage takes the cobbles of its own place in their repeat
+            const [sx, sy] = lista === piso ? enLasPiedras(x + dx, y + dy) : [columnaX(a) + dx, filasY[b] + dy];
+            res.push({ pintado: Array.from(w.pixeles(c, x + dx, y + dy, 1, 1)), muestra: Array.from(w.pixeles(w.ruidos.olimpo, sx, sy, 1, 1)) });
           }
         }
       }
