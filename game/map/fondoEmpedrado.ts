@@ -5,8 +5,8 @@ import { lamina } from "../maze";
 import { lienzo } from "./luz";
 
 const PIEDRA = lamina.piedras;
-export const PERIODO_X = 3 * 42;
-export const PERIODO_Y = 3 * 39;
+const PERIODO_X = 3 * 42;
+const PERIODO_Y = 3 * 39;
 
 const hechas = new WeakMap<object, HTMLCanvasElement>();
 
