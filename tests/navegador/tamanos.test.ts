@@ -256,6 +256,39 @@ describe.each(tamanos.map((t) => [nombre(t), t] as const))("at %s", (_, t) => {
   });
 });
 
+describe.each(tamanos.filter((t) => !t.escritorio).map((t) => [nombre(t), t] as const))("the duel at %s", (_, t) => {
+  test("scoreboard, menu, pad and the six actions stay apart, whole and inside the window", async () => {
+    await ponerTamano(t);
+    await pagina.evaluate(() => document.getElementById("elegir")!.click());
+    await pagina.evaluate(() => document.getElementById("entrenar")!.click());
+    await pagina.waitForFunction(() => (document.getElementById("encuentro") as HTMLDialogElement).open);
+    try {
+      await pagina.keyboard.press("Enter");
+      await pagina.waitForFunction(() => !document.getElementById("jugadas")!.hidden);
+      const r = await pagina.evaluate(() => {
+        const piezas: { que: string; x: number; y: number; der: number; abajo: number }[] = [];
+        const cortadas: string[] = [];
+        for (const e of document.querySelectorAll<HTMLElement>("#jugadas > button, #direccionDuelo, #menuDuelo > button, #marcadorDuelo > *")) {
+          if (e.getClientRects().length === 0) continue;
+          const b = e.getBoundingClientRect();
+          piezas.push({ que: e.id || e.className || e.tagName, x: b.left, y: b.top, der: b.right, abajo: b.bottom });
+          const palabra = e.querySelector(":scope > span");
+          if (palabra && palabra.getClientRects().length && palabra.scrollWidth > e.clientWidth) cortadas.push(e.id);
+        }
+        return { piezas, cortadas };
+      });
+      expect(choques(r.piezas)).toEqual([]);
+      expect(r.cortadas).toEqual([]);
+      const fuera = r.piezas.filter((p) => p.x < -0.5 || p.y < -0.5 || p.der > t.ancho + 0.5 || p.abajo > t.alto + 0.5);
+      expect(fuera.map((p) => p.que)).toEqual([]);
+    } finally {
+      await pagina.evaluate(() => document.getElementById("finPractica")!.click());
+      await pagina.waitForFunction(() => !(document.getElementById("encuentro") as HTMLDialogElement).open);
+      await pagina.keyboard.press("Escape");
+    }
+  });
+});
+
 test("with reduced motion the controls, the notice and the hint fade without a transition", async () => {
   const contexto = await juego.navegador.newContext({ viewport: { width: 1240, height: 698 }, reducedMotion: "reduce" });
   try {
