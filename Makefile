@@ -72,3 +72,10 @@ prueba-reglas-asan:
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 	@cmake --build $(BUILD)/reglas-asan -j $(JOBS)
 	@cd $(BUILD)/reglas-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the game, also left where `make sala` serves downloads.
+.PHONY: paquete
+paquete: instalar documento cpp
+	@cd $(BUILD)/cmake && cpack -G DEB -B paquete >/dev/null
+	@mkdir -p $(BUILD)/descargas && cp $(BUILD)/cmake/paquete/Varnoth-Linux.deb $(BUILD)/descargas/
+	@echo "Paquete: $(BUILD)/cmake/paquete/Varnoth-Linux.deb (también en $(BUILD)/descargas/)"
