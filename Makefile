@@ -79,3 +79,11 @@ paquete: instalar documento cpp
 	@cd $(BUILD)/cmake && cpack -G DEB -B paquete >/dev/null
 	@mkdir -p $(BUILD)/descargas && cp $(BUILD)/cmake/paquete/Varnoth-Linux.deb $(BUILD)/descargas/
 	@echo "Paquete: $(BUILD)/cmake/paquete/Varnoth-Linux.deb (también en $(BUILD)/descargas/)"
+
+# The README's pictures, taken from the built document (todas: every panel,
+# duel phase and window size, into build/capturas for review).
+.PHONY: capturas
+capturas: documento
+	@npx esbuild tools/capturas/capturar.ts --bundle --platform=node --format=cjs --log-level=warning \
+	  --external:playwright-core --external:esbuild --outfile=$(BUILD)/capturas/capturar.cjs
+	@node $(BUILD)/capturas/capturar.cjs $(or $(CARPETA),docs/capturas) $(TODAS)

@@ -32,6 +32,8 @@ const tamanos: Tamano[] = [
   { ancho: 320, alto: 568 },
   { ancho: 320, alto: 568, escritorio: true },
   { ancho: 360, alto: 640 },
+  { ancho: 390, alto: 760 },
+  { ancho: 414, alto: 896, escritorio: true },
   { ancho: 600, alto: 900 },
   { ancho: 800, alto: 600 },
   { ancho: 1240, alto: 698, escritorio: true },
