@@ -87,3 +87,4 @@ capturas: documento
 	@npx esbuild tools/capturas/capturar.ts --bundle --platform=node --format=cjs --log-level=warning \
 	  --external:playwright-core --external:esbuild --outfile=$(BUILD)/capturas/capturar.cjs
 	@node $(BUILD)/capturas/capturar.cjs $(or $(CARPETA),docs/capturas) $(TODAS)
+	@pngquant --force --skip-if-larger --quality 70-92 --ext .png $(or $(CARPETA),docs/capturas)/*.png || true

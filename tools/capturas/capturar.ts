@@ -11,6 +11,8 @@ import { Cnosos } from "../../game/rules";
 
 const carpeta = process.argv[2] || "docs/capturas";
 const todas = process.argv[3] === "todas";
+// the size of a laptop's window: small files, the layout of most players
+const [ANCHO, ALTO] = [1120, 630];
 mkdirSync(carpeta, { recursive: true });
 
 const pausa = (ms: number) => new Promise((listo) => setTimeout(listo, ms));
@@ -60,6 +62,7 @@ async function principal() {
   try {
     const { pagina: p } = await banco.abrir();
     await p.evaluate(() => document.fonts.ready);
+    await tamano(p, ANCHO, ALTO);
     await pausa(600);
     await foto(p, "cuenta");
     await finDeCuenta(p);
@@ -73,10 +76,9 @@ async function principal() {
 
     const paneles: [string, string][] = [
       ["elegir", "personalizar"],
-      ["como", "guia"],
       ["grupo", "salas"],
     ];
-    if (todas) paneles.push(["descargar", "descargas"]);
+    if (todas) paneles.push(["como", "guia"], ["descargar", "descargas"]);
     for (const [boton, nombre] of paneles) {
       await p.evaluate((b) => document.getElementById(b)!.click(), boton);
       await pausa(500);
@@ -120,13 +122,14 @@ async function principal() {
       await tamano(p, ancho, alto);
       await foto(p, nombre);
     }
-    await tamano(p, 1240, 698);
+    await tamano(p, ANCHO, ALTO);
     await p.keyboard.press("m");
     await pausa(2500);
     await foto(p, "vista-3d");
 
     if (todas) {
       const { pagina: r } = await banco.abrir({ almacen: casiPerdida() });
+      await tamano(r, ANCHO, ALTO);
       await r.waitForFunction(() => !document.getElementById("desenlace")!.hidden, null, { timeout: 90_000, polling: 250 });
       await pausa(800);
       await foto(r, "duelo-resultado");
