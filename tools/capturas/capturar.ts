@@ -78,7 +78,7 @@ async function principal() {
       ["elegir", "personalizar"],
       ["grupo", "salas"],
     ];
-    if (todas) paneles.push(["como", "guia"], ["descargar", "descargas"]);
+    if (todas) paneles.push(["como", "guia"], ["descargar", "descargas"], ["azar", "confirmar"]);
     for (const [boton, nombre] of paneles) {
       await p.evaluate((b) => document.getElementById(b)!.click(), boton);
       await pausa(500);
