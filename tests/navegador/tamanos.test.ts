@@ -240,20 +240,27 @@ describe.each(tamanos.map((t) => [nombre(t), t] as const))("at %s", (_, t) => {
     }
   });
 
-  test("the other panels fit their dialog too", async () => {
+  test("every panel fits its dialog, its title clear of the close button", async () => {
     await ponerTamano(t);
-    for (const boton of ["como", "grupo"]) {
+    for (const boton of ["como", "grupo", "azar", "elegir"]) {
       await pagina.evaluate((b) => document.getElementById(b)!.click(), boton);
       await pagina.waitForFunction(() => (document.getElementById("manual") as HTMLDialogElement).open);
       const r = await pagina.evaluate(() => {
         const d = document.getElementById("manual")!;
         const caja = d.getBoundingClientRect();
-        return { lateral: d.scrollWidth - d.clientWidth, ancho: caja.width, dentro: caja.left >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight };
+        // the close button keeps off the panel's title
+        const titulo = [...d.querySelectorAll("h1")].find((h) => h.getClientRects().length > 0)!;
+        const t = document.createRange();
+        t.selectNodeContents(titulo);
+        const letras = [...t.getClientRects()];
+        const x = document.getElementById("cerrar")!.getBoundingClientRect();
+        const tapado = letras.some((l) => Math.min(l.right, x.right) - Math.max(l.left, x.left) > 0.5 && Math.min(l.bottom, x.bottom) - Math.max(l.top, x.top) > 0.5);
+        return { lateral: d.scrollWidth - d.clientWidth, ancho: caja.width, tapado, dentro: caja.left >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight };
       });
       await pagina.keyboard.press("Escape");
       await pagina.waitForFunction(() => !(document.getElementById("manual") as HTMLDialogElement).open);
-      expect(r, boton).toMatchObject({ lateral: 0, dentro: true });
-      expect(r.ancho, boton).toBeLessThanOrEqual(Math.min(470, t.ancho * 0.95) + 0.5);
+      expect(r, boton).toMatchObject({ lateral: 0, dentro: true, tapado: false });
+      expect(r.ancho, boton).toBeLessThanOrEqual(Math.min(boton === "elegir" ? 586 : 470, t.ancho * 0.95) + 0.5);
     }
   });
 });
