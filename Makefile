@@ -72,3 +72,19 @@ prueba-reglas-asan:
 	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 	@cmake --build $(BUILD)/reglas-asan -j $(JOBS)
 	@cd $(BUILD)/reglas-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# The Debian package of the game, also left where `make sala` serves downloads.
+.PHONY: paquete
+paquete: instalar documento cpp
+	@cd $(BUILD)/cmake && cpack -G DEB -B paquete >/dev/null
+	@mkdir -p $(BUILD)/descargas && cp $(BUILD)/cmake/paquete/Varnoth-Linux.deb $(BUILD)/descargas/
+	@echo "Paquete: $(BUILD)/cmake/paquete/Varnoth-Linux.deb (también en $(BUILD)/descargas/)"
+
+# The README's pictures, taken from the built document (todas: every panel,
+# duel phase and window size, into build/capturas for review).
+.PHONY: capturas
+capturas: documento
+	@npx esbuild tools/capturas/capturar.ts --bundle --platform=node --format=cjs --log-level=warning \
+	  --external:playwright-core --external:esbuild --outfile=$(BUILD)/capturas/capturar.cjs
+	@node $(BUILD)/capturas/capturar.cjs $(or $(CARPETA),docs/capturas) $(TODAS)
+	@pngquant --force --skip-if-larger --quality 70-92 --ext .png $(or $(CARPETA),docs/capturas)/*.png || true

@@ -16,6 +16,7 @@ paquetes=(
   xvfb openbox xdotool x11-utils
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  pngquant
 )
 
 faltan=()

@@ -15,7 +15,11 @@ VARNOTH_SALA="wss://$host:$puerto/sala-2" VARNOTH_PAGINA="$pagina" VARNOTH_SALID
   node tools/documento/construir.mjs
 direccion=127.0.0.1
 [ "$host" != localhost ] && [ "$host" != 127.0.0.1 ] && direccion=0.0.0.0
+# `make paquete` leaves the Linux package here; the downloads panel offers it
+descargas=${VARNOTH_SALA_DESCARGAS:-build/descargas}
+extra=()
+[ -d "$descargas" ] && extra=(--descargas "$descargas")
 echo "Sala lista: abrí $pagina (la primera vez el navegador pide aceptar el certificado propio)"
 exec build/cmake/server/varnoth-sala --direccion "${VARNOTH_SALA_DIRECCION:-$direccion}" --puerto "$puerto" \
   --datos "${VARNOTH_SALA_DATOS:-build/sala/datos}" --documento build/sala/documento/index.html \
-  --origenes "${VARNOTH_SALA_ORIGENES:-varnoth://localhost,${pagina%/}}" "$@"
+  --origenes "${VARNOTH_SALA_ORIGENES:-varnoth://localhost,${pagina%/}}" "${extra[@]}" "$@"

@@ -5,6 +5,13 @@ import { elemento } from "./elementos";
 
 const inicial = "La app guarda tu avance por separado.";
 
+/** A desktop Linux browser, the one that can install the Debian package. */
+function enLinux(): boolean {
+  const datos = (navigator as Navigator & { userAgentData?: { platform?: string } }).userAgentData?.platform;
+  const plataforma = datos || navigator.platform || "";
+  return /^linux/i.test(plataforma) && !/android/i.test(navigator.userAgent);
+}
+
 export function prepararDescargas(): void {
   const detalle = elemento("detalleDescarga");
   const boton = elemento("descargar");
@@ -18,5 +25,10 @@ export function prepararDescargas(): void {
   });
   elemento("paraWindows").addEventListener("click", () => {
     detalle.textContent = "Abrí Varnoth-Windows.exe para jugar.";
+  });
+  const linux = elemento("paraLinux");
+  linux.hidden = !enLinux();
+  linux.addEventListener("click", () => {
+    detalle.textContent = "Instalalo con: sudo apt install ./Varnoth-Linux.deb";
   });
 }

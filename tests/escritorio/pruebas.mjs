@@ -5,8 +5,8 @@
 // posts JSON to the test-only message handler "prueba", which the host
 // prints as lines "prueba: {json}" on its standard output.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync, readdirSync, rmSync, mkdirSync, existsSync } from "node:fs";
-import { join } from "node:path";
+import { mkdtempSync, writeFileSync, readdirSync, rmSync, mkdirSync, existsSync, readFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { createServer, connect } from "node:net";
 
 const programa = process.env.VARNOTH_PROGRAMA;
@@ -20,7 +20,7 @@ function afirmar(condicion, texto) {
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {} } = {}) {
+function lanzar({ ejecutable = programa, argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {} } = {}) {
   const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache"), ...ambiente };
   delete entorno.VARNOTH_PRUEBA_GUION;
   delete entorno.VARNOTH_PRUEBA_ANTES;
@@ -40,7 +40,7 @@ function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempS
     entorno.VARNOTH_PRUEBA_GUION = ruta;
   }
   const inicio = Date.now();
-  const proceso = spawn(programa, argumentos, { env: entorno, stdio: ["ignore", "pipe", "pipe"] });
+  const proceso = spawn(ejecutable, argumentos, { env: entorno, stdio: ["ignore", "pipe", "pipe"] });
   const mensajes = [];
   const esperando = [];
   let errores = "";
@@ -822,6 +822,43 @@ prueba(
   },
   { larga: true },
 );
+
+prueba("el paquete de Debian trae el programa, su entrada de escritorio y sus íconos, y lo instalado abre el juego", async () => {
+  // the package of this very build, made beside the test's own files
+  let deb = process.env.VARNOTH_PAQUETE;
+  if (!deb) {
+    const salida = mkdtempSync(join(trabajo, "paquete-"));
+    execFileSync("cpack", ["-G", "DEB", "--config", resolve(dirname(programa), "CPackConfig.cmake"), "-B", salida], { stdio: "ignore" });
+    deb = join(salida, "Varnoth-Linux.deb");
+  }
+  afirmar(existsSync(deb), "no se armó " + deb);
+  const campo = (nombre) => execFileSync("dpkg-deb", ["-f", deb, nombre], { encoding: "utf8" }).trim();
+  afirmar(campo("Package") === "varnoth", "nombre " + campo("Package"));
+  for (const dep of ["libwebkit2gtk-4.1-0", "libgtk-3-0", "libbrotli1", "libsqlite3-0"])
+    afirmar(campo("Depends").includes(dep), "no declara " + dep + ": " + campo("Depends"));
+  const raiz = mkdtempSync(join(trabajo, "raiz-"));
+  execFileSync("dpkg", ["-x", deb, raiz]);
+  const archivos = execFileSync("find", [raiz, "-type", "f"], { encoding: "utf8" }).trim().split("\n").map((f) => f.slice(raiz.length)).sort();
+  const iconos = [16, 32, 128, 256].map((l) => `/usr/share/icons/hicolor/${l}x${l}/apps/varnoth.png`);
+  afirmar(JSON.stringify(archivos) === JSON.stringify(["/usr/bin/varnoth", ...iconos, "/usr/share/applications/varnoth.desktop"].sort()), "archivos: " + archivos.join(" "));
+  for (const [k, icono] of iconos.entries()) {
+    const png = readFileSync(join(raiz, icono));
+    const lado = [16, 32, 128, 256][k];
+    afirmar(png.readUInt32BE(16) === lado && png.readUInt32BE(20) === lado, `${icono} mide ${png.readUInt32BE(16)} × ${png.readUInt32BE(20)}`);
+  }
+  const entrada = readFileSync(join(raiz, "usr/share/applications/varnoth.desktop"), "utf8");
+  for (const linea of ["Type=Application", "Name=Varnoth", "Exec=varnoth", "Icon=varnoth", "Terminal=false"])
+    afirmar(entrada.split("\n").includes(linea), "la entrada de escritorio no dice " + linea);
+  try {
+    execFileSync("desktop-file-validate", [join(raiz, "usr/share/applications/varnoth.desktop")], { stdio: "pipe" });
+  } catch (e) {
+    afirmar(e.code === "ENOENT", "desktop-file-validate: " + String(e.stdout || e.message));
+  }
+  // the installed program starts the game from its own embedded document
+  const informe = await corridaQueInforma({ ejecutable: join(raiz, "usr/bin/varnoth"), guion: informar() });
+  afirmar(informe && informe.nota === notaGuardado, "el juego instalado no arrancó: " + JSON.stringify(informe));
+  rmSync(raiz, { recursive: true, force: true });
+});
 
 async function correr({ nombre, fn }) {
   try {

@@ -468,6 +468,28 @@ describe("downloads", () => {
     expect(await pagina.textContent("#detalleDescarga")).toBe("La app guarda tu avance por separado.");
   });
 
+  test.each([
+    ["Linux x86_64", "Mozilla/5.0 (X11; Linux x86_64)", true],
+    ["Linux armv8l", "Mozilla/5.0 (Linux; Android 14)", false],
+    ["Win32", "Mozilla/5.0 (Windows NT 10.0)", false],
+    ["MacIntel", "Mozilla/5.0 (Macintosh)", false],
+  ])("platform %s, agent %s: Linux package offered %s", async (plataforma, agente, ofrecido) => {
+    const pagina = await abrir(enCurso(), `(() => {
+      Object.defineProperty(Navigator.prototype, "platform", { get: () => ${JSON.stringify(plataforma)} });
+      Object.defineProperty(Navigator.prototype, "userAgent", { get: () => ${JSON.stringify(agente)} });
+      Object.defineProperty(Navigator.prototype, "userAgentData", { get: () => undefined });
+    })()` as unknown as () => void); // an init script given as its source text
+    await pagina.click("#descargar");
+    expect(await pagina.isVisible("#paraLinux")).toBe(ofrecido);
+    expect(await pagina.isVisible("#paraMac")).toBe(true);
+    expect(await pagina.isVisible("#paraWindows")).toBe(true);
+    if (!ofrecido) return;
+    expect(await pagina.getAttribute("#paraLinux", "href")).toBe("/descargas/Varnoth-Linux.deb");
+    await pagina.evaluate(() => document.querySelectorAll("a.descarga").forEach((a) => a.addEventListener("click", (e) => e.preventDefault())));
+    await pagina.click("#paraLinux");
+    expect(await pagina.textContent("#detalleDescarga")).toBe("Instalalo con: sudo apt install ./Varnoth-Linux.deb");
+  });
+
   test("opened from a local file: no download button", async () => {
     const documento = process.env.VARNOTH_DOCUMENTO || join(__dirname, "..", "..", "build", "documento", "index.html");
     const contexto = await banco.navegador.newContext({ viewport: { width: 1240, height: 698 } });
