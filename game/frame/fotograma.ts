@@ -109,18 +109,18 @@ export function fotograma(): void {
     abierto && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
   if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
   cuadroBajoDialogo = bajoDialogo;
-  e.mostrar(
-    actual,
+  e.mostrar({
+    partida: actual,
     heroe,
-    movimientoReducido ? 0 : m.reloj,
-    m.giro,
-    m.paso !== null,
-    m.recorrido,
-    chica,
-    movimientoReducido ? null : m.celebracion,
+    segundos: movimientoReducido ? 0 : m.reloj,
+    signo: m.giro,
+    anda: m.paso !== null,
+    camino: m.recorrido,
+    mini: chica,
+    celebracion: movimientoReducido ? null : m.celebracion,
     avance,
-    enFlash(),
-  );
+    flash: enFlash(),
+  });
   const escala = Math.max(t.s, chica ? 0.58 : 0.44);
   if (e.v) {
     deidad.dibujar(e.v, escala);
