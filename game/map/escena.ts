@@ -87,6 +87,7 @@ export class Escena {
     this.velado.ajustar(partida.tablero);
     this.templo.preparar(partida);
     this.restaurarNiebla();
+    this.velado.adelantar();
   }
 
   cambiarCielo(cielo: string, partida: Partida): void {

@@ -3,7 +3,24 @@
 import { clasico, radio, type Partida, type Tablero } from "../maze";
 import { huellaEnMascara, unir, type Rectangulo } from "./escenaLectura";
 import { lienzo } from "./luz";
-import { ALTO_NIEBLA, ANCHO_NIEBLA, despejar, generarNiebla } from "./niebla";
+import { TrabajoEnReposo } from "./escenaReposo";
+import { ALTO_NIEBLA, ANCHO_NIEBLA, despejar, filasDeNiebla, generarNiebla, superficieDeNiebla } from "./niebla";
+
+const cielos = ["estrellas", "nubes"];
+
+interface Guardada {
+  tablero: unknown;
+  cielo: string;
+  lienzo: HTMLCanvasElement | TrabajoEnReposo<HTMLCanvasElement>;
+}
+
+function listo(g: Guardada): HTMLCanvasElement {
+  return g.lienzo instanceof TrabajoEnReposo ? g.lienzo.terminar() : g.lienzo;
+}
+
+function abandonar(g: Guardada | null): void {
+  if (g?.lienzo instanceof TrabajoEnReposo) g.lienzo.abandonar();
+}
 
 export class NieblaDelMapa {
   tablero: Tablero = clasico;
@@ -14,8 +31,9 @@ export class NieblaDelMapa {
   readonly velo: CanvasRenderingContext2D;
   /** footprints already erased from the mask, with their strength */
   readonly pintados = new Map<number, boolean>();
-  // The fog of the other sky is kept, so switching back and forth is a swap.
-  private otra: { tablero: unknown; cielo: string; lienzo: HTMLCanvasElement } | null = null;
+  // The fog of the other sky is kept (or built ahead while the page is
+  // idle), so switching back and forth is a swap.
+  private otra: Guardada | null = null;
 
   constructor(cielo: string) {
     this.cielo = cielo;
@@ -29,18 +47,29 @@ export class NieblaDelMapa {
     if (t.filas === this.tablero.filas && t.columnas === this.tablero.columnas) return;
     this.niebla = generarNiebla(t, this.cielo);
     this.tablero = t;
+    abandonar(this.otra);
     this.otra = null;
+    this.adelantar();
   }
 
   /** False when the sky is already this one. */
   cambiarCielo(cielo: string): boolean {
     if (cielo === this.cielo) return false;
     const otra = this.otra;
-    const guardada = otra && otra.tablero === this.tablero && otra.cielo === cielo ? otra.lienzo : null;
+    const guardada = otra && otra.tablero === this.tablero && otra.cielo === cielo ? listo(otra) : null;
+    abandonar(otra);
     this.otra = { tablero: this.tablero, cielo: this.cielo, lienzo: this.niebla };
     this.cielo = cielo;
     this.niebla = guardada ?? generarNiebla(this.tablero, cielo);
     return true;
+  }
+
+  /** Starts building the other sky's fog of this board in idle slices. */
+  adelantar(): void {
+    const cielo = cielos.find((c) => c !== this.cielo);
+    if (!cielo || (this.otra && this.otra.tablero === this.tablero && this.otra.cielo === cielo)) return;
+    abandonar(this.otra);
+    this.otra = { tablero: this.tablero, cielo, lienzo: new TrabajoEnReposo(conSuperficie(filasDeNiebla(this.tablero, cielo))) };
   }
 
   /** The mask back to the whole fog. */
@@ -65,4 +94,8 @@ export class NieblaDelMapa {
     }
     return zona;
   }
+}
+
+function* conSuperficie(filas: ReturnType<typeof filasDeNiebla>): Generator<unknown, HTMLCanvasElement, void> {
+  return superficieDeNiebla(yield* filas);
 }

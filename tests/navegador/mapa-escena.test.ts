@@ -236,6 +236,21 @@ describe("fog and seen points", () => {
     expect(r).toEqual({ mismo: true, otro: true, regenerada: true, conLuz: true, igualOpacidad: true });
   });
 
+  // Waited for, the fog is built in idle slices; at once, the switch finishes it.
+  test.each([0, 40, 1500])("the other sky's fog built ahead (switch after %i ms) is the fog computed at once", async (espera) => {
+    const r = await pagina.evaluate(async (espera) => {
+      const w = window as any;
+      const datos = (c: HTMLCanvasElement) => c.getContext("2d")!.getImageData(0, 0, c.width, c.height).data;
+      const p = w.nueva("estrellas", { filas: 10, columnas: 16 });
+      await new Promise((listo) => setTimeout(listo, espera));
+      w.escena.cambiarCielo("nubes", p);
+      const hecha = datos(w.escena.niebla);
+      const deUnaVez = datos(w.mapa.generarNiebla(p.tablero, "nubes"));
+      return { igual: hecha.length === deUnaVez.length && hecha.every((v: number, k: number) => v === deUnaVez[k]), cielo: w.escena.cielo };
+    }, espera);
+    expect(r).toEqual({ igual: true, cielo: "nubes" });
+  });
+
   test("switching the sky back reuses the kept fog of this board, never one of another board", async () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
