@@ -18,9 +18,18 @@ import { join } from "node:path";
 const trabajo = process.env.VARNOTH_TRABAJO;
 const guion = join(trabajo, "listo.js");
 const extra = process.env.VARNOTH_QUIETO_GUION ? readFileSync(process.env.VARNOTH_QUIETO_GUION, "utf8") : "";
+// Reports once listo = "si"; 6 s later counts the display frames the page
+// runs for 10 s, so the CPU can be read per frame on a busy machine too.
 writeFileSync(guion, `${extra};(() => {
   const juego = () => document.getElementById("juego");
-  const avisar = () => window.webkit.messageHandlers.prueba.postMessage("listo");
+  let cuadros = 0;
+  const pedir = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (f) => pedir((t) => { cuadros++; f(t); });
+  const decir = (m) => window.webkit.messageHandlers.prueba.postMessage(m);
+  const avisar = () => {
+    decir("listo");
+    setTimeout(() => { const desde = cuadros; setTimeout(() => decir("cuadros " + (cuadros - desde)), 10000); }, 6000);
+  };
   if (juego() && juego().dataset.listo === "si") return avisar();
   const o = new MutationObserver(() => { if (juego() && juego().dataset.listo === "si") { o.disconnect(); avisar(); } });
   o.observe(document.documentElement, { subtree: true, attributes: true, attributeFilter: ["data-listo"] });
@@ -61,14 +70,16 @@ async function corrida() {
   const perfil = mkdtempSync(join(trabajo, "perfil-"));
   const env = { ...process.env, VARNOTH_PRUEBA_GUION: guion, XDG_DATA_HOME: join(perfil, "d"), XDG_CACHE_HOME: join(trabajo, "cache") };
   const p = spawn(process.env.VARNOTH_PROGRAMA, [], { env, stdio: ["ignore", "pipe", "ignore"] });
-  await new Promise((listo, fallo) => {
-    const limite = setTimeout(() => { p.kill("SIGKILL"); fallo(new Error("sin listo en 30 s")); }, 30000);
-    let texto = "";
-    p.stdout.on("data", (t) => {
-      texto += t;
-      if (texto.includes("prueba: ")) { clearTimeout(limite); listo(); }
-    });
-  });
+  let texto = "";
+  p.stdout.on("data", (t) => (texto += t));
+  const linea = (inicio) => texto.split("\n").find((l) => l.startsWith(inicio));
+  const hasta = async (inicio, ms) => {
+    for (const fin = Date.now() + ms; !linea(inicio); await espera(50)) {
+      if (Date.now() > fin) { p.kill("SIGKILL"); throw new Error(`sin «${inicio}» en ${ms} ms`); }
+    }
+    return linea(inicio);
+  };
+  await hasta("prueba: listo", 30000);
   // the countdown of the new game (4 s) and the start ring end first
   await espera(6000);
   const antes = familia(p.pid);
@@ -81,18 +92,20 @@ async function corrida() {
     const b = despues.find((x) => x.pid === pid);
     return a && b ? (b.cpu - a.cpu) / tic : 0;
   };
+  const cuadros = Number((await hasta("prueba: cuadros", 5000)).split(" ")[2]);
   const filas = despues.map((x) => ({ nombre: x.nombre, cpu: (100 * usado(x.pid)) / s, mb: residente(x.pid) }));
   p.kill("SIGTERM");
   await new Promise((r) => p.on("exit", r));
-  return filas;
+  return { filas, cuadros, s };
 }
 
 console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
 const veces = Number(process.env.VARNOTH_VECES || 2);
 for (let i = 0; i < veces; i++) {
-  const filas = await corrida();
+  const { filas, cuadros, s } = await corrida();
   const total = filas.reduce((a, f) => a + f.cpu, 0);
+  const porCuadro = cuadros > 0 ? (10 * total * s) / cuadros : 0;
   const detalle = filas.filter((f) => f.cpu > 0.5 || f.mb > 20).map((f) => `${f.nombre} ${f.cpu.toFixed(1)} % ${f.mb.toFixed(0)} MB`).join(", ");
-  console.log(`quieto 10 s, corrida ${i + 1}: ${total.toFixed(1)} % de un núcleo en total (meta: menos de 25 %) · ${detalle}`);
+  console.log(`quieto 10 s, corrida ${i + 1}: ${total.toFixed(1)} % de un núcleo en total (meta: menos de 25 %), ${cuadros} fotogramas de pantalla, ${porCuadro.toFixed(1)} ms de CPU por fotograma · ${detalle}`);
 }
 JS
