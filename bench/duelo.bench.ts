@@ -1,48 +1,18 @@
 // The duel in chromium (software rendering) at 1240 × 698: the 2D arena
 // painter's frame (picture and overlay) over a scripted fight, and the duel
 // controller's cost per step against the bare simulation step in the same run.
-import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
-import { join } from "node:path";
-import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
+import { abrirBanco, cuantil } from "./apoyo";
 
-const raiz = process.cwd();
-const salida = join(raiz, "build", "bench", "doc-duelo");
-process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
-const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
-
-execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
-  env: { ...process.env, VARNOTH_SALIDA: salida },
-  stdio: "ignore",
-});
-
-const codigo = await guionDePrueba(
-  `
+const banco = await abrirBanco("duelo", `
   import { iniciar, Control } from "./game/frame";
   import { Cnosos } from "./game/rules";
   import { Ruinas } from "./game/ruinas";
   Object.assign(window, { banco: { Control, Cnosos, Ruinas } });
-  void iniciar();`,
-  {
-    target: "es2022",
-    minify: true,
-    define: definicionesDelDocumento(),
-  },
-);
-const original = readFileSync(join(salida, "index.html"), "utf8");
-const html = conGuion(original, codigo);
+  void iniciar();`);
+const { sitio, navegador } = banco;
 
-function cuantil(valores: number[], q: number): number {
-  const orden = [...valores].sort((a, b) => a - b);
-  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))]!;
-}
 const ms = (v: number) => `${v.toFixed(2)} ms`;
 
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
-
-const sitio = await servirDocumento(Buffer.from(html));
-const navegador = await abrirNavegador();
 try {
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
   const pagina = await contexto.newPage();
@@ -121,6 +91,5 @@ try {
   console.log(`paso con el controlador (grabación y panel, 3 pasos por llamada): ${(r.control * 1000).toFixed(2)} µs, ${(r.control / r.bare).toFixed(2)} × la simulación sola`);
   await contexto.close();
 } finally {
-  await navegador.close();
-  await sitio.cerrar();
+  await banco.cerrar();
 }

@@ -3,52 +3,18 @@
 // walks a long route, on the classic board and on the largest board (with
 // and without a hunt of six minotaurs); and the cost of one fog update after
 // a step onto new ground.
-import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
-import { join } from "node:path";
-import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
-
-const raiz = process.cwd();
-const salida = join(raiz, "build", "bench", "doc-fotograma");
-process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
-// loaded after the setting above: the helpers read it when they load
-const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
-
-execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
-  env: { ...process.env, VARNOTH_SALIDA: salida },
-  stdio: "ignore",
-});
+import { abrirBanco, cuantil } from "./apoyo";
 
 // The real document with its script replaced by one that also hands the
 // frame's state to the page, so the walk can be set up from outside.
-const codigo = await guionDePrueba(
-  `
+const banco = await abrirBanco("fotograma", `
   import { iniciar, marco, partida, escena } from "./game/frame";
   Object.assign(window, { banco: { marco, partida, escena } });
-  void iniciar();`,
-  {
-    target: "es2022",
-    minify: true,
-    // the page's own security policy lets it connect only to this address
-    define: definicionesDelDocumento(),
-  },
-);
-const original = readFileSync(join(salida, "index.html"), "utf8");
-const html = conGuion(original, codigo);
-
-function cuantil(valores: number[], q: number): number {
-  const orden = [...valores].sort((a, b) => a - b);
-  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))];
-}
+  void iniciar();`);
+const { sitio, navegador } = banco;
 
 const ms = (v: number) => `${v.toFixed(2)} ms`;
 
-// The figures scale with how busy the machine is: show it beside them.
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
-
-const sitio = await servirDocumento(Buffer.from(html));
-const navegador = await abrirNavegador();
 try {
   const sinCaza = { minotauros: 0, espadas: 0, altares: 4 };
   const medianas = new Map<string, number>();
@@ -155,6 +121,5 @@ try {
     await contexto.close();
   }
 } finally {
-  await navegador.close();
-  await sitio.cerrar();
+  await banco.cerrar();
 }

@@ -3,50 +3,18 @@
 // while the hero walks, on a flash, a new board, the dice, a change of
 // landscape and of sky, and with the options dialog open. Goal: no frame
 // over 50 ms. Then the page's own CPU time over 10 s of a game standing still.
-import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
-import { join } from "node:path";
-import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
-
-const raiz = process.cwd();
-const salida = join(raiz, "build", "bench", "doc-tirones");
-process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
-// loaded after the setting above: the helpers read it when they load
-const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
-
-execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
-  env: { ...process.env, VARNOTH_SALIDA: salida },
-  stdio: "ignore",
-});
+import { abrirBanco, cuantil } from "./apoyo";
 
 // The real document with its script replaced by one that also hands the
 // frame's state to the page, so the cases can be set up from outside.
-const codigo = await guionDePrueba(
-  `
+const banco = await abrirBanco("tirones", `
   import { iniciar, marco, partida, escena, reiniciar } from "./game/frame";
   Object.assign(window, { banco: { marco, partida, escena, reiniciar } });
-  void iniciar();`,
-  {
-    target: "es2022",
-    minify: true,
-    define: definicionesDelDocumento(),
-  },
-);
-const original = readFileSync(join(salida, "index.html"), "utf8");
-const html = conGuion(original, codigo);
-
-function cuantil(valores: number[], q: number): number {
-  const orden = [...valores].sort((a, b) => a - b);
-  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))] ?? 0;
-}
+  void iniciar();`);
+const { sitio, navegador } = banco;
 
 const ms = (v: number) => `${v.toFixed(1)} ms`.padStart(9);
 
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
-
-const sitio = await servirDocumento(Buffer.from(html));
-const navegador = await abrirNavegador();
 try {
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
   const pagina = await contexto.newPage();
@@ -139,6 +107,5 @@ try {
   );
   await contexto.close();
 } finally {
-  await navegador.close();
-  await sitio.cerrar();
+  await banco.cerrar();
 }

@@ -5,6 +5,7 @@ import { grupo } from "../rooms";
 import { paseo } from "../ruinas";
 import { movimientoReducido } from "./anfitrion";
 import { aventura } from "./aventura";
+import { caza } from "./aventura/registro";
 import { vencerAviso } from "./aviso";
 import { actualizarCuenta } from "./cuenta";
 import { deidad } from "./deidad";
@@ -35,8 +36,9 @@ export function intervalo(opciones: {
 }
 
 // With the dialog open over a still single-player map, a redraw would show the
-// same picture and make the page compute the dialog's blurred backdrop again:
-// the map is drawn only when something it shows has changed.
+// same picture and make the page compute the dialog's blurred backdrop again;
+// with reduced motion the pulses stand still, so a still map whose hunt has
+// not begun is the same picture too: the map is drawn only when something it shows has changed.
 let cuadroBajoDialogo: unknown[] | null = null;
 
 function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[] {
@@ -44,7 +46,13 @@ function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[
   const e = escena();
   const m = marco();
   return [p, p.previa, p.tema, p.heroe, p.pos, p.luz, p.encendidos.size, p.vistos.size, p.huellas.size, e, e.fondo, e.cielo,
-    m.reloj, m.giro, m.recorrido.length, heroe.x, heroe.y, chica, innerWidth, innerHeight];
+    movimientoReducido ? 0 : m.reloj, m.giro, m.recorrido.length, heroe.x, heroe.y, chica, innerWidth, innerHeight,
+    ...estadoDeCaza()];
+}
+
+function estadoDeCaza(): unknown[] {
+  const c = caza();
+  return c ? [c.bestias.join(), c.espadas.join(), c.fase, c.resta, c.armado, c.cerca] : [];
 }
 
 function mismoCuadro(a: unknown[] | null, b: unknown[]): boolean {
@@ -105,22 +113,23 @@ export function fotograma(): void {
   const e = escena();
   const inmovil =
     !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
+  const igual = abierto || (movimientoReducido && !caza()?.iniciada);
   const bajoDialogo =
-    abierto && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
+    igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
   if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
   cuadroBajoDialogo = bajoDialogo;
-  e.mostrar(
-    actual,
+  e.mostrar({
+    partida: actual,
     heroe,
-    movimientoReducido ? 0 : m.reloj,
-    m.giro,
-    m.paso !== null,
-    m.recorrido,
-    chica,
-    movimientoReducido ? null : m.celebracion,
+    segundos: movimientoReducido ? 0 : m.reloj,
+    signo: m.giro,
+    anda: m.paso !== null,
+    camino: m.recorrido,
+    mini: chica,
+    celebracion: movimientoReducido ? null : m.celebracion,
     avance,
-    enFlash(),
-  );
+    flash: enFlash(),
+  });
   const escala = Math.max(t.s, chica ? 0.58 : 0.44);
   if (e.v) {
     deidad.dibujar(e.v, escala);

@@ -24,8 +24,16 @@ import { botones, conectarVentana, escucharVentana, modoFlotante, modoGrande, mo
 
 export const claveCielo = "varnoth.cielo";
 
-async function esperarImagenes(): Promise<void> {
-  await Promise.all(Object.values(imagenes()).map((img) => img.decode()));
+// Only the pictures the first frame paints are waited for; the others are
+// decoded once the game runs, before a change of landscape needs them.
+function imagenesDelPrimerCuadro(): HTMLImageElement[] {
+  const todas = imagenes();
+  const propia = imagenActual();
+  return partida().tema === "bosque" ? [propia, todas.olimpo] : [propia];
+}
+
+function decodificarLasDemas(primeras: readonly HTMLImageElement[]): void {
+  for (const img of Object.values(imagenes())) if (!primeras.includes(img)) img.decode().catch(() => {});
 }
 
 function alClic(id: string, accion: () => void): void {
@@ -49,10 +57,11 @@ function cablear(): void {
 }
 
 async function arrancar(): Promise<void> {
-  await esperarImagenes();
   const m = marco();
   const p = restaurar();
   ponerPartida(p);
+  const primeras = imagenesDelPrimerCuadro();
+  await Promise.all(primeras.map((img) => img.decode()));
   usarPartida(() => (hayPartida() ? partida() : null));
   m.jugando = p.pos !== p.tablero.salida || p.huellas.size > 1;
   const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
@@ -70,10 +79,13 @@ async function arrancar(): Promise<void> {
   botones();
   escucharVentana();
   cablear();
+  // the controls answer from here on (inert until now, so no press is lost on a half-built page)
+  elemento("juego").inert = false;
   foco();
   fotograma();
   grupo.iniciar();
   elemento("juego").dataset.listo = "si";
+  decodificarLasDemas(primeras);
 }
 
 /** Runs start-up once; a failure leaves the message on screen and the game unstarted. */

@@ -26,6 +26,23 @@ export function imagenActual(): HTMLImageElement {
   return elemento<HTMLImageElement>(imagenDelTema[partida().tema]);
 }
 
+// The pictures not painted first are decoded after start-up: a landscape
+// chosen before its picture has loaded is painted again once it has.
+function repintarAlCargar(p: ReturnType<typeof partida>): void {
+  const faltan = [imagenActual(), ...(p.tema === "bosque" ? [imagenes().olimpo] : [])].filter((img) => !img.complete);
+  if (!faltan.length) return;
+  void Promise.all(faltan.map((img) => img.decode())).then(
+    () => {
+      if (partida() !== p) return;
+      const e = escena();
+      e.fondo = fondoPartida(p, imagenes());
+      e.limpiar(p);
+      e.actualizar(p);
+    },
+    () => {},
+  );
+}
+
 /** Used whenever a game is started, replaced or re-themed; `cuenta` (ms) restarts the countdown. */
 export function pintarFondo(cuenta?: number): void {
   const p = partida();
@@ -33,6 +50,7 @@ export function pintarFondo(cuenta?: number): void {
   elemento("bosque").style.backgroundImage = `url("${imagenActual().src}")`;
   e.fondo = fondoPartida(p, imagenes());
   e.limpiar(p);
+  repintarAlCargar(p);
   if (cuenta !== undefined) prepararCuenta(cuenta);
   aventura.preparar();
   contadorFlash();

@@ -74,6 +74,21 @@ function canal(v: number): number {
 
 /** RGBA bytes of the fog texture, row by row (836 × 471 × 4). */
 export function pixelesDeNiebla(tablero: TableroNiebla = clasico, cielo: Cielo | string = "estrellas"): Uint8ClampedArray<ArrayBuffer> {
+  const filas = filasDeNiebla(tablero, cielo);
+  for (;;) {
+    const paso = filas.next();
+    if (paso.done) return paso.value;
+  }
+}
+
+/**
+ * The same texture computed a row at a time: yields after each row, so the
+ * work can be spread over idle moments; returns the finished bytes.
+ */
+export function* filasDeNiebla(
+  tablero: TableroNiebla = clasico,
+  cielo: Cielo | string = "estrellas",
+): Generator<number, Uint8ClampedArray<ArrayBuffer>, void> {
   const t = tablaDeRuido();
   const datos = new Uint8ClampedArray(ANCHO_NIEBLA * ALTO_NIEBLA * 4);
   const nubes = cielo === "nubes";
@@ -118,14 +133,19 @@ export function pixelesDeNiebla(tablero: TableroNiebla = clasico, cielo: Cielo |
       datos[o + 3] = Math.floor(255 * espesor + 0.5);
       o += 4;
     }
+    yield y;
   }
   return datos;
 }
 
 /** A new fog texture surface for the board and sky. */
 export function generarNiebla(tablero: TableroNiebla = clasico, cielo: Cielo | string = "estrellas"): HTMLCanvasElement {
+  return superficieDeNiebla(pixelesDeNiebla(tablero, cielo));
+}
+
+export function superficieDeNiebla(datos: Uint8ClampedArray<ArrayBuffer>): HTMLCanvasElement {
   const superficie = lienzo(ANCHO_NIEBLA, ALTO_NIEBLA);
-  const imagen = new ImageData(pixelesDeNiebla(tablero, cielo), ANCHO_NIEBLA, ALTO_NIEBLA);
+  const imagen = new ImageData(datos, ANCHO_NIEBLA, ALTO_NIEBLA);
   superficie.getContext("2d")!.putImageData(imagen, 0, 0);
   return superficie;
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "../certificado.hpp"
+#include "../graficos.hpp"
 #include "../incrustado.hpp"
 #include "../puente.hpp"
 #include "../recursos.hpp"
@@ -155,6 +156,10 @@ bool CascaraGtk::iniciar() {
   g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
   g_unsetenv("WEBKIT_INSPECTOR_SERVER");
 #endif
+  // Without a render node the web view's GPU-buffer path falls back to
+  // copying every frame through software GL: twice the CPU and memory of
+  // its plain path, for the same picture. A session's own choice stands.
+  if (!hayNodoDeRender("/dev/dri")) g_setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", FALSE);
   g_set_prgname("varnoth");
   g_set_application_name(arranque_.configuracion.producto.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
@@ -299,6 +304,9 @@ void CascaraGtk::crearVentana(const ConfigVentana& c, const std::vector<std::str
   // Until the window holds it, the floating view is ours to sink and drop.
   g_object_ref_sink(vista);
   auto vistaPropia = Propio<GtkWidget>::adoptar(vista);
+  // The page's night colour from the first moment, not white until it paints.
+  const GdkRGBA noche{7 / 255.0, 14 / 255.0, 34 / 255.0, 1.0};
+  webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(vista), &noche);
   conexiones_.emplace_back(vista, "decide-policy", G_CALLBACK(decidir), nullptr);
   conexiones_.emplace_back(vista, "permission-request", G_CALLBACK(permiso), nullptr);
   conexiones_.emplace_back(vista, "context-menu",

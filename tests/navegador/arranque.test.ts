@@ -84,6 +84,30 @@ test("storage that refuses writes keeps the game running and says so in the guid
   expect(await pagina.isVisible("#guardado")).toBe(true);
 });
 
+test("until the game is ready its controls are inert, and start-up waits only for the picture the first frame paints", async () => {
+  const { pagina } = await banco.abrir({
+    esperarListo: false,
+    antes: () => {
+      const w = window as any;
+      const real = HTMLImageElement.prototype.decode;
+      w.pedidas = [];
+      w.paso = new Promise<void>((soltar) => (w.abrirPaso = soltar));
+      HTMLImageElement.prototype.decode = function (this: HTMLImageElement) {
+        w.pedidas.push(this.id);
+        return w.paso.then(() => real.call(this));
+      };
+    },
+  });
+  await pagina.waitForFunction(() => (window as any).pedidas.length > 0);
+  await pagina.waitForTimeout(200);
+  const antes = await pagina.evaluate(() => ({ inerte: document.getElementById("juego")!.inert, pedidas: [...(window as any).pedidas] }));
+  await pagina.evaluate(() => (window as any).abrirPaso());
+  await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached" });
+  const despues = await pagina.evaluate(() => ({ inerte: document.getElementById("juego")!.inert, pedidas: [...(window as any).pedidas].sort() }));
+  expect(antes).toEqual({ inerte: true, pedidas: ["olimpo"] });
+  expect(despues).toEqual({ inerte: false, pedidas: ["bosqueArtemisa", "hades", "olimpo"] });
+});
+
 test("a picture that cannot be decoded stops start-up with its message", async () => {
   const { pagina } = await banco.abrir({
     esperarListo: false,

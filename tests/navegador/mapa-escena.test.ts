@@ -236,6 +236,21 @@ describe("fog and seen points", () => {
     expect(r).toEqual({ mismo: true, otro: true, regenerada: true, conLuz: true, igualOpacidad: true });
   });
 
+  // Waited for, the fog is built in idle slices; at once, the switch finishes it.
+  test.each([0, 40, 1500])("the other sky's fog built ahead (switch after %i ms) is the fog computed at once", async (espera) => {
+    const r = await pagina.evaluate(async (espera) => {
+      const w = window as any;
+      const datos = (c: HTMLCanvasElement) => c.getContext("2d")!.getImageData(0, 0, c.width, c.height).data;
+      const p = w.nueva("estrellas", { filas: 10, columnas: 16 });
+      await new Promise((listo) => setTimeout(listo, espera));
+      w.escena.cambiarCielo("nubes", p);
+      const hecha = datos(w.escena.niebla);
+      const deUnaVez = datos(w.mapa.generarNiebla(p.tablero, "nubes"));
+      return { igual: hecha.length === deUnaVez.length && hecha.every((v: number, k: number) => v === deUnaVez[k]), cielo: w.escena.cielo };
+    }, espera);
+    expect(r).toEqual({ igual: true, cielo: "nubes" });
+  });
+
   test("switching the sky back reuses the kept fog of this board, never one of another board", async () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
@@ -287,11 +302,11 @@ describe("the live layer", () => {
       w.escena.actualizar(p);
       // row 1 of the plan, columns 1…7 (ids 32…38), far from the hero and the altar lights
       for (const id of [32, 33, 34, 36]) p.vistos.add(id);
-      w.escena.mostrar(p, p.puntos.get(468), 0, 1, false, [33, 34, 35, 36, 37], false, null, 1, false);
+      w.escena.mostrar({ partida: p, heroe: p.puntos.get(468), segundos: 0, signo: 1, anda: false, camino: [33, 34, 35, 36, 37], mini: false });
       const en = (id: number) => w.vivo(p.puntos.get(id).x, p.puntos.get(id).y);
       const fin = p.puntos.get(37);
       const antes = { visibles: [en(33), en(34)], oculto: en(35), despues: en(36), anillo: w.vivo(Math.round(fin.x + 14.5), fin.y) };
-      w.escena.mostrar(p, p.puntos.get(468), 0, 1, false, [33, 34, 35, 36, 37], false, null, 1, true);
+      w.escena.mostrar({ partida: p, heroe: p.puntos.get(468), segundos: 0, signo: 1, anda: false, camino: [33, 34, 35, 36, 37], mini: false, flash: true });
       return { ...antes, enFlash: en(33) };
     });
     for (const punto of r.visibles) expect(punto).toEqual([255, 232, 144, 255]);
@@ -307,7 +322,7 @@ describe("the live layer", () => {
       const p = w.nueva("nubes");
       w.escena.actualizar(p);
       p.vistos.add(492);
-      w.escena.mostrar(p, { x: 836, y: 479 }, 0, 1, false, [], false, null, 1, false);
+      w.escena.mostrar({ partida: p, heroe: { x: 836, y: 479 }, segundos: 0, signo: 1, anda: false, camino: [], mini: false });
       return {
         lejos: w.vivo(247, 225), // top left: unseen, unlit → light with cloud
         visto: w.vivo(1425, 725), // bottom right: seen → glow on the point
@@ -330,7 +345,7 @@ describe("the live layer", () => {
       p.luz = false;
       w.escena.actualizar(p);
       const heroe = { x: 800, y: 480 };
-      w.escena.mostrar(p, heroe, 3, 1, false, [p.tablero.salida], false, { x: 836, y: 479, vida: 0.5 }, 1, false);
+      w.escena.mostrar({ partida: p, heroe, segundos: 3, signo: 1, anda: false, camino: [p.tablero.salida], mini: false, celebracion: { x: 836, y: 479, vida: 0.5 } });
       const g = (document.getElementById("vida") as HTMLCanvasElement).getContext("2d")!;
       const datos = g.getImageData(0, 0, 1672, 941).data;
       let fuera = 0;

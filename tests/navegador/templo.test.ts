@@ -24,8 +24,8 @@ async function preparar(pagina: Page): Promise<void> {
     };
     w.cuadro = () => {
       const heroe = w.p.puntos.get(w.p.pos);
-      w.e.mostrar(w.p, { x: heroe.x, y: heroe.y }, 0, 1, false, [], false);
-      return [w.e.piezas, w.e.objetivo];
+      w.e.mostrar({ partida: w.p, heroe: { x: heroe.x, y: heroe.y }, segundos: 0, signo: 1, anda: false, camino: [], mini: false });
+      return [w.e.templo.piezas, w.e.templo.objetivo];
     };
     // the temple's square on the live layer
     w.templo = () => w.huella(document.getElementById("vida"), 700, 330, 272, 250);
@@ -145,7 +145,7 @@ test("a restored game shows its temple already built, as a game that built it", 
       huellas: [[468, false]], encendidos: [468, 96, 120],
     };
     w.nueva(registro);
-    const nada = [w.e.piezas, w.e.objetivo];
+    const nada = [w.e.templo.piezas, w.e.templo.objetivo];
     const primero = w.cuadro();
     const restaurado = w.templo();
     // the same pieces reached by building
