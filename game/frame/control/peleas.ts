@@ -1,6 +1,6 @@
 // The duels switch "Peleas 3D" and the practice button of the options panel.
-import { escribir, leer } from "../almacen";
-import { elemento, ponerTexto } from "../elementos";
+import { escribir, leer } from "../almacen/local";
+import { elemento, ponerTexto } from "../vista/elementos";
 import { sala } from "./sala";
 import { estadoPeleasDe } from "./textos";
 
