@@ -6,7 +6,10 @@ export { marco, partida, ponerPartida, hayPartida, escena } from "./juego/estado
 export { restaurar, guardar } from "./almacen/guardado";
 export { actualizar } from "./vista/barra";
 export { aviso, foco } from "./vista/aviso";
-export { restante, prepararCuenta, mostrarCuenta, actualizarCuenta, cambiarLuz, flash, ocultarFlash, contadorFlash, modoRapido } from "./mandos";
+export { restante, prepararCuenta, mostrarCuenta, actualizarCuenta } from "./vista/cuenta";
+export { cambiarLuz } from "./vista/linterna";
+export { flash, ocultarFlash, contadorFlash } from "./vista/flash";
+export { modoRapido } from "./vista/rapido";
 export { aventura } from "./caza";
 export { deidad } from "./zeus/deidad";
 export { panel, abrirGuia as ayuda } from "./paneles/dialogo";
@@ -14,4 +17,4 @@ export { confirmar, reiniciar } from "./paneles/reinicio/reinicio";
 export { seleccion, elegirTamano, validarMedidas, aplicarTamano, prepararOpciones } from "./paneles/opciones/opciones";
 export { tecla, teclasDir, ir, destinoDelMouse } from "./entrada/entrada";
 export { presionar, siguiente, mover, posicion, pisar, detener, velocidadNormal, velocidadRapida } from "./entrada/desplazamiento";
-export { Control, clavePeleas, peleas } from "./control";
+export { Control, clavePeleas, peleas } from "./control/control";

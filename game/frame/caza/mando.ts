@@ -1,7 +1,7 @@
 // The duel controller as the encounter dialog uses it.
-import { peleas } from "../control";
+import { peleas } from "../control/control";
 
-export { Control } from "../control";
+export { Control } from "../control/control";
 
 /** Fixed-step duels can be fought in this document. */
 export const duelosDisponibles = true;

@@ -2,7 +2,9 @@ import { beforeEach, describe, expect, test, vi } from "vitest";
 import { Partida } from "../../maze";
 
 vi.mock("./desplazamiento", () => ({ presionar: vi.fn(), soltarTecla: vi.fn(), detener: vi.fn() }));
-vi.mock("../mandos", () => ({ cambiarLuz: vi.fn(), flash: vi.fn(), modoRapido: vi.fn(), ocultarFlash: vi.fn() }));
+vi.mock("../vista/linterna", () => ({ cambiarLuz: vi.fn() }));
+vi.mock("../vista/flash", () => ({ flash: vi.fn(), ocultarFlash: vi.fn() }));
+vi.mock("../vista/rapido", () => ({ modoRapido: vi.fn() }));
 vi.mock("../anfitrion/ventana", () => ({ modoFlotante: vi.fn(), modoGrande: vi.fn(), modoMini: vi.fn() }));
 vi.mock("../paneles/dialogo", () => ({ abrirGuia: vi.fn() }));
 vi.mock("../vista/elementos", () => ({ dialogoAbierto: vi.fn(() => false) }));
@@ -15,7 +17,7 @@ vi.mock("../../ruinas", () => ({ paseo: { visible: vi.fn(() => false), pulsar: v
 // meet the map as mocked above
 const { grupo } = await import("../../rooms");
 const { presionar } = await import("./desplazamiento");
-const mandos = await import("../mandos");
+const mandos = { ...(await import("../vista/linterna")), ...(await import("../vista/flash")), ...(await import("../vista/rapido")) };
 const ventana = await import("../anfitrion/ventana");
 const { abrirGuia } = await import("../paneles/dialogo");
 const { dialogoAbierto } = await import("../vista/elementos");

@@ -11,7 +11,7 @@ import { claveCielo } from "../../juego/iniciar";
 import { decidir, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./medidas";
 import { pintarFondo } from "../../juego/presentar";
 import { confirmar, olvidarMedidas, reiniciar } from "../reinicio/reinicio";
-import { Control } from "../../control";
+import { Control } from "../../control/control";
 import { vistaCielo, vistaHeroe, vistaPaisaje } from "./vistas";
 
 const camposNumericos: readonly (keyof Campos)[] = ["filas", "columnas", "minotauros", "altares", "escudos"];
