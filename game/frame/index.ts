@@ -1,4 +1,5 @@
 // Play control and application frame: what the other folders may use.
+import "./juego/conexiones";
 export { iniciar } from "./juego/iniciar";
 export { fotograma } from "./juego/fotograma";
 export { pintarFondo } from "./juego/presentar";
@@ -17,4 +18,5 @@ export { confirmar, reiniciar } from "./paneles/reinicio/reinicio";
 export { seleccion, elegirTamano, validarMedidas, aplicarTamano, prepararOpciones } from "./paneles/opciones/opciones";
 export { tecla, teclasDir, ir, destinoDelMouse } from "./entrada/entrada";
 export { presionar, siguiente, mover, posicion, pisar, detener, velocidadNormal, velocidadRapida } from "./entrada/desplazamiento";
-export { Control, clavePeleas, peleas } from "./control/control";
+export { Control, peleas } from "./control/control";
+export { clavePeleas } from "./almacen/claves";

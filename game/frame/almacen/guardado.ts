@@ -3,15 +3,13 @@
 // unless it was read and understood (or there was none).
 import { Partida } from "../../maze";
 import { grupo } from "../../rooms";
+import { clave, claveApartada } from "./claves";
 import { escribirComprobando, intentarLeer } from "./local";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { ponerTexto } from "../vista/elementos";
 import { hayPartida, partida } from "../juego/estado";
 import { decidirLectura } from "./lecturaGuardada";
 
-export const clave = "quelmar.bosque.1";
-/** The one unreadable record kept aside; only a later unreadable one replaces it. */
-export const claveApartada = "quelmar.apartada.1";
 
 export const notaGuardado = "El avance se guarda en este dispositivo.";
 export const notaSinGuardar = "El avance dura mientras esta ventana esté abierta.";

@@ -2,6 +2,7 @@
 import { conectarCaza, dibujosDeCaza, escudo, insignia, type Posicion } from "../../map";
 import { grupo } from "../../rooms";
 import { elemento } from "../vista/elementos";
+import { conectarAventura } from "./acceso";
 import { animar, contacto, pasoDeSala, preparar, recibir } from "./juego";
 import { Control } from "./mando";
 import { fuenteDeCaza, tocar } from "./mapa";
@@ -66,3 +67,5 @@ export const aventura = {
     insignia(g, p, t, signo, mini, s),
   dibujar,
 };
+
+conectarAventura(aventura);

@@ -13,7 +13,7 @@ import { sala } from "./sala";
 import { ciclo, dialogo, esCnosos, grabacion, guia, lote, mostrarSi, pausado, vista } from "./estado";
 import { claseDe, pulsoDe, type Contexto } from "./textos";
 
-export { clavePeleas, peleas } from "./peleas";
+export { peleas } from "./peleas";
 export type { CazaDelDuelo } from "./estado";
 
 function escudosPropios(): number {

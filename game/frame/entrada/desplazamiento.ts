@@ -5,7 +5,7 @@ import { distancia, sigueRecto, type Punto } from "../../maze";
 import { efectos, sonidos } from "../../map";
 import { grupo } from "../../rooms";
 import { paseo } from "../../ruinas";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { enCuenta, hayPartida, marco, partida, type Accion, type Lugar } from "../juego/estado";
 import { aviso } from "../vista/aviso";
 import { actualizar } from "../vista/barra";

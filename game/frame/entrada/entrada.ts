@@ -5,7 +5,7 @@ import { efectos } from "../../map";
 import { grupo } from "../../rooms";
 import { paseo } from "../../ruinas";
 import { navegadorSolo } from "../anfitrion/anfitrion";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { deidad } from "../zeus/deidad";
 import { abrirGuia } from "../paneles/dialogo";
 import { dialogoAbierto } from "../vista/elementos";

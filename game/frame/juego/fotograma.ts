@@ -4,7 +4,7 @@ import { efectos } from "../../map";
 import { grupo } from "../../rooms";
 import { paseo } from "../../ruinas";
 import { movimientoReducido } from "../anfitrion/anfitrion";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { vencerAviso } from "../vista/aviso";
 import { actualizarCuenta } from "../vista/cuenta";
 import { deidad } from "../zeus/deidad";

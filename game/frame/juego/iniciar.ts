@@ -4,7 +4,7 @@ import { Escena, dibujosDeCaza, efectos, sonidos, usarPartida } from "../../map"
 import { grupo } from "../../rooms";
 import { leer } from "../almacen/local";
 import { navegadorSolo, servidoPorLaWeb } from "../anfitrion/anfitrion";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { aviso, foco } from "../vista/aviso";
 import { restante } from "../vista/cuenta";
 import { deidad } from "../zeus/deidad";
@@ -19,10 +19,9 @@ import { fotograma } from "./fotograma";
 import { guardar, restaurar } from "../almacen/guardado";
 import { cambiarLuz } from "../vista/linterna";
 import { imagenActual, imagenes, pintarFondo } from "./presentar";
-import { claveRapido, modoRapido } from "../vista/rapido";
+import { modoRapido } from "../vista/rapido";
+import { claveCielo, claveRapido } from "../almacen/claves";
 import { botones, conectarVentana, escucharVentana, modoFlotante, modoGrande, modoMini, prepararRecuadro } from "../anfitrion/ventana";
-
-export const claveCielo = "varnoth.cielo";
 
 async function esperarImagenes(): Promise<void> {
   await Promise.all(Object.values(imagenes()).map((img) => img.decode()));

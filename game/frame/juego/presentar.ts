@@ -1,7 +1,7 @@
 // Presenting a game: backdrop, painted background, fresh scene, countdown, bar.
 import type { Tema } from "../../maze";
 import { fondoPartida } from "../../map";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { actualizar } from "../vista/barra";
 import { prepararCuenta } from "../vista/cuenta";
 import { elemento } from "../vista/elementos";

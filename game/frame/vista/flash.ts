@@ -1,7 +1,7 @@
 // The three flashes of a game: F and its button show the wall plan for a second.
 import { dibujarPlano, prepararPlano, sonidos } from "../../map";
 import { grupo } from "../../rooms";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { aviso } from "./aviso";
 import { mapaChico } from "./barra";
 import { dialogoAbierto, elemento, ponerAtributo, ponerTexto } from "./elementos";

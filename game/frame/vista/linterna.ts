@@ -1,7 +1,7 @@
 // The lantern: L and its button.
 import { sonidos } from "../../map";
 import { grupo } from "../../rooms";
-import { aventura } from "../caza";
+import { aventura } from "../caza/acceso";
 import { aviso } from "./aviso";
 import { marco, partida } from "../juego/estado";
 import { pisar } from "../entrada/desplazamiento";

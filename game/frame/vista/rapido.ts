@@ -1,11 +1,10 @@
 // The fast-movement setting: R and its switch, kept on this device.
+import { claveRapido } from "../almacen/claves";
 import { escribir } from "../almacen/local";
 import { aviso } from "./aviso";
 import { elemento, ponerAtributo } from "./elementos";
 import { marco } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
-
-export const claveRapido = "varnoth.rapido";
 
 export function modoRapido(activo: boolean, notificar = true): void {
   marco().rapido = activo;

@@ -5,10 +5,10 @@
 import { centroViajeroY } from "../../map/heroe";
 import { grupo } from "../../rooms";
 import { movimientoReducido } from "../../frame/anfitrion/anfitrion";
-import { aventura } from "../../frame/caza";
+import { aventura } from "../../frame/caza/acceso";
 import { dialogoAbierto } from "../../frame/vista/elementos";
 import { enFlash, hayPartida, marco, partida } from "../../frame/juego/estado";
-import { presionar, soltarTecla } from "../../frame/entrada/desplazamiento";
+import { presionar, soltarTecla } from "./pasos";
 import type { Plano } from "../../maze";
 import { crearPaseo, type MotorPaseo } from "../laberinto3d";
 import { leerMaterialesPOV } from "./materiales";

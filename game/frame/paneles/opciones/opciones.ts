@@ -7,7 +7,7 @@ import { panel } from "../dialogo";
 import { elemento, ponerTexto } from "../../vista/elementos";
 import { escena, marco, partida } from "../../juego/estado";
 import { guardar } from "../../almacen/guardado";
-import { claveCielo } from "../../juego/iniciar";
+import { claveCielo } from "../../almacen/claves";
 import { decidir, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./medidas";
 import { pintarFondo } from "../../juego/presentar";
 import { confirmar, olvidarMedidas, reiniciar } from "../reinicio/reinicio";
