@@ -3,7 +3,7 @@
 // three header buttons that show which one is on.
 import { paseo } from "../../ruinas";
 import { escritorio, mac, navegadorSolo } from "./anfitrion";
-import { marco } from "../juego/estado";
+import { ventanas } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
 
 /** What this module needs from the frame: its message line and map focus. */
@@ -53,7 +53,7 @@ export function icono(id: string, nombre: string, texto: string, atajo: string):
 
 /** Refreshes the three window-mode buttons from the flags and the page. */
 export function botones(): void {
-  const v = marco();
+  const v = ventanas();
   const llena = v.grandeMac || elementoEnPantallaCompleta() !== null;
   const enMini = v.miniMac || v.miniWeb;
   if (llena) icono("llena", "volver", "Salir de pantalla completa", "Mayús + F");
@@ -73,7 +73,7 @@ export function botones(): void {
 
 /** How a host reports its window state (both hosts call it). */
 export function cambioDeVentana(mini: boolean, grande: boolean): void {
-  const v = marco();
+  const v = ventanas();
   v.miniMac = mini === true;
   v.grandeMac = grande === true;
   botones();
@@ -123,14 +123,14 @@ export function modoGrande(): void {
 
 /** The host's floating window on or off; the in-page small map goes first. */
 export function modoFlotante(): void {
-  if (marco().miniWeb) recuadro(false);
+  if (ventanas().miniWeb) recuadro(false);
   if (mac) mac.postMessage("mini");
   else if (escritorio) void cambiarVista("mini");
 }
 
 /** The small map on or off (or back from the host's floating window). */
 export function modoMini(): void {
-  const v = marco();
+  const v = ventanas();
   if (v.miniMac) {
     modoFlotante();
     return;
@@ -141,7 +141,7 @@ export function modoMini(): void {
 /** The in-page small map over the first-person view. */
 export function recuadro(activo: boolean): void {
   detener();
-  const v = marco();
+  const v = ventanas();
   v.miniWeb = activo;
   const juego = buscar("juego");
   juego?.classList.toggle("recuadro", activo);
@@ -204,7 +204,7 @@ export function prepararRecuadro(): void {
   if (!juego || !asa) return;
   let agarre: { dx: number; dy: number } | null = null;
   asa.addEventListener("pointerdown", (e) => {
-    if (e.button !== 0 || !marco().miniWeb) return;
+    if (e.button !== 0 || !ventanas().miniWeb) return;
     if ((e.target as Element | null)?.closest("button, a, input, select, label")) return;
     const r = juego.getBoundingClientRect();
     agarre = { dx: e.clientX - r.left, dy: e.clientY - r.top };

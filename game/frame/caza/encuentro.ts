@@ -7,7 +7,7 @@ import { actualizar } from "../vista/barra";
 import { foco } from "../vista/aviso";
 import { panel } from "../paneles/dialogo";
 import { dialogoAbierto, elemento, ponerAtributo, ponerTexto } from "../vista/elementos";
-import { marco, partida } from "../juego/estado";
+import { marcha, partida } from "../juego/estado";
 import { ocultarFlash } from "../vista/flash";
 import { guardar } from "../almacen/guardado";
 import { detener } from "../entrada/desplazamiento";
@@ -55,7 +55,7 @@ function figuraDelRival(c: Caza): string {
 
 // The hero stops where he is and every panel gives way to the encounter.
 function detenerHeroe(): void {
-  const m = marco();
+  const m = marcha();
   detener();
   m.paso = null;
   m.recorrido = [];

@@ -2,6 +2,9 @@
 // every module of the frame reads and changes them through these functions.
 import type { Partida } from "../../maze";
 import type { Escena } from "../../map";
+import type { NombrePanel } from "../paneles/foco";
+import type { Medidas, NombreTamano } from "../paneles/opciones/medidas";
+import type { ModoReinicio } from "../paneles/reinicio/modos";
 
 /** A map pixel with the point id when it is a point. */
 export interface Lugar {
@@ -29,7 +32,8 @@ export interface Celebracion extends Lugar {
 /** A held key's action: a direction offset, or a first-person movement letter. */
 export type Accion = number | "w" | "s" | "a" | "d";
 
-export interface Variables {
+/** The hero's walking: the step under way, the route and the held keys. */
+export interface Marcha {
   paso: Paso | null;
   recorrido: number[];
   giro: 1 | -1;
@@ -38,8 +42,16 @@ export interface Variables {
   tramo: number;
   pausaCruce: number;
   rapido: boolean;
+}
+
+/** The frame clock: the last frame's time and the game time it has run. */
+export interface Reloj {
   ultimaVez: number;
   reloj: number;
+}
+
+/** What shows over the map for a while: the message, the sparkles, the flash, the countdown. */
+export interface Pantalla {
   avisoHasta: number;
   celebracion: Celebracion | null;
   inicioCirculo: number | null;
@@ -47,14 +59,27 @@ export interface Variables {
   finFlash: number;
   temporizadorFlash: ReturnType<typeof setTimeout> | null;
   finCuenta: number;
+}
+
+/** The window modes the host put the page in. */
+export interface Ventanas {
   miniWeb: boolean;
   miniMac: boolean;
   grandeMac: boolean;
-  modoReinicio: string;
-  panelAnterior: string;
-  medidasPendientes: unknown;
-  tamanoElegido: string;
 }
+
+/** The restart being confirmed and the panel to go back to. */
+export interface Paneles {
+  modoReinicio: ModoReinicio;
+  /** the panel the confirmation was opened from, or "" from the map */
+  panelAnterior: NombrePanel | "";
+  /** sizes and amounts chosen in the options for the restart being confirmed */
+  medidasPendientes: Medidas | null;
+  tamanoElegido: NombreTamano;
+}
+
+/** Every frame variable; each module asks only for its concern's part. */
+export type Variables = Marcha & Reloj & Pantalla & Ventanas & Paneles;
 
 function inicial(): Variables {
   return {
@@ -93,6 +118,13 @@ let escenaDelMapa: Escena | null = null;
 export function marco(): Variables {
   return variables;
 }
+
+// The same record seen by concern, for modules that need only that part.
+export const marcha = (): Marcha => variables;
+export const relojDelMarco = (): Reloj => variables;
+export const pantalla = (): Pantalla => variables;
+export const ventanas = (): Ventanas => variables;
+export const paneles = (): Paneles => variables;
 
 export function hayPartida(): boolean {
   return juegoEnCurso !== null;

@@ -2,16 +2,16 @@
 import { foco } from "../vista/aviso";
 import { deidad } from "../zeus/deidad";
 import { elemento } from "../vista/elementos";
-import { marco } from "../juego/estado";
+import { marcha } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
-import { controlPrincipal } from "./foco";
+import { controlPrincipal, type NombrePanel } from "./foco";
 
 function dialogo(): HTMLDialogElement {
   return elemento<HTMLDialogElement>("manual");
 }
 
 /** Shows one panel (opening the dialog) or, with an empty name, closes the dialog. */
-export function panel(nombre: string): void {
+export function panel(nombre: NombrePanel | ""): void {
   detener();
   deidad.cancelar();
   document.getElementById("juego")?.classList.remove("oculto");
@@ -24,7 +24,7 @@ export function panel(nombre: string): void {
   }
   // a step under way is dropped, not frozen: closing resumes where the hero
   // stands, and a route takes up the dropped step again
-  const m = marco();
+  const m = marcha();
   if (m.paso && !m.paso.manual) m.recorrido = [m.paso.fin.id, ...m.recorrido];
   m.paso = null;
   for (const seccion of d.querySelectorAll<HTMLElement>(":scope > section.panel")) {

@@ -7,8 +7,17 @@ function enWindows(): boolean {
   return plataforma.startsWith("Win");
 }
 
+/** The panels of the dialog `manual`, by their section ids. */
+export const nombresPanel = ["guia", "personalizar", "confirmar", "salas", "descargas", "escribir"] as const;
+export type NombrePanel = (typeof nombresPanel)[number];
+
+/** A panel name read from the page (a data attribute), or "" when it names none. */
+export function leerPanel(texto: string | undefined): NombrePanel | "" {
+  return nombresPanel.find((n) => n === texto) ?? "";
+}
+
 /** Id of the panel's primary control. */
-export function controlPrincipal(panel: string): string {
+export function controlPrincipal(panel: NombrePanel): string {
   switch (panel) {
     case "guia":
       return "seguí";

@@ -1,6 +1,6 @@
 // The one message line at the bottom of the map, and the map's focus.
 import { elemento, ponerTexto } from "./elementos";
-import { marco } from "../juego/estado";
+import { pantalla } from "../juego/estado";
 
 export const duracionAviso = 2150;
 
@@ -9,19 +9,19 @@ export function aviso(texto: string, ms = duracionAviso): void {
   const linea = elemento("aviso");
   ponerTexto(linea, texto);
   linea.classList.add("visible");
-  marco().avisoHasta = performance.now() + ms;
+  pantalla().avisoHasta = performance.now() + ms;
 }
 
 /** Hides the line once its time is up (from the frame). */
 export function vencerAviso(ahora: number): void {
-  if (ahora < marco().avisoHasta) return;
+  if (ahora < pantalla().avisoHasta) return;
   const linea = document.getElementById("aviso");
   if (linea?.classList.contains("visible")) linea.classList.remove("visible");
 }
 
 /** Hides the line at once (a pointer route was accepted). */
 export function ocultarAviso(): void {
-  marco().avisoHasta = 0;
+  pantalla().avisoHasta = 0;
   document.getElementById("aviso")?.classList.remove("visible");
 }
 

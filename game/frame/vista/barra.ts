@@ -2,7 +2,7 @@
 import { dibujarPlano } from "../../map";
 import { grupo } from "../../rooms";
 import { elemento, ponerAtributo, ponerTexto } from "./elementos";
-import { enFlash, escena, hayEscena, marco, partida } from "../juego/estado";
+import { enFlash, escena, hayEscena, pantalla, partida } from "../juego/estado";
 import { guardar } from "../almacen/guardado";
 
 /** Narrow map: the wall plan and other drawings use their small style. */
@@ -48,7 +48,7 @@ export function actualizar(): void {
   ponerTexto(elemento("avanceAltares"), `Altares ${p.encendidos.size}/${altares.length}`);
   if (enFlash()) dibujarPlano(elemento<HTMLCanvasElement>("planoFlash"), p, mapaChico());
   pips(p.encendidos, altares);
-  elemento("inicio").classList.toggle("usado", marco().jugando);
+  elemento("inicio").classList.toggle("usado", pantalla().jugando);
   if (hayEscena()) escena().actualizar(p);
   guardar();
 }

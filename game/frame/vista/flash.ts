@@ -5,7 +5,7 @@ import { aventura } from "../caza/acceso";
 import { aviso } from "./aviso";
 import { mapaChico } from "./barra";
 import { dialogoAbierto, elemento, ponerAtributo, ponerTexto } from "./elementos";
-import { enFlash, marco, partida } from "../juego/estado";
+import { enFlash, pantalla, partida } from "../juego/estado";
 import { guardar } from "../almacen/guardado";
 
 export const usosFlash = 3;
@@ -39,7 +39,7 @@ export function prepararFlash(): void {
 }
 
 export function ocultarFlash(): void {
-  const m = marco();
+  const m = pantalla();
   if (m.temporizadorFlash !== null) clearTimeout(m.temporizadorFlash);
   m.temporizadorFlash = null;
   m.finFlash = 0;
@@ -50,7 +50,7 @@ export function ocultarFlash(): void {
 
 export function flash(): void {
   const p = partida();
-  const m = marco();
+  const m = pantalla();
   if (p.previa || aventura.ocupado() || dialogoAbierto() || enFlash()) return;
   if (grupo.inmovil() || grupo.detenido()) return;
   if (!p.usarFlash()) {

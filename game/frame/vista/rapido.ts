@@ -3,11 +3,11 @@ import { claveRapido } from "../almacen/claves";
 import { escribir } from "../almacen/local";
 import { aviso } from "./aviso";
 import { elemento, ponerAtributo } from "./elementos";
-import { marco } from "../juego/estado";
+import { marcha } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
 
 export function modoRapido(activo: boolean, notificar = true): void {
-  marco().rapido = activo;
+  marcha().rapido = activo;
   const boton = elemento("rapido");
   ponerAtributo(boton, "aria-checked", String(activo));
   const pista = (activo ? "Desactivar" : "Activar") + " movimiento rápido (R)";

@@ -3,6 +3,12 @@
 import { limitesAventura, medidasValidas, tamanos, type Limite, type Opciones } from "../../../maze";
 
 export type NombreTamano = "pequeno" | "mediano" | "grande" | "propio";
+const nombresTamano: readonly NombreTamano[] = ["pequeno", "mediano", "grande", "propio"];
+
+/** A size button's name as the page gives it; anything else is the middle size. */
+export function leerTamano(texto: string | undefined): NombreTamano {
+  return nombresTamano.find((n) => n === texto) ?? "mediano";
+}
 
 /** Texts of the five number fields, as the page reads them. */
 export interface Campos {

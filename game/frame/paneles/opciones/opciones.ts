@@ -5,10 +5,10 @@ import { grupo } from "../../../rooms";
 import { escribir } from "../../almacen/local";
 import { panel } from "../dialogo";
 import { elemento, ponerTexto } from "../../vista/elementos";
-import { escena, marco, partida } from "../../juego/estado";
+import { escena, paneles, partida } from "../../juego/estado";
 import { guardar } from "../../almacen/guardado";
 import { claveCielo } from "../../almacen/claves";
-import { decidir, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./medidas";
+import { decidir, leerTamano, medirCampos, rotuloListo, tamanoDe, type Actual, type Campos, type Medidas, type NombreTamano } from "./medidas";
 import { pintarFondo } from "../../juego/presentar";
 import { confirmar, olvidarMedidas, reiniciar } from "../reinicio/reinicio";
 import { Control } from "../../control/control";
@@ -56,13 +56,12 @@ export function validarMedidas(): Medidas | null {
 }
 
 /** Selects a size; a named one writes its rows and columns into the fields. */
-export function elegirTamano(nombre: string): void {
-  const m = marco();
-  m.tamanoElegido = nombre;
+export function elegirTamano(nombre: NombreTamano): void {
+  paneles().tamanoElegido = nombre;
   for (const b of botones("tamano")) marcar(b, b.dataset.tamano === nombre);
   elemento("dimensiones").hidden = nombre !== "propio";
-  const medida = tamanos[nombre as Exclude<NombreTamano, "propio">];
-  if (medida) {
+  if (nombre !== "propio") {
+    const medida = tamanos[nombre];
     campo("filas").value = String(medida.filas);
     campo("columnas").value = String(medida.columnas);
   }
@@ -150,7 +149,7 @@ export function prepararOpciones(): void {
     b.addEventListener("click", () => elegirCielo(cielo));
   }
   for (const b of botones("tamano")) {
-    const nombre = b.dataset.tamano ?? "mediano";
+    const nombre = leerTamano(b.dataset.tamano);
     b.addEventListener("click", () => {
       elegirTamano(nombre);
       if (nombre === "propio") campo("filas").focus();
@@ -166,7 +165,7 @@ export function prepararOpciones(): void {
   // a cancelled or closed confirmation must not leave its sizes for a later direct restart
   alClic("cancelar", () => {
     olvidarMedidas();
-    panel(marco().panelAnterior);
+    panel(paneles().panelAnterior);
   });
   elemento("manual").addEventListener("close", olvidarMedidas);
   alClic("reiniciar", () => reiniciar());

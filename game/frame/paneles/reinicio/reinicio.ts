@@ -5,8 +5,9 @@ import { grupo } from "../../../rooms";
 import { foco, ocultarAviso } from "../../vista/aviso";
 import { deidad } from "../../zeus/deidad";
 import { panel } from "../dialogo";
+import { leerPanel } from "../foco";
 import { dialogoAbierto, elemento, ponerTexto } from "../../vista/elementos";
-import { marco, partida, ponerPartida } from "../../juego/estado";
+import { marco, paneles, partida, ponerPartida } from "../../juego/estado";
 import { ocultarFlash } from "../../vista/flash";
 import { detener } from "../../entrada/desplazamiento";
 import type { Medidas } from "../opciones/medidas";
@@ -16,12 +17,12 @@ import { azarSeguro, leerModo, semillaReinicio, textosReinicio } from "./modos";
 const duracionCompleta = 4000;
 
 function pendientes(): Medidas | null {
-  return (marco().medidasPendientes as Medidas | null) ?? null;
+  return paneles().medidasPendientes;
 }
 
 /** Drops sizes and amounts chosen for a restart that did not happen. */
 export function olvidarMedidas(): void {
-  marco().medidasPendientes = null;
+  paneles().medidasPendientes = null;
 }
 
 /** Prepares and shows the confirmation of a restart mode. */
@@ -31,11 +32,11 @@ export function confirmar(modo: string, medidas?: Medidas | null): void {
     grupo.permiso();
     return;
   }
-  const m = marco();
+  const m = paneles();
   const elegido = leerModo(modo);
   m.medidasPendientes = medidas ?? null;
   m.modoReinicio = elegido;
-  m.panelAnterior = dialogoAbierto() ? elemento("manual").dataset.panel ?? "" : "";
+  m.panelAnterior = dialogoAbierto() ? leerPanel(elemento("manual").dataset.panel) : "";
   const t = partida().tablero;
   const nuevo = medidas ?? { filas: t.filas, columnas: t.columnas };
   const textos = textosReinicio(elegido, nuevo, grupo.enSala());
@@ -62,8 +63,8 @@ function despejar(): void {
 }
 
 /** Starts the new game of the chosen mode (the confirmed one unless told). */
-export function reiniciar(modo: string = marco().modoReinicio): void {
-  const m = marco();
+export function reiniciar(modo: string = paneles().modoReinicio): void {
+  const m = paneles();
   const elegido = leerModo(modo);
   despejar();
   const actual = partida();
