@@ -426,20 +426,20 @@ function iniciar(dados?: ServiciosZeus): void {
 export const deidad = {
   posiciones: [] as Dibujado[],
   iniciar,
-  actualizar: (sala: unknown): void => {
-    if (servicios) actualizar(sala as SalaVista | null);
+  actualizar: (sala: SalaVista | null): void => {
+    if (servicios) actualizar(sala);
   },
   refrescar: (ahora: number): void => {
     if (servicios) refrescar(ahora);
   },
-  evento: (sala: unknown, efecto: unknown, caza: unknown): void => {
-    if (servicios && sala && typeof efecto === "object" && efecto !== null) evento(sala as SalaVista, efecto as Record<string, unknown>, caza);
+  evento: (sala: SalaVista | null, efecto: Record<string, unknown>, caza: unknown): void => {
+    if (servicios && sala) evento(sala, efecto, caza);
   },
   tomar: (e: PointerEvent | MouseEvent): void => {
     if (servicios) tomar(e);
   },
-  marcar: (lienzo: CanvasRenderingContext2D, jugador: unknown, pos: Pixel, s: number): void => {
-    if (servicios && jugador) marcar(lienzo, jugador as JugadorVisto, pos, s);
+  marcar: (lienzo: CanvasRenderingContext2D, jugador: JugadorVisto | null | undefined, pos: Pixel, s: number): void => {
+    if (servicios && jugador) marcar(lienzo, jugador, pos, s);
   },
   dibujar: (lienzo: CanvasRenderingContext2D, s: number): void => {
     if (servicios) dibujar(lienzo, s);
