@@ -36,8 +36,7 @@ interface SalaDeCaza {
 
 
 const fx = (): EfectosDeCaza => efectos as unknown as EfectosDeCaza;
-/** The room, read at each call: the rooms module may still be loading when this
- * one is (it reaches the frame, which reaches the hunt). */
+/** The room connection by the operations the hunt uses, read at each call. */
 export function sala(): SalaDeCaza {
   return grupo as unknown as SalaDeCaza;
 }
