@@ -9,7 +9,7 @@ import { aventura } from "../caza/acceso";
 import { deidad } from "../zeus/deidad";
 import { abrirGuia } from "../paneles/dialogo";
 import { dialogoAbierto } from "../vista/elementos";
-import { enCuenta, escena, hayEscena, hayPartida, marco, partida, type Accion } from "../juego/estado";
+import { enCuenta, escena, hayEscena, hayPartida, marcha, marco, partida, type Accion } from "../juego/estado";
 import { aviso, foco, ocultarAviso } from "../vista/aviso";
 import { cambiarLuz } from "../vista/linterna";
 import { flash, ocultarFlash } from "../vista/flash";
@@ -91,7 +91,7 @@ function orden(k: string, mayus: boolean): boolean {
       cambiarLuz();
       return true;
     case "r":
-      if (grupo.esHeroe()) modoRapido(!marco().rapido, true);
+      if (grupo.esHeroe()) modoRapido(!marcha().rapido, true);
       return true;
     case "m":
       if (mayus && !navegadorSolo) modoFlotante();
@@ -209,7 +209,7 @@ export function ir(e: PointerEvent | MouseEvent): void {
     else aviso("Acercate con la linterna para descubrir ese camino.");
     return;
   }
-  const m = marco();
+  const m = marcha();
   const desde = m.paso ? m.paso.fin.id : estado.pos;
   const ruta = estado.ruta(desde, id, bordeVisible);
   if (!ruta) return;

@@ -13,7 +13,7 @@ import { prepararDialogo } from "../paneles/dialogo";
 import { prepararOpciones } from "../paneles/opciones/opciones";
 import { elemento } from "../vista/elementos";
 import { escucharPad, escuchar, ir } from "../entrada/entrada";
-import { hayPartida, marco, partida, ponerEscena, ponerPartida } from "./estado";
+import { hayPartida, marcha, pantalla, partida, ponerEscena, ponerPartida } from "./estado";
 import { flash } from "../vista/flash";
 import { fotograma } from "./fotograma";
 import { guardar, restaurar } from "../almacen/guardado";
@@ -49,15 +49,14 @@ function cablear(): void {
 
 async function arrancar(): Promise<void> {
   await esperarImagenes();
-  const m = marco();
   const p = restaurar();
   ponerPartida(p);
   usarPartida(() => (hayPartida() ? partida() : null));
-  m.jugando = p.pos !== p.tablero.salida || p.huellas.size > 1;
+  pantalla().jugando = p.pos !== p.tablero.salida || p.huellas.size > 1;
   const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
   ponerEscena(new Escena(imagenActual(), elemento<HTMLCanvasElement>("terreno"), elemento<HTMLCanvasElement>("vida"), cielo));
   modoRapido(leer(claveRapido) === "si", false);
-  alClic("rapido", () => modoRapido(!marco().rapido));
+  alClic("rapido", () => modoRapido(!marcha().rapido));
   aventura.iniciar();
   deidad.iniciar({ grupo, sonidos, efectos, dibujos: dibujosDeCaza });
   pintarFondo(restante(partida()));
@@ -86,6 +85,6 @@ export async function iniciar(): Promise<void> {
       linea.textContent = "No se pudo abrir el laberinto.";
       linea.classList.add("visible");
     }
-    marco().avisoHasta = Infinity;
+    pantalla().avisoHasta = Infinity;
   }
 }

@@ -3,7 +3,7 @@ import type { Partida } from "../../maze";
 import { grupo } from "../../rooms";
 import { actualizar } from "./barra";
 import { dialogoAbierto, elemento, ponerTexto } from "./elementos";
-import { marco, partida } from "../juego/estado";
+import { marco, pantalla, partida } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
 
 export const duracionVista = 4000;
@@ -40,7 +40,7 @@ export function prepararCuenta(ms: number): void {
 
 /** Every frame: start a waiting countdown when the player can see it, end a finished one. */
 export function actualizarCuenta(ahora: number): void {
-  const m = marco();
+  const m = pantalla();
   if (!partida().previa) return;
   if (m.finCuenta < 0) {
     if (dialogoAbierto() || document.hidden || grupo.detenido()) return;
