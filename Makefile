@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: prueba-asan prueba-tsan fuzz sala run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
+.PHONY: formato prueba-asan prueba-tsan fuzz sala run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
 
 run: instalar documento cpp
 	@bash scripts/ejecutar.sh
@@ -54,6 +54,10 @@ servir: documento
 
 clean:
 	rm -rf $(BUILD)
+
+# Rewrites the sources in the project's format (scripts/formato.sh --comprobar only checks).
+formato:
+	@bash scripts/formato.sh
 
 # The host under AddressSanitizer + UBSan or ThreadSanitizer, and its fuzzers.
 prueba-asan: instalar documento

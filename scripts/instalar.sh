@@ -14,7 +14,7 @@ paquetes=(
   nodejs npm
   chromium
   xvfb openbox xdotool x11-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
   pngquant
 )

@@ -10,6 +10,7 @@ export { bordePunteado } from "./perfil";
 export { viajero, escalaViajero, centroViajeroY, type Posicion } from "./heroe";
 export { circuloInicial } from "./circulo";
 export { dibujosDeCaza, conectarCaza, type DibujosDeCaza, type FuenteDeCaza } from "./caza";
+export { conectarEquipo, type EquipoEnMapa } from "./equipo";
 export { escudo, insignia } from "./caceria/escudo";
 export { tocarEscudo, type SueloDeCaza } from "./caceria/tocar";
 export type { EscenaDeCaza } from "./caceria/piezas";

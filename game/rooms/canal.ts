@@ -1,9 +1,8 @@
 // The room's socket: opening, the connect timer, losing it, rejoining on a
 // back-off, and leaving. Every handler first checks that its socket is still
 // the current one, so a late event of a replaced socket changes nothing.
-import { aviso, aventura, detener, marco, panel } from "../frame";
+import { aviso, aventura, detener, marco, panel } from "./marco";
 import { conexion } from "./estado";
-import { recibir } from "./recibir";
 import { esperaConexion, esperaReintento, rendirse } from "./reintento";
 import { olvidarSesion, sesionGuardada } from "./sesion";
 import { abrir, botonesDeEntrada, escribirEstado, panelAbierto, vista } from "./panel";
@@ -12,6 +11,14 @@ import { textoError } from "./errores";
 
 export const protocolo = "heroes-v2";
 const mensajeSalir = '{"tipo":"salir"}';
+
+// What reads the server's messages; the rooms' index hands it over, since it
+// leaves the room through this module.
+let recibir: (datos: unknown) => void = () => {};
+
+export function alRecibir(lector: (datos: unknown) => void): void {
+  recibir = lector;
+}
 
 type Pedido = Record<string, unknown> & { tipo: "crear" | "entrar" | "volver" };
 

@@ -2,7 +2,7 @@
 // (the own "Vos" first), kept apart when heroes crowd one point.
 import type { Partida } from "../maze";
 import { dibujosDeCaza, viajero, type Posicion } from "../map";
-import { deidad, partida } from "../frame";
+import { deidad, partida } from "./marco";
 import { avanceDelPaso, cajaEtiqueta, cercaDe, corrimiento, tamanoLetra, type Caja } from "./amontonar";
 import { coloresEquipo } from "./colores";
 import { conexion, type Sala } from "./estado";

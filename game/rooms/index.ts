@@ -1,14 +1,15 @@
 // Shared rooms: the room connection `grupo`, its panel and the team on the map.
-import { actualizar, aviso, partida } from "../frame";
+import { actualizar, aviso, partida } from "./marco";
+import { conectarEquipo } from "../map";
 import { accionHeroe, loteConTurno } from "./binario";
-import { abierto, conectar, mandar, salir, soltarCanal, suspender, volver } from "./canal";
+import { abierto, alRecibir, conectar, mandar, salir, soltarCanal, suspender, volver } from "./canal";
 import { leerInvitacion, nombreLimpio } from "./codigo";
 import { dibujar } from "./dibujo";
 import { errores } from "./errores";
 import { conexion, jugador, yo } from "./estado";
 import { abrir, botonesDeEntrada, copiar, enlace, escribirEstado, vista } from "./panel";
 import { escudos, esHeroe, esZeus, inmovil, soyZeus } from "./papeles";
-import { escucharLotes } from "./recibir";
+import { escucharLotes, recibir } from "./recibir";
 import { guardarNombre, nombreGuardado, sesionGuardada } from "./sesion";
 
 export { coloresEquipo as colores } from "./colores";
@@ -152,3 +153,7 @@ export const grupo = {
   dibujar,
   escucharLotes,
 };
+
+// the channel and the map reach the rest of the rooms through these, never importing them
+alRecibir(recibir);
+conectarEquipo(grupo);

@@ -1,7 +1,7 @@
 // The "Multijugador" panel with its two faces, the header button and its
 // counter, copying the invitation, and invitations in the page address.
 // Names come from other people: they are only ever set as text.
-import { deidad, panel, partida } from "../frame";
+import { deidad, panel, partida } from "./marco";
 import { codigoVisible, enlaceInvitacion } from "./codigo";
 import { conexion } from "./estado";
 import { coloresEquipo } from "./colores";

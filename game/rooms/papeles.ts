@@ -1,7 +1,7 @@
 // Who the local player is in the room: hero, Zeus, fallen, frozen.
 import { Caceria } from "../rules";
 import type { Partida } from "../maze";
-import { hayPartida, partida } from "../frame";
+import { hayPartida, partida } from "./marco";
 import { conexion, yo } from "./estado";
 
 /** The hero whose capture ended the game (he only watches the end). */

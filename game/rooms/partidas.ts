@@ -2,7 +2,7 @@
 // first "inicio" of a stay and given back, with its countdown left, on leaving.
 import { Partida } from "../maze";
 import { efectos } from "../map";
-import { deidad, detener, guardar, marco, ocultarFlash, partida, pintarFondo, ponerPartida, restante } from "../frame";
+import { deidad, detener, guardar, marco, ocultarFlash, partida, pintarFondo, ponerPartida, restante } from "./marco";
 import { conexion } from "./estado";
 
 // what of the old game must not leak into the next one

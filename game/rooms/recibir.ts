@@ -1,7 +1,7 @@
 // What the room sends, applied to the room state and the running game.
 import { Partida } from "../maze";
 import { efectos, sonidos } from "../map";
-import { aventura, aviso, deidad, foco, marco, panel, partida } from "../frame";
+import { aventura, aviso, deidad, foco, marco, panel, partida } from "./marco";
 import { leerBinario, type EstadoHeroe } from "./binario";
 import { conexion, jugador, type Sala } from "./estado";
 import { textoError } from "./errores";

@@ -6,6 +6,8 @@ import { prepararPaseo } from "./paseo";
 
 export type { Arena } from "./arena/arena";
 
+export { conectarPasos } from "./paseo";
+
 export const Ruinas = { crear, crearPaseo };
 
 export const paseo = prepararPaseo();

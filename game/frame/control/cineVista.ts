@@ -1,7 +1,7 @@
 // The replay of the last seconds on screen: its bar, its buttons and keys,
 // and the frames it asks to be drawn.
 import type { DueloCnosos } from "../../rules";
-import { elemento, ponerTexto } from "../elementos";
+import { elemento, ponerTexto } from "../vista/elementos";
 import { abrirCine, alFinal, correrCine, posicionar } from "./cine";
 import { cazaActual } from "./pasos";
 import { sala } from "./sala";

@@ -1,8 +1,8 @@
 // The duel controller: input → one word per step, the fixed-step loop, the
 // panel, the pause, the room's batches and the replay of the last seconds.
 import { Caceria, type Caza } from "../../rules";
-import { elemento, ponerTexto } from "../elementos";
-import { hayPartida, partida } from "../estado";
+import { elemento, ponerTexto } from "../vista/elementos";
+import { hayPartida, partida } from "../juego/estado";
 import { cerrarCine, presentarCine, revisar, ritmoCine, rodarCine, teclaCine, verFinal } from "./cineVista";
 import { saltarCine } from "./cine";
 import { clicDeAccion, moverPuntero, pausa, presionar, soltarPuntero, soltarTecla, soltarTodo, tecla } from "./entradas";
@@ -13,7 +13,7 @@ import { sala } from "./sala";
 import { ciclo, dialogo, esCnosos, grabacion, guia, lote, mostrarSi, pausado, vista } from "./estado";
 import { claseDe, pulsoDe, type Contexto } from "./textos";
 
-export { clavePeleas, peleas } from "./peleas";
+export { peleas } from "./peleas";
 export type { CazaDelDuelo } from "./estado";
 
 function escudosPropios(): number {

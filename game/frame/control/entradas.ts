@@ -1,7 +1,7 @@
 // Keys, pointer, stick and gamepad: what they hold for the next steps, and
 // the pause they open or close.
 import { Cnosos } from "../../rules";
-import { elemento, ponerTexto } from "../elementos";
+import { elemento, ponerTexto } from "../vista/elementos";
 import { bitDeAtaque, bitPausa, bitsDeRaton, bitsDeTecla, botonesDuelo, leerPalanca, palabraDeMando, type MandoLeido } from "./mapa";
 import { sala } from "./sala";
 import { dialogo, guia, palanca, pausado, pulsos, vista } from "./estado";

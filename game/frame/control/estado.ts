@@ -1,7 +1,7 @@
 // The controller's state for the one duel dialog of the document, shared by
 // its input, step, replay and panel pieces.
 import type { Caza, DueloCnosos } from "../../rules";
-import { elemento } from "../elementos";
+import { elemento } from "../vista/elementos";
 import type { Cine } from "./cine";
 import { nuevoCiclo } from "./ciclo";
 import { Grabacion } from "./grabacion";

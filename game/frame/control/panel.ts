@@ -2,7 +2,7 @@
 // the lit buttons. Values are written only when they change.
 import { Cnosos, type DueloCnosos } from "../../rules";
 import { sonidos } from "../../map";
-import { elemento, ponerTexto } from "../elementos";
+import { elemento, ponerTexto } from "../vista/elementos";
 import { botonesDuelo, bitDeAtaque } from "./mapa";
 import { acentoDe, amenazaDe, ecoDe, faseDe, type Amenaza } from "./textos";
 

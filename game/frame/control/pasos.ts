@@ -1,8 +1,8 @@
 // Running the duel's steps: the local words or another hero's queue, the
 // recording, the room's batches and the save once a second.
 import { Cnosos, type DueloCnosos } from "../../rules";
-import { hayPartida, partida } from "../estado";
-import { guardar } from "../guardado";
+import { hayPartida, partida } from "../juego/estado";
+import { guardar } from "../almacen/guardado";
 import { sumarTiempo, tomarPaso } from "./ciclo";
 import { leerMando } from "./entradas";
 import { Cola, leerLote, palabraDeLote, retrasoMaximo } from "./lote";

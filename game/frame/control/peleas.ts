@@ -1,10 +1,9 @@
 // The duels switch "Peleas 3D" and the practice button of the options panel.
-import { escribir, leer } from "../almacen";
-import { elemento, ponerTexto } from "../elementos";
+import { clavePeleas } from "../almacen/claves";
+import { escribir, leer } from "../almacen/local";
+import { elemento, ponerTexto } from "../vista/elementos";
 import { sala } from "./sala";
 import { estadoPeleasDe } from "./textos";
-
-export const clavePeleas = "varnoth.peleas";
 
 /** The duels switch as stored. */
 export function peleas(): boolean {

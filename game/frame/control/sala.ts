@@ -17,7 +17,7 @@ interface GrupoDuelo {
   acciones(bytes: Uint8Array): void;
 }
 
-// read at each call: the rooms module may still be loading when this one is
+// read at each call, so that a stand-in for the rooms need offer only some
 const g = (): Partial<GrupoDuelo> => grupo as unknown as Partial<GrupoDuelo>;
 
 export const sala = {

@@ -1,4 +1,5 @@
 // The walk view bridge between the game and the 3D maze.
 export { prepararPaseo, esperaLiberar, type Paseo } from "./paseo";
+export { conectarPasos, type Pasos } from "./pasos";
 export * from "./rumbos";
 export { leerMaterialesPOV, clavesPOV, type ClavePOV, type MaterialesPOV } from "./materiales";

@@ -4,11 +4,11 @@
 // which is made on first use and let go 12 s after the view is hidden.
 import { centroViajeroY } from "../../map/heroe";
 import { grupo } from "../../rooms";
-import { movimientoReducido } from "../../frame/anfitrion";
-import { aventura } from "../../frame/aventura";
-import { dialogoAbierto } from "../../frame/elementos";
-import { enFlash, hayPartida, marco, partida } from "../../frame/estado";
-import { presionar, soltarTecla } from "../../frame/movimiento";
+import { movimientoReducido } from "../../frame/anfitrion/anfitrion";
+import { aventura } from "../../frame/caza/acceso";
+import { dialogoAbierto } from "../../frame/vista/elementos";
+import { enFlash, hayPartida, marco, partida } from "../../frame/juego/estado";
+import { presionar, soltarTecla } from "./pasos";
 import type { Plano } from "../../maze";
 import { crearPaseo, type MotorPaseo } from "../laberinto3d";
 import { leerMaterialesPOV } from "./materiales";

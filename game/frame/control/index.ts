@@ -1,2 +1,0 @@
-// The duel controller.
-export { Control, clavePeleas, peleas, type CazaDelDuelo } from "./control";
