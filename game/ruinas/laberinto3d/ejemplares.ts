@@ -13,6 +13,9 @@ interface Tanda {
 }
 
 const esfera = new Sphere();
+// visible placements of one key and their distances, sorted nearest first
+let orden = new Int32Array(64);
+let lejos = new Float32Array(64);
 const recorte = new Frustum();
 const proyeccion = new Matrix4();
 
@@ -57,12 +60,21 @@ export class Ejemplares {
     for (const t of this.tandas.values()) this.mostrar(t, t.n, t.todas);
   }
 
-  /** Keeps only the placements whose bounds meet the camera's view. */
+  /**
+   * Keeps only the placements whose bounds meet the camera's view, and draws
+   * the models nearest first so that hidden stone is rejected by depth
+   * instead of shaded.
+   */
   recortar(camara: Camera): void {
     proyeccion.multiplyMatrices(camara.projectionMatrix, camara.matrixWorldInverse);
     recorte.setFromProjectionMatrix(proyeccion);
+    const ojo = camara.position;
     for (const t of this.tandas.values()) {
       const destino = t.malla.instanceMatrix.array as Float32Array;
+      if (orden.length < t.n) {
+        orden = new Int32Array(2 * t.n);
+        lejos = new Float32Array(2 * t.n);
+      }
       let k = 0;
       for (let e = 0; e < t.n; e++) {
         const m = t.todas;
@@ -72,10 +84,21 @@ export class Ejemplares {
         esfera.center.set(m[b] * cx + m[b + 8] * cz + m[b + 12], t.centro.y + m[b + 13], m[b + 2] * cx + m[b + 10] * cz + m[b + 14]);
         esfera.radius = t.radio;
         if (!recorte.intersectsSphere(esfera)) continue;
-        for (let q = 0; q < 16; q++) destino[k * 16 + q] = m[b + q];
-        k++;
+        const d = esfera.center.distanceToSquared(ojo);
+        let q = k++;
+        for (; q > 0 && lejos[q - 1] > d; q--) {
+          lejos[q] = lejos[q - 1];
+          orden[q] = orden[q - 1];
+        }
+        lejos[q] = d;
+        orden[q] = e;
+      }
+      for (let v = 0; v < k; v++) {
+        const b = orden[v] * 16;
+        for (let q = 0; q < 16; q++) destino[v * 16 + q] = t.todas[b + q];
       }
       this.fijar(t, k);
+      t.malla.renderOrder = k > 0 ? Math.round(Math.sqrt(lejos[0]) * 4) : 0;
     }
   }
 

@@ -56,8 +56,20 @@ export class Modelador {
   private primitivas = new Map<string, BufferGeometry>();
   private azar: () => number;
 
-  constructor(semilla = 8) {
+  /**
+   * @param ligero fewer pieces and segments, for renderers that shade every
+   * vertex in software
+   */
+  constructor(
+    semilla = 8,
+    readonly ligero = false,
+  ) {
     this.azar = aleatorio(semilla);
+  }
+
+  /** n pieces, or a fraction of them in a light model. */
+  cuantos(n: number, fraccion: number): number {
+    return this.ligero ? Math.max(1, Math.round(n * fraccion)) : n;
   }
 
   rng(): number {
@@ -140,6 +152,7 @@ export class Modelador {
 
   /** A cylinder or cone centred on (x, y, z), axis along y before the turn. */
   cilindro(tipo: number, x: number, y: number, z: number, arriba_: number, abajo: number, alto: number, segmentos = 24, giro?: Giro, brillo = 1, oclusion = 1, abierto = false): void {
+    if (this.ligero) segmentos = Math.max(Math.min(segmentos, 6), Math.ceil(segmentos / 3));
     const mayor = Math.max(arriba_, abajo, 1e-6);
     const a = arriba_ / mayor;
     const b = abajo / mayor;
@@ -150,11 +163,14 @@ export class Modelador {
   /** A torus of six tube sides, in the x-y plane unless turned. */
   aro(tipo: number, x: number, y: number, z: number, radio: number, tubo: number, giro?: Giro, brillo = 1, segmentos = 40): void {
     const r = tubo / radio;
-    const g = this.comun(`t${r.toFixed(4)},${segmentos}`, () => new TorusGeometry(1, r, 6, segmentos));
+    const lados = this.ligero ? 4 : 6;
+    if (this.ligero) segmentos = Math.max(8, Math.ceil(segmentos / 3));
+    const g = this.comun(`t${r.toFixed(4)},${segmentos}`, () => new TorusGeometry(1, r, lados, segmentos));
     this.solido(g, tipo, x, y, z, radio, giro, brillo, 1, 1.6);
   }
 
   esfera(tipo: number, x: number, y: number, z: number, radios: V3, giro?: Giro, brillo = 1, detalle = 1): void {
+    if (this.ligero) detalle = 0;
     const g = this.comun(`i${detalle}`, () => new IcosahedronGeometry(1, detalle));
     this.solido(g, tipo, x, y, z, radios, giro, brillo, 1, 2);
   }

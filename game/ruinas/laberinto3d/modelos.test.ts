@@ -1,6 +1,6 @@
 import { createHash } from "node:crypto";
 import { describe, expect, test } from "vitest";
-import type { BufferGeometry } from "three";
+import type { Box3, BufferGeometry } from "three";
 import { clavesDeModelos, construirModelo } from "./modelos";
 import { Modelador, TIPO, TIPOS_VALIDOS } from "./modelador";
 import { columna } from "./partes";
@@ -42,10 +42,12 @@ function bordesSueltos(g: BufferGeometry): number {
 
 const claves = clavesDeModelos();
 const modelos = new Map(claves.map((c) => [c, construirModelo(c)]));
+const ligeros = new Map(claves.map((c) => [c, construirModelo(c, true)]));
 
 describe("models of the maze", () => {
-  test("every key builds the same mesh twice", () => {
+  test("every key builds the same mesh twice, in both variants", () => {
     for (const c of claves) expect(huella(construirModelo(c)), c).toBe(huella(modelos.get(c)!));
+    for (const c of claves) expect(huella(construirModelo(c, true)), c).toBe(huella(ligeros.get(c)!));
   });
 
   test("different variants are different meshes", () => {
@@ -54,7 +56,7 @@ describe("models of the maze", () => {
   });
 
   test("every vertex carries a valid kind, occlusion and brightness, and every index is in range", () => {
-    for (const [c, g] of modelos) {
+    for (const [c, g] of [...modelos, ...[...ligeros].map(([k, v]) => [k + " (ligero)", v] as const)]) {
       const r = g.getAttribute("rasgos");
       const n = g.getAttribute("position").count;
       expect(r.count, c).toBe(n);
@@ -85,6 +87,7 @@ describe("models of the maze", () => {
     ["antorcha"],
   ])("%s is made of closed solids only", (c) => {
     expect(bordesSueltos(modelos.get(c)!)).toBe(0);
+    expect(bordesSueltos(ligeros.get(c)!)).toBe(0);
   });
 
   // x, y, z ranges each model must stay inside (rubble at a wall's foot sinks a little into the floor)
@@ -109,7 +112,9 @@ describe("models of the maze", () => {
     ["pierna-m", [-0.2, 0.2], [-0.95, 0.1], [-0.2, 0.2]],
   ];
   test.each(limites)("%s stays within its bounds", (c, x, y, z) => {
-    const b = modelos.get(c)!.boundingBox!;
+    for (const b of [modelos.get(c)!.boundingBox!, ligeros.get(c)!.boundingBox!]) dentro(b, x, y, z);
+  });
+  const dentro = (b: Box3, x: number[], y: number[], z: number[]) => {
     const e = 1e-4;
     expect(b.min.x, "x").toBeGreaterThanOrEqual(x[0] - e);
     expect(b.max.x, "x").toBeLessThanOrEqual(x[1] + e);
@@ -117,7 +122,7 @@ describe("models of the maze", () => {
     expect(b.max.y, "y").toBeLessThanOrEqual(y[1] + e);
     expect(b.min.z, "z").toBeGreaterThanOrEqual(z[0] - e);
     expect(b.max.z, "z").toBeLessThanOrEqual(z[1] + e);
-  });
+  };
 
   test("figures stand on the floor at their stated heights", () => {
     const alto = (c: string) => modelos.get(c)!.boundingBox!.max.y;
@@ -166,11 +171,20 @@ describe("models of the maze", () => {
     expect(frac(c)).toBeCloseTo(frac(d), 6);
   });
 
+  test("the light variant of every model is lighter, and keeps the same footprint", () => {
+    for (const c of claves) {
+      const completo = modelos.get(c)!;
+      const ligero = ligeros.get(c)!;
+      expect(ligero.index!.count, c).toBeLessThanOrEqual(completo.index!.count);
+      expect(ligero.boundingSphere!.radius, c).toBeCloseTo(completo.boundingSphere!.radius, 0);
+    }
+  });
+
   test("triangle counts per model", () => {
     const filas = claves
       .filter((c) => !c.startsWith("suelo") || c === "suelo15-0")
-      .map((c) => `${c.padEnd(10)} ${String(modelos.get(c)!.index!.count / 3).padStart(7)}`);
-    console.log("triángulos por modelo:\n" + filas.join("\n"));
+      .map((c) => `${c.padEnd(10)} ${String(modelos.get(c)!.index!.count / 3).padStart(7)} ${String(ligeros.get(c)!.index!.count / 3).padStart(7)}`);
+    console.log("triángulos por modelo (completo, ligero):\n" + filas.join("\n"));
     expect(filas.length).toBeGreaterThan(0);
   });
 });

@@ -10,10 +10,14 @@ import { colgadura, columna, greca, hiedra, medallon, prisma } from "./partes";
 const { suelo: SUELO, muro: MURO, piedra: P, bronce: B, hierro: H, oro: O, tela: T, pelo: PELO, brasa: BRASA, azul: AZUL, pelaje: PELAJE } = TIPO;
 const PLANO = [Math.PI / 2, 0, 0] as const;
 
+// whether the model being built is the light one (set by construirModelo)
+let ligero = false;
+const nuevo = (semilla: number) => new Modelador(semilla, ligero);
+
 function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
-  const m = new Modelador(991 + 50 * v);
+  const m = nuevo(991 + 50 * v);
   const alto = 5.65 + 0.27 * v;
-  m.cara(MURO, [[-1.8, 0, 0], [1.8, 0, 0], [1.8, alto, 0], [-1.8, alto, 0]], [0, 0, 1], [[0, 0], [1, 0], [1, 1], [0, 1]], [0.72, 0.72, 0.91, 0.95], m.entre(0.94, 1.18));
+  const brilloMuro = m.entre(0.94, 1.18);
   // courses in two halves standing proud of the wall
   const hilada = (y0: number, y1: number, saliente: number) => {
     for (const s of [-1, 1]) m.caja(P, s * 0.9, (y0 + y1) / 2, saliente / 2, 1.79, y1 - y0, saliente, 0, undefined, m.entre(0.8, 1.05), 0.9);
@@ -26,7 +30,7 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
   hilada(alto - 0.2, alto, 0.16);
   m.caja(H, 0, 3.857, 0.02, 3.6, 0.34, 0.04, 0, undefined, 0.6);
   greca(m, 0, 3.857, 0.05, 3.6, 0.265);
-  for (let k = 0; k < 67; k++) {
+  for (let k = 0; k < m.cuantos(67, 0.2); k++) {
     const t = 0.03 + 0.2 * m.rng() ** 3;
     const sale = 0.12 + 0.56 * m.rng() ** 2;
     m.caja(P, m.entre(-1.7, 1.7) * (1 - t), t * 0.3, sale, t * m.entre(0.8, 1.5), t, t * m.entre(0.8, 1.3), 0, [m.rng() * 0.5, m.rng() * 3, m.rng() * 0.5], m.entre(0.55, 0.95), 0.7);
@@ -52,11 +56,13 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
     const h = m.entre(0.19, 1.07);
     m.caja(P, -1.5 + 0.6 * k, alto + h / 2 - 0.04, 0, 0.597, h, 0.46, 0, [m.entre(-0.05, 0.05), 0, m.entre(-0.05, 0.05)], m.entre(0.7, 1.05));
   }
+  // the face last: what stands before it is drawn first and hides it from shading
+  m.cara(MURO, [[-1.8, 0, 0], [1.8, 0, 0], [1.8, alto, 0], [-1.8, alto, 0]], [0, 0, 1], [[0, 0], [1, 0], [1, 1], [0, 1]], [0.72, 0.72, 0.91, 0.95], brilloMuro);
   return m.terminar();
 }
 
 function suelo(mascara: number, paridad: number): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   const n = 8;
   const oclusion = (u: number, w: number) => {
     let e = Infinity;
@@ -83,7 +89,7 @@ function suelo(mascara: number, paridad: number): BufferGeometry {
 }
 
 function arco(v: number): BufferGeometry {
-  const m = new Modelador(829 + v);
+  const m = nuevo(829 + v);
   const H_ = 2.46;
   for (const s of [-1, 1]) {
     columna(m, s * 1.589, 0, H_, 0.223);
@@ -117,14 +123,15 @@ function arco(v: number): BufferGeometry {
 }
 
 function mensula(): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   m.caja(H, 0, 1.884, 0.02, 0.17, 0.38, 0.04, 0.01);
   m.barra(H, [0, 1.74, 0.03], [0, 1.93, 0.26], 0.022);
   m.barra(H, [0, 1.93, 0.26], [0, 2.068, 0.381], 0.02);
   m.cilindro(B, 0, 2.12, 0.381, 0.15, 0.06, 0.12, 16);
   for (const [y, r] of [[2.1, 0.115], [2.16, 0.14], [2.22, 0.16]] as const) m.aro(B, 0, y, 0.381, r, 0.012, PLANO, 1, 20);
-  for (let k = 0; k < 14; k++) {
-    const a = (k / 14) * Math.PI * 2;
+  const brasas = m.cuantos(14, 0.5);
+  for (let k = 0; k < brasas; k++) {
+    const a = (k / brasas) * Math.PI * 2;
     m.esfera(BRASA, 0.1 * Math.cos(a), 2.19, 0.381 + 0.1 * Math.sin(a), [0.04, 0.03, 0.04], undefined, 1.9, 0);
     m.barra(H, [0.15 * Math.cos(a), 2.18, 0.381 + 0.15 * Math.sin(a)], [0.19 * Math.cos(a), 2.34, 0.381 + 0.19 * Math.sin(a)], 0.008, 0.004, 4);
   }
@@ -132,7 +139,7 @@ function mensula(): BufferGeometry {
 }
 
 function ara(): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   m.caja(P, 0, 0.09, 0, 1.51, 0.18, 1.51);
   m.caja(P, 0, 0.27, 0, 1.22, 0.18, 1.22);
   m.cilindro(P, 0, 0.36 + 0.462, 0, 0.428, 0.56, 0.924, 28);
@@ -154,7 +161,7 @@ function ara(): BufferGeometry {
 }
 
 function olimpo(k: number): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   if (k === 0) {
     [3.27, 2.98, 2.69].forEach((w, n) => m.caja(P, 0, 0.09 + 0.18 * n, 0, w, 0.18, w, 0, undefined, 0.9 + 0.05 * n));
     m.cilindro(B, 0, 0.6, 0, 0.554, 0.554, 0.12, 32);
@@ -183,12 +190,13 @@ function olimpo(k: number): BufferGeometry {
 }
 
 function escudo(): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   m.cilindro(B, 0, 0, 0, 0.42, 0.42, 0.05, 40, PLANO);
   m.cilindro(H, 0, 0, 0.03, 0.27, 0.27, 0.02, 32, PLANO);
   for (const [tipo, r] of [[O, 0.418], [B, 0.385], [O, 0.314], [AZUL, 0.278]] as const) m.aro(tipo, 0, 0, 0.03, r, 0.014);
-  for (let k = 0; k < 28; k++) {
-    const a = (k / 28) * Math.PI * 2;
+  const cuentas = m.cuantos(28, 0.25);
+  for (let k = 0; k < cuentas; k++) {
+    const a = (k / cuentas) * Math.PI * 2;
     m.esfera(O, 0.35 * Math.cos(a), 0.35 * Math.sin(a), 0.035, [0.016, 0.016, 0.016], undefined, 1, 0);
   }
   for (const s of [-1, 1]) {
@@ -199,16 +207,17 @@ function escudo(): BufferGeometry {
 }
 
 function antorcha(): BufferGeometry {
-  const m = new Modelador(8);
+  const m = nuevo(8);
   m.cilindro(H, 0, -0.2, 0, 0.021, 0.017, 0.48, 12);
-  for (let k = 0; k < 21; k++) m.aro(k % 7 === 0 ? B : H, 0, -0.42 + 0.021 * k, 0, 0.022, 0.004, PLANO, 0.8, 12);
+  for (let k = 0; k < 21; k += m.ligero ? 7 : 1) m.aro(k % 7 === 0 ? B : H, 0, -0.42 + 0.021 * k, 0, 0.022, 0.004, PLANO, 0.8, 12);
   for (let k = 0; k < 8; k++) {
     const r = 0.028 + 0.0035 * k;
     m.cilindro(k % 2 ? H : B, 0, 0.045 + 0.011 * k, 0, r + 0.003, r, 0.011, 16);
   }
-  for (let k = 0; k < 10; k++) m.aro(B, 0, 0.05 + 0.012 * k, 0, 0.03 + 0.004 * k, 0.0025, PLANO, 1, 16);
-  for (let k = 0; k < 16; k++) {
-    const a = (k / 16) * Math.PI * 2;
+  for (let k = 0; k < 10; k += m.ligero ? 4 : 1) m.aro(B, 0, 0.05 + 0.012 * k, 0, 0.03 + 0.004 * k, 0.0025, PLANO, 1, 16);
+  const barras = m.cuantos(16, 0.5);
+  for (let k = 0; k < barras; k++) {
+    const a = (k / barras) * Math.PI * 2;
     const c = Math.cos(a);
     const s = Math.sin(a);
     m.barra(B, [0.052 * c, 0.12, 0.052 * s], [0.066 * c, 0.2, 0.066 * s], 0.0032, 0.0028, 4);
@@ -224,7 +233,7 @@ function antorcha(): BufferGeometry {
 }
 
 function heroe(): BufferGeometry {
-  const m = new Modelador(741);
+  const m = nuevo(741);
   m.esfera(H, 0, 1.45, 0, [0.28, 0.42, 0.19]);
   m.esfera(B, 0, 1.62, 0.01, [0.32, 0.29, 0.21]);
   m.cilindro(T, 0, 1.0, 0, 0.27, 0.36, 0.32, 16);
@@ -256,7 +265,7 @@ function heroe(): BufferGeometry {
 }
 
 function piernaHeroe(): BufferGeometry {
-  const m = new Modelador(741);
+  const m = nuevo(741);
   m.barra(H, [0, 0, 0], [0, -0.45, 0.02], 0.09, 0.07);
   m.barra(H, [0, -0.45, 0.02], [0, -0.86, 0], 0.066, 0.05);
   for (let k = 0; k < 3; k++) m.aro(B, 0, -0.56 - 0.1 * k, 0.012, 0.066 - 0.005 * k, 0.012, PLANO, 1, 14);
@@ -273,7 +282,7 @@ function mechon(m: Modelador, raiz: readonly [number, number, number], dir: read
 }
 
 function minotauro(): BufferGeometry {
-  const m = new Modelador(493);
+  const m = nuevo(493);
   const torso = tuboLoft([
     { y: 0.92, rx: 0.3, rz: 0.22 },
     { y: 1.2, rx: 0.34, rz: 0.25, z: 0.02 },
@@ -327,7 +336,7 @@ function minotauro(): BufferGeometry {
   }
   // 745 tufts: shoulders and back on each side, the crown, and each side of the head
   const grupo = (cuantos: number, lugar: () => [number, number, number, number, number, number], largo: number) => {
-    for (let k = 0; k < cuantos; k++) {
+    for (let k = 0; k < m.cuantos(cuantos, 0.15); k++) {
       const [x, y, z, dx, dy, dz] = lugar();
       const l = Math.hypot(dx, dy, dz) || 1;
       mechon(m, [x, y, z], [dx / l, dy / l, dz / l], largo * m.entre(0.7, 1.2));
@@ -361,7 +370,7 @@ function minotauro(): BufferGeometry {
 }
 
 function piernaMinotauro(): BufferGeometry {
-  const m = new Modelador(493);
+  const m = nuevo(493);
   const pierna = tuboLoft([
     { y: -0.87, rx: 0.075, rz: 0.08, z: 0.02 },
     { y: -0.62, rx: 0.09, rz: 0.095, z: -0.03 },
@@ -377,8 +386,20 @@ function piernaMinotauro(): BufferGeometry {
   return m.terminar();
 }
 
-/** The mesh of a model key; an unknown key gives a small stone block. */
-export function construirModelo(clave: string): BufferGeometry {
+/**
+ * The mesh of a model key; an unknown key gives a small stone block. The
+ * light variant keeps every part and its place with far fewer triangles.
+ */
+export function construirModelo(clave: string, liviano = false): BufferGeometry {
+  ligero = liviano;
+  try {
+    return construir(clave);
+  } finally {
+    ligero = false;
+  }
+}
+
+function construir(clave: string): BufferGeometry {
   const pared_ = /^pared([0-4])([01])([01])$/.exec(clave);
   if (pared_) return pared(Number(pared_[1]), pared_[2] === "1", pared_[3] === "1");
   const suelo_ = /^suelo(\d+)-([0-3])$/.exec(clave);
@@ -405,7 +426,7 @@ export function construirModelo(clave: string): BufferGeometry {
     case "pierna-m":
       return piernaMinotauro();
     default: {
-      const m = new Modelador(8);
+      const m = nuevo(8);
       m.caja(P, 0, 0.2, 0, 0.4, 0.4, 0.4);
       return m.terminar();
     }

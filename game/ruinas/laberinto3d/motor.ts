@@ -49,6 +49,14 @@ import { crearComunes, materialAire, materialComposicion, materialLlama, materia
 export interface MotorPaseo {
   dibujar(estado: Partida, grupo: SalaFiguras, x: number, z: number, yaw: number, pitch: number, dt: number, hora: number, finFlash: boolean): boolean;
   liberar(): void;
+  /** Compiles every program of the maze on this context and reads back its link status and logs. */
+  revisarProgramas(): RevisionPrograma[];
+}
+
+export interface RevisionPrograma {
+  nombre: string;
+  bien: boolean;
+  registro: string;
 }
 
 const ALTURA_OJO = 1.604;
@@ -160,7 +168,7 @@ function montar(
   const geometrias = new Map<string, BufferGeometry>();
   const geometria = (clave: string): BufferGeometry => {
     let g = geometrias.get(clave);
-    if (!g) geometrias.set(clave, (g = registrar(construirModelo(clave))));
+    if (!g) geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
     return g;
   };
   const piezas = new Map<string, Pieza>();
@@ -180,6 +188,8 @@ function montar(
   escena.add(suelos, decoracion, llamas, figuras);
   const suelo = registrar(new Lote(superficie));
   suelos.add(suelo.malla);
+  // after the nearer stone, which hides parts of it
+  suelo.malla.renderOrder = 10_000;
   const ejemplares = registrar(new Ejemplares(geometria, superficie));
   decoracion.add(ejemplares.grupo);
 
@@ -216,7 +226,7 @@ function montar(
   const programaLlama = (alto: number, azul: boolean): ShaderMaterial => {
     const clave = `${alto}${azul}`;
     let p = programasLlama.get(clave);
-    if (!p) programasLlama.set(clave, (p = registrar(materialLlama(comunes, alto, azul, programasLlama.size))));
+    if (!p) programasLlama.set(clave, (p = registrar(materialLlama(comunes, alto, azul, programasLlama.size, software))));
     return p;
   };
   const reserva: { fuego: Mesh; halo: Sprite }[] = [];
@@ -272,6 +282,7 @@ function montar(
   let tema = luzDelTema("olimpo");
   let sombraVieja = true;
   let liberado = false;
+  let revisado = false;
   let tau = 0;
   let fase = 0;
   let peso = 0;
@@ -369,6 +380,17 @@ function montar(
     const lit = estado.luz || estado.previa || estado.omnisciente;
     if (!ultimo || ultimo.plano !== estado.plano || ultimo.pos !== estado.pos || ultimo.tema !== estado.tema || ultimo.encendidos !== estado.encendidos.size) {
       reconstruir(estado);
+    }
+    if (!revisado) {
+      // once, on the engine's own context: a program this driver refuses is reported, not drawn black
+      revisado = true;
+      const r = revisarProgramas();
+      lienzo.dataset.programas = JSON.stringify(r);
+      const malos = r.filter((p) => !p.bien);
+      if (malos.length) {
+        console.warn(malos.map((p) => `${p.nombre}: ${p.registro}`).join("\n"));
+        throw new Error("No se pudo dibujar la piedra");
+      }
     }
 
     // Walking sway from the distance covered since the last frame.
@@ -486,6 +508,37 @@ function montar(
     return true;
   }
 
+  // The dust is only in the scene on hardware; it is compiled on its own here.
+  const escenaPolvo = new Scene().add(new Points(polvoGeo, polvo.material));
+  escenaPolvo.children[0].frustumCulled = false;
+
+  function revisarProgramas(): RevisionPrograma[] {
+    if (liberado) return [];
+    renderer.compile(escena, camara);
+    renderer.compile(escenaAire, pantalla);
+    renderer.compile(escenaFinal, pantalla);
+    renderer.compile(escenaMano, manoCamara);
+    renderer.compile(escenaPolvo, camara);
+    const vistos = new Map<string, RevisionPrograma>();
+    for (const p of renderer.info.programs ?? []) {
+      const programa = (p as unknown as { program: WebGLProgram; vertexShader: WebGLShader; fragmentShader: WebGLShader }).program;
+      const { vertexShader, fragmentShader } = p as unknown as { vertexShader: WebGLShader; fragmentShader: WebGLShader };
+      const bien = Boolean(gl.getProgramParameter(programa, gl.LINK_STATUS)) && !gl.isContextLost();
+      const registro = [gl.getProgramInfoLog(programa), gl.getShaderInfoLog(vertexShader), gl.getShaderInfoLog(fragmentShader)]
+        .map((t) => (t ?? "").trim())
+        .filter(Boolean)
+        .join("\n");
+      const nombre = p.name;
+      const antes = vistos.get(nombre);
+      if (!antes) vistos.set(nombre, { nombre, bien, registro });
+      else {
+        antes.bien &&= bien;
+        if (registro) antes.registro += (antes.registro ? "\n" : "") + registro;
+      }
+    }
+    return [...vistos.values()];
+  }
+
   function liberar(): void {
     if (liberado) return;
     liberado = true;
@@ -498,5 +551,5 @@ function montar(
     renderer!.forceContextLoss();
   }
 
-  return { dibujar, liberar };
+  return { dibujar, liberar, revisarProgramas };
 }

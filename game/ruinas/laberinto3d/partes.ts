@@ -57,11 +57,12 @@ export function columna(m: Modelador, x: number, z: number, H: number, r = 0.258
   for (const [f, y] of [[1.3, 0.35], [1.17, 0.434], [1.08, 0.512]] as const) m.cilindro(P, x, base + y, z, f * r, f * r, 0.07, 24);
   const n = Math.max(1, Math.floor(H / 0.8));
   const alto = (H - 0.673) / n;
+  const puntos = m.ligero ? 24 : 72;
   const seccion = m.comun(`estrias${r.toFixed(4)}`, () => {
     const pts: [number, number][] = [];
     const factores = [1, 0.942, 0.919, 0.942];
-    for (let k = 0; k < 72; k++) {
-      const a = (k / 72) * Math.PI * 2;
+    for (let k = 0; k < puntos; k++) {
+      const a = (k / puntos) * Math.PI * 2;
       const f = r * factores[k % 4];
       pts.push([f * Math.cos(a), f * Math.sin(a)]);
     }
@@ -92,6 +93,10 @@ const GANCHO: readonly (readonly [number, number])[] = [
 
 /** A running meander centred on (x, y, z), L long and h high, facing ±z. */
 export function greca(m: Modelador, x: number, y: number, z: number, L: number, h: number, tipo: number = TIPO.bronce): void {
+  if (m.ligero) {
+    m.caja(tipo, x, y, z, L, 0.7 * h, 0.03);
+    return;
+  }
   const veces = Math.max(1, Math.round(L / h));
   const ancho = L / veces;
   const t = 0.105 * h;
@@ -133,14 +138,15 @@ function hoja(): BufferGeometry {
 /** Ivy strands hanging from about (x, y), over a wall at z. */
 export function hiedra(m: Modelador, x: number, y: number, z: number, hebras: number, largo: number): void {
   const geo = m.comun("hoja", hoja);
-  for (let s = 0; s < hebras; s++) {
+  for (let s = 0; s < m.cuantos(hebras, 0.35); s++) {
     const x0 = x + (m.rng() * 2 - 1) * 0.455;
     const fase = m.rng() * Math.PI * 2;
     const pasos = Math.max(2, Math.round(((0.25 + 0.9 * m.rng()) * largo) / 0.115));
     let antes: [number, number, number] = [x0, y, z];
     for (let d = 1; d <= pasos; d++) {
       const punto: [number, number, number] = [x0 + 0.12 * Math.sin(fase + 4.8 * d * 0.115), y - 0.115 * d, z + 0.02 + Math.abs(0.063 * Math.sin(5 * d * 0.115))];
-      m.barra(TIPO.hierro, antes, punto, 0.008, 0.006, 4);
+      // stems a pixel wide are not worth their triangles in the light model
+      if (!m.ligero) m.barra(TIPO.hierro, antes, punto, 0.008, 0.006, 4);
       const lado = m.rng() < 0.5 ? -1 : 1;
       const tam = (0.073 + 0.076 * m.rng()) * (1 - 0.39 * (d / pasos) * m.rng());
       const giro = [-0.5 + m.rng() * 0.9, m.rng() * 0.8 - 0.4, lado * (0.6 + m.rng() * 0.9)] as const;
@@ -152,8 +158,8 @@ export function hiedra(m: Modelador, x: number, y: number, z: number, hebras: nu
 
 /** A red cloth hanging from (x, top, z), L long, with its bronze rod. */
 export function colgadura(m: Modelador, x: number, arriba: number, z: number, L: number): void {
-  const C = 14;
-  const F = 26;
+  const C = m.ligero ? 6 : 14;
+  const F = m.ligero ? 10 : 26;
   const pos: number[] = [];
   const idx: number[] = [];
   const corte: number[] = [];
@@ -196,8 +202,9 @@ export function medallon(m: Modelador, x: number, y: number, z: number): void {
   const radio = 0.713 + 0.047 * m.rng();
   m.cilindro(TIPO.hierro, x, y, z, radio, radio, 0.1, 40, TUMBADO);
   for (const [r, t] of [[radio - 0.02, 0.03], [0.67, 0.02], [0.53, 0.025]] as const) m.aro(B, x, y, z + 0.05, r, t);
-  for (let k = 0; k < 32; k++) {
-    const a = (k / 32) * Math.PI * 2;
+  const cuentas = m.cuantos(32, 0.25);
+  for (let k = 0; k < cuentas; k++) {
+    const a = (k / cuentas) * Math.PI * 2;
     m.esfera(B, x + 0.601 * Math.cos(a), y + 0.601 * Math.sin(a), z + 0.06, [0.025, 0.025, 0.025], undefined, 1, 0);
   }
   m.esfera(B, x, y + 0.04, z + 0.08, [0.2, 0.25, 0.12]);

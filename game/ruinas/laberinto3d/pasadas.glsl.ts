@@ -141,7 +141,11 @@ uniform float azulada;
 varying vec2 vUv;
 ${ruidoGLSL}
 float fractal(vec2 p) {
+#ifdef LIGERO
+  return 0.55 * ruido(p) + 0.25 * ruido(p * 2.14) + 0.1;
+#else
   return 0.55 * ruido(p) + 0.25 * ruido(p * 2.14) + 0.135 * ruido(p * 4.31) + 0.065 * ruido(p * 10.6);
+#endif
 }
 void main() {
   float t = 1.98 * reloj + fase;

@@ -77,8 +77,8 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
 }
 
 /**
- * The surface program; a software renderer shades fewer fires per pixel and
- * no relief (it cannot afford either).
+ * The surface program; a software renderer shades fewer fires per pixel, one
+ * shadow tap and no relief or micro-detail (it cannot afford them).
  */
 export function materialSuperficie(comunes: Comunes, software: boolean): ShaderMaterial {
   const fuegos = software ? 2 : MAX_FUEGOS;
@@ -88,7 +88,7 @@ export function materialSuperficie(comunes: Comunes, software: boolean): ShaderM
     uniforms,
     vertexShader: verticeSuperficie,
     fragmentShader: fragmentoSuperficie,
-    defines: software ? { FUEGOS: fuegos } : { FUEGOS: fuegos, RELIEVE: 1 },
+    defines: software ? { FUEGOS: fuegos, LIGERO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 },
     side: DoubleSide,
   });
 }
@@ -101,9 +101,10 @@ export const materialAire = (comunes: Comunes) => pantalla("aire", comunes, frag
 export const materialComposicion = (comunes: Comunes) => pantalla("composicion", comunes, fragmentoComposicion);
 
 /** One flame program per size and colour; the phase tells kinds apart. */
-export function materialLlama(comunes: Comunes, alto: number, azul: boolean, orden: number): ShaderMaterial {
+export function materialLlama(comunes: Comunes, alto: number, azul: boolean, orden: number, software: boolean): ShaderMaterial {
   return new ShaderMaterial({
     name: "llama",
+    defines: software ? { LIGERO: 1 } : {},
     uniforms: { reloj: comunes.reloj, alto: { value: alto }, azulada: { value: azul ? 1 : 0 }, fase: { value: 1.378 * orden } },
     vertexShader: verticeLlama,
     fragmentShader: fragmentoLlama,

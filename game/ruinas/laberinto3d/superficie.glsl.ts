@@ -92,12 +92,16 @@ float soleado(vec3 p) {
   vec4 s = solar * vec4(p, 1.0);
   vec3 q = s.xyz / s.w * 0.5 + 0.5;
   if (q.x < 0.0 || q.y < 0.0 || q.x > 1.0 || q.y > 1.0 || q.z > 1.0) return 0.18;
+#ifdef LIGERO
+  return step(q.z - 0.0019, texture2D(sombra, q.xy).r);
+#else
   float suma = 0.0;
   suma += step(q.z - 0.0019, texture2D(sombra, q.xy + vec2(0.0008, 0.0008)).r);
   suma += step(q.z - 0.0019, texture2D(sombra, q.xy + vec2(-0.0008, 0.0008)).r);
   suma += step(q.z - 0.0019, texture2D(sombra, q.xy + vec2(0.0008, -0.0008)).r);
   suma += step(q.z - 0.0019, texture2D(sombra, q.xy + vec2(-0.0008, -0.0008)).r);
   return suma * 0.25;
+#endif
 }
 
 void main() {
@@ -150,7 +154,6 @@ void main() {
   float rugoso;
   float metal = 0.0;
   float mojado = 0.0;
-  vec3 cal = texture2D(caliza, uv).rgb;
   if (esMuro) {
     alb = texture2D(pared, uv).rgb;
     nt = texture2D(relieve, uv).rgb * 2.0 - 1.0;
@@ -173,6 +176,7 @@ void main() {
     alb *= 1.0 - 0.46 * mojado;
     rugoso = mix(0.53, 0.17, mojado);
   } else {
+    vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
     if (tipo < 2.5) {
       alb = cal * vec3(0.81, 0.85, 0.92);
@@ -193,8 +197,12 @@ void main() {
       alb = cal * vec3(0.86, 0.145, 0.11);
       rugoso = 0.75;
     } else if (tipo < 8.5 || tipo > 10.5) {
+#ifdef LIGERO
+      float fibra = cal.g;
+#else
       vec2 f = uv * vec2(2.5, 1.0);
       float fibra = ruido(f * vec2(87.0, 17.0) + ruido(f * 6.0) * 3.0);
+#endif
       alb = (tipo < 8.5 ? vec3(0.19, 0.127, 0.085) : vec3(0.31, 0.227, 0.18)) * mix(0.58, 1.15, fibra) * (0.51 + cal);
       rugoso = tipo < 8.5 ? 0.76 : 0.48;
     } else {
@@ -202,9 +210,11 @@ void main() {
       rugoso = 0.29;
     }
   }
+#ifndef LIGERO
   float micro = texture2D(grano, uv * 5.33).r - 0.5;
   nt.x += micro * (metal > 0.0 ? 0.14 : 0.34);
   alb += micro * 0.21;
+#endif
   alb = pow(max(alb, vec3(0.0)), vec3(2.2)) * brillo;
   vec3 n = normalize(T * nt.x + B * nt.y + N * max(nt.z, 0.05));
 
