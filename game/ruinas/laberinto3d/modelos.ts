@@ -20,7 +20,7 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
   const brilloMuro = m.entre(0.94, 1.18);
   // courses in two halves standing proud of the wall
   const hilada = (y0: number, y1: number, saliente: number) => {
-    for (const s of [-1, 1]) m.caja(P, s * 0.9, (y0 + y1) / 2, saliente / 2, 1.79, y1 - y0, saliente, 0, undefined, m.entre(0.8, 1.05), 0.9);
+    for (const s of [-1, 1]) m.caja(P, s * 0.9, (y0 + y1) / 2, saliente / 2, 1.79, y1 - y0, saliente, 0, undefined, m.entre(0.55, 0.78), 0.8);
   };
   hilada(0, 0.093, 0.2);
   hilada(0.093, 0.243, 0.15);
@@ -33,7 +33,7 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
   for (let k = 0; k < m.cuantos(67, 0.2); k++) {
     const t = 0.03 + 0.2 * m.rng() ** 3;
     const sale = 0.12 + 0.56 * m.rng() ** 2;
-    m.caja(P, m.entre(-1.7, 1.7) * (1 - t), t * 0.3, sale, t * m.entre(0.8, 1.5), t, t * m.entre(0.8, 1.3), 0, [m.rng() * 0.5, m.rng() * 3, m.rng() * 0.5], m.entre(0.55, 0.95), 0.7);
+    m.caja(P, m.entre(-1.7, 1.7) * (1 - t), t * 0.3, sale, t * m.entre(0.8, 1.5), t, t * m.entre(0.8, 1.3), 0, [m.rng() * 0.5, m.rng() * 3, m.rng() * 0.5], m.entre(0.42, 0.7), 0.6);
   }
   if (columnado) {
     for (const s of [-1, 1]) columna(m, s * 1.421, 0.42, 3.345, 0.263);

@@ -157,7 +157,8 @@ function montar(
   }
 
   const comunes = crearComunes(texturas);
-  const superficie = registrar(materialSuperficie(comunes, software));
+  const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide }));
   const sombraContacto = registrar(
@@ -186,7 +187,7 @@ function montar(
   const llamas = new Group();
   const figuras = new Group();
   escena.add(suelos, decoracion, llamas, figuras);
-  const suelo = registrar(new Lote(superficie));
+  const suelo = registrar(new Lote(superficieSuelo));
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;

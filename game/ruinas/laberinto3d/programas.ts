@@ -80,15 +80,17 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
  * The surface program; a software renderer shades fewer fires per pixel, one
  * shadow tap and no relief or micro-detail (it cannot afford them).
  */
-export function materialSuperficie(comunes: Comunes, software: boolean): ShaderMaterial {
+export function materialSuperficie(comunes: Comunes, software: boolean, clase: "suelo" | "resto" | "todo" = "todo"): ShaderMaterial {
   const fuegos = software ? 2 : MAX_FUEGOS;
+  // a program that knows it shades only floor, or never floor, carries one path less
+  const propias = clase === "suelo" ? { SOLO_SUELO: 1 } : clase === "resto" ? { SIN_SUELO: 1 } : {};
   const uniforms = { ...comunes, fuegos: software ? { value: comunes.fuegos.value.slice(0, fuegos) } : comunes.fuegos };
   return new ShaderMaterial({
     name: "superficie",
     uniforms,
     vertexShader: verticeSuperficie,
     fragmentShader: fragmentoSuperficie,
-    defines: software ? { FUEGOS: fuegos, LIGERO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 },
+    defines: { ...(software ? { FUEGOS: fuegos, LIGERO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 }), ...propias },
     side: DoubleSide,
   });
 }

@@ -113,8 +113,16 @@ void main() {
   vec3 v = haciaOjo / max(d, 1e-5);
   vec3 N = normalize(vNor);
   if (dot(N, v) < 0.0) N = -N;
+#if defined(SOLO_SUELO)
+  const bool esSuelo = true;
+  const bool esMuro = false;
+#elif defined(SIN_SUELO)
+  const bool esSuelo = false;
+  bool esMuro = abs(tipo - 1.0) < 0.5;
+#else
   bool esSuelo = tipo < 0.5;
   bool esMuro = abs(tipo - 1.0) < 0.5;
+#endif
   vec2 uv = vUv;
   if (esMuro) uv = vec2(vPos.x * N.z - vPos.z * N.x, vPos.y) * 0.167;
 
@@ -154,6 +162,7 @@ void main() {
   float rugoso;
   float metal = 0.0;
   float mojado = 0.0;
+#ifndef SOLO_SUELO
   if (esMuro) {
     alb = texture2D(pared, uv).rgb;
     nt = texture2D(relieve, uv).rgb * 2.0 - 1.0;
@@ -164,7 +173,10 @@ void main() {
     nt.xy *= 0.88;
     rugoso = clamp(0.89 - 0.45 * alb.r - 0.28 * mojado, 0.31, 0.91);
     alb = mix(alb, m * vec3(0.59, 0.74, 0.47), 0.76 * mojado);
-  } else if (esSuelo) {
+  } else
+#endif
+#ifndef SIN_SUELO
+  if (esSuelo) {
     alb = texture2D(piso, uv).rgb;
     nt = texture2D(losas, uv).rgb * 2.0 - 1.0;
     float h = texture2D(hendidura, uv).r;
@@ -175,7 +187,10 @@ void main() {
     nt.xy *= mix(0.82, 0.081, mojado);
     alb *= 1.0 - 0.46 * mojado;
     rugoso = mix(0.53, 0.17, mojado);
-  } else {
+  } else
+#endif
+  {
+#ifndef SOLO_SUELO
     vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
     if (tipo < 2.5) {
@@ -209,6 +224,11 @@ void main() {
       alb = tipo < 9.5 ? vec3(0.84, 0.36, 0.084) : vec3(0.16, 0.46, 0.72);
       rugoso = 0.29;
     }
+#else
+    alb = vec3(0.0);
+    nt = vec3(0.0, 0.0, 1.0);
+    rugoso = 1.0;
+#endif
   }
 #ifndef LIGERO
   float micro = texture2D(grano, uv * 5.33).r - 0.5;
