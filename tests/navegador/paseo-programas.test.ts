@@ -45,7 +45,9 @@ describe("the maze's programs", () => {
 
   test("with reduced motion two frames are the same picture", async () => {
     const p = await abrirVista(true);
-    const caja = (await p.locator("#pasillos").boundingBox())!;
+    const lienzo = (await p.locator("#pasillos").boundingBox())!;
+    // right of the small map, whose own notices come and go
+    const caja = { x: lienzo.x + 400, y: lienzo.y, width: lienzo.width - 400, height: lienzo.height };
     await p.waitForTimeout(600);
     const a = await p.screenshot({ clip: caja });
     await p.waitForTimeout(900);

@@ -11,6 +11,7 @@ import {
   DepthTexture,
   DoubleSide,
   Group,
+  LinearMipmapNearestFilter,
   Matrix4,
   Mesh,
   MeshBasicMaterial,
@@ -152,6 +153,8 @@ function montar(
     );
     t.wrapS = t.wrapT = RepeatWrapping;
     t.anisotropy = anisotropia;
+    // one mip level per sample instead of two: half the texel reads in software
+    if (software) t.minFilter = LinearMipmapNearestFilter;
     t.colorSpace = NoColorSpace;
     texturas[clave] = t;
   }

@@ -84,7 +84,9 @@ vec3 microfacetas(vec3 n, vec3 v, vec3 l, vec3 alb, float rugoso, float metal) {
   float k = (rugoso + 1.0) * (rugoso + 1.0) / 8.0;
   float V = 0.25 / ((nl * (1.0 - k) + k) * (nv * (1.0 - k) + k));
   vec3 F0 = mix(vec3(0.044), alb, metal);
-  vec3 F = F0 + (1.0 - F0) * pow(1.0 - clamp(dot(v, h), 0.0, 1.0), 5.0);
+  float c = 1.0 - clamp(dot(v, h), 0.0, 1.0);
+  float c2 = c * c;
+  vec3 F = F0 + (1.0 - F0) * (c2 * c2 * c);
   return nl * (alb * (1.0 - 0.87 * metal) + D * V * F);
 }
 
@@ -235,7 +237,12 @@ void main() {
   nt.x += micro * (metal > 0.0 ? 0.14 : 0.34);
   alb += micro * 0.21;
 #endif
+#ifdef LIGERO
+  alb = max(alb, vec3(0.0));
+  alb *= alb * brillo;
+#else
   alb = pow(max(alb, vec3(0.0)), vec3(2.2)) * brillo;
+#endif
   vec3 n = normalize(T * nt.x + B * nt.y + N * max(nt.z, 0.05));
 
   bool enMano = mano > 0.5;
@@ -263,7 +270,13 @@ void main() {
       if (q > 65.0) continue;
       float caida = 1.0 - q / 65.0;
       vec3 tinte = f.w > 0.0 ? vec3(1.0, 0.315, 0.065) : vec3(0.068, 0.56, 1.0);
-      color += microfacetas(n, v, Lf * inversesqrt(q), alb, rugoso, metal) * tinte * (abs(f.w) * ao * caida * caida / (0.42 + q));
+#ifdef LIGERO
+      // the fires' highlights are not worth their cost in software: their diffuse light only
+      vec3 luzFuego = max(dot(n, Lf * inversesqrt(q)), 0.0) * alb * (1.0 - 0.87 * metal);
+#else
+      vec3 luzFuego = microfacetas(n, v, Lf * inversesqrt(q), alb, rugoso, metal);
+#endif
+      color += luzFuego * tinte * (abs(f.w) * ao * caida * caida / (0.42 + q));
     }
   }
   if (especular > 0.5 && esSuelo) {
@@ -279,6 +292,10 @@ void main() {
   if (enMano) color += vec3(1.0, 0.28, 0.062) * pow(clamp(0.5 * dot(v, -l) + 0.5, 0.0, 1.0), 3.0) * 0.035 / (0.021 + dl2);
   color = max(color, vec3(0.0));
   color = color * (2.51 * color + 0.03) / (color * (2.43 * color + 0.59) + 0.14);
+#ifdef LIGERO
+  gl_FragColor = vec4(sqrt(color), 1.0);
+#else
   gl_FragColor = vec4(pow(color, vec3(0.45455)), 1.0);
+#endif
 }
 `;
