@@ -39,7 +39,7 @@ import { alcance } from "../paseo/rumbos";
 import type { ClavePOV, MaterialesPOV } from "../paseo/materiales";
 import { construirModelo } from "./modelos";
 import { LADO, levantarObra, obraVacia, type Fuego, type Llama } from "./obra";
-import { ajustarResolucion, campoVisual, claridad, encendido, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
+import { ajustarResolucion, campoVisual, claridad, encendido, esRenderizadorSoftware, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
 import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
@@ -69,7 +69,8 @@ const claves: readonly ClavePOV[] = ["pared", "relieve", "altura", "piso", "losa
 function esSoftware(gl: WebGL2RenderingContext): boolean {
   const info = gl.getExtension("WEBGL_debug_renderer_info");
   const nombre = String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
-  return /swiftshader|llvmpipe/i.test(nombre);
+  const plataforma = globalThis.navigator ? `${navigator.platform} ${navigator.userAgent}` : "";
+  return esRenderizadorSoftware(nombre, plataforma);
 }
 
 /** White radial glow, 128 × 128. */
@@ -207,12 +208,13 @@ function montar(
   const sombra = registrar(new WebGLRenderTarget(1536, 1536, { depthBuffer: true }));
   sombra.depthTexture = registrar(new DepthTexture(1536, 1536));
   const principal = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
-  principal.depthTexture = registrar(new DepthTexture(1, 1));
+  // the depth is read back only by the air pass, which a software renderer never runs
+  if (!software) principal.depthTexture = registrar(new DepthTexture(1, 1));
   const espejo = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   const aire = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: false }));
   comunes.sombra.value = sombra.depthTexture;
   comunes.escena.value = principal.texture;
-  comunes.distancia.value = principal.depthTexture;
+  comunes.distancia.value = principal.depthTexture ?? null;
   comunes.aire.value = aire.texture;
 
   const cuadro = registrar(new PlaneGeometry(2, 2));
