@@ -318,6 +318,7 @@ prueba("la vista en primera persona compila y enlaza sus programas en esta vista
     guion:
       comun +
       `listo().then(async () => {
+        document.getElementById("pasillos").dataset.revisarTodo = "si";
         document.getElementById("mini").click();
         const hasta = Date.now() + 150000;
         const lienzo = () => document.getElementById("pasillos");

@@ -25,6 +25,8 @@ async function abrirVista(reducido: boolean): Promise<Page> {
   p.setDefaultTimeout(90_000);
   await p.goto(sitio.url);
   await p.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+  // every program, also those a software renderer never runs
+  await p.evaluate(() => (document.getElementById("pasillos")!.dataset.revisarTodo = "si"));
   await p.click("#mini");
   await p.waitForFunction(() => document.getElementById("entradaPaseo")!.hidden && document.getElementById("pasillos")!.dataset.programas);
   return p;

@@ -50,7 +50,7 @@ import { crearComunes, materialAire, materialComposicion, materialLlama, materia
 export interface MotorPaseo {
   dibujar(estado: Partida, grupo: SalaFiguras, x: number, z: number, yaw: number, pitch: number, dt: number, hora: number, finFlash: boolean): boolean;
   liberar(): void;
-  /** Compiles every program of the maze on this context and reads back its link status and logs. */
+  /** Compiles the maze's programs on this context (all of them when the canvas has data-revisar-todo="si") and reads back their link status and logs. */
   revisarProgramas(): RevisionPrograma[];
 }
 
@@ -521,10 +521,13 @@ function montar(
   function revisarProgramas(): RevisionPrograma[] {
     if (liberado) return [];
     renderer.compile(escena, camara);
-    renderer.compile(escenaAire, pantalla);
     renderer.compile(escenaFinal, pantalla);
     renderer.compile(escenaMano, manoCamara);
-    renderer.compile(escenaPolvo, camara);
+    // the air and dust programs only where they run, unless the page asks for every one
+    if (!software || lienzo.dataset.revisarTodo === "si") {
+      renderer.compile(escenaAire, pantalla);
+      renderer.compile(escenaPolvo, camara);
+    }
     const vistos = new Map<string, RevisionPrograma>();
     for (const p of renderer.info.programs ?? []) {
       const programa = (p as unknown as { program: WebGLProgram; vertexShader: WebGLShader; fragmentShader: WebGLShader }).program;
