@@ -7,11 +7,12 @@ import { readFileSync, statSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
-import { Group, MeshBasicMaterial, SpriteMaterial } from "three";
+import { Group, Mesh, MeshBasicMaterial, Sprite, type BufferGeometry } from "three";
 import { Partida } from "../game/maze";
 import { alcance } from "../game/ruinas/paseo/rumbos";
-import { construirModelo, tipos, type Tipo } from "../game/ruinas/laberinto3d/modelos";
-import { Lote, piezasDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
+import { construirModelo } from "../game/ruinas/laberinto3d/modelos";
+import { Lote, piezaDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
+import { Ejemplares } from "../game/ruinas/laberinto3d/ejemplares";
 import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
 import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
@@ -29,21 +30,34 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} n�
   const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
   p.previa = true;
   const ruta = p.ruta(p.pos, p.tablero.altares[2]) ?? [];
-  const modelos = new Map<string, Map<Tipo, Pieza>>();
-  const piezas = (clave: string) => {
-    let m = modelos.get(clave);
-    if (!m) modelos.set(clave, (m = piezasDe(construirModelo(clave))));
-    return m;
+  const geometrias = new Map<string, BufferGeometry>();
+  const geometria = (clave: string) => {
+    let g = geometrias.get(clave);
+    if (!g) geometrias.set(clave, (g = construirModelo(clave)));
+    return g;
   };
-  const lotes = new Map(tipos.map((t) => [t, new Lote(new MeshBasicMaterial())] as const));
+  const piezas = new Map<string, Pieza>();
+  const pieza = (clave: string) => {
+    let p = piezas.get(clave);
+    if (!p) piezas.set(clave, (p = piezaDe(geometria(clave))));
+    return p;
+  };
+  const material = new MeshBasicMaterial();
+  const suelo = new Lote(material);
+  const ejemplares = new Ejemplares(geometria, material);
   const grupoLlamas = new Group();
-  const llamas = { naranja: new SpriteMaterial(), azul: new SpriteMaterial() };
+  const reserva: [Mesh, Sprite][] = [];
+  const llama = (l: { x: number; y: number; z: number }, k: number) => {
+    const r = (reserva[k] ??= [new Mesh(), new Sprite()]);
+    r[0].position.set(l.x, l.y, l.z);
+    return r;
+  };
   const obra = obraVacia();
   const enAlcance = new Map<number, number>();
   const reconstruir = (pos: number) => {
     alcance(p.puntos, pos, 7, enAlcance);
     levantarObra(p, enAlcance, obra);
-    poblar(lotes, grupoLlamas, obra, piezas, llamas);
+    poblar(suelo, ejemplares, grupoLlamas, obra, pieza, llama);
   };
   // one walk to fill the model cache, as a first visit does; then timed walks
   for (const id of ruta) reconstruir(id);
@@ -57,7 +71,7 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} n�
   }
   const colocadas = obra.piezas.length + obra.suelos.length;
   console.log(
-    `reconstrucción por paso (30 × 50, ${ruta.length} pasos × 5): mediana ${ms(cuantil(tiempos, 0.5))}, p95 ${ms(cuantil(tiempos, 0.95))}, máx ${ms(Math.max(...tiempos))} (meta < 4 ms; ~${colocadas} piezas en ${lotes.size} lotes)`,
+    `reconstrucción por paso (30 × 50, ${ruta.length} pasos × 5): mediana ${ms(cuantil(tiempos, 0.5))}, p95 ${ms(cuantil(tiempos, 0.95))}, máx ${ms(Math.max(...tiempos))} (meta < 4 ms; ~${colocadas} piezas; ${ejemplares.contar().claves} modelos distintos)`,
   );
 }
 

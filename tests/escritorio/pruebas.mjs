@@ -313,6 +313,37 @@ prueba('"mini" sobre una ventana maximizada: la achica y al volver la maximiza d
   }
 });
 
+prueba("la vista en primera persona compila y enlaza sus programas en esta vista web y dibuja", async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `listo().then(async () => {
+        document.getElementById("pasillos").dataset.revisarTodo = "si";
+        document.getElementById("mini").click();
+        const hasta = Date.now() + 150000;
+        const lienzo = () => document.getElementById("pasillos");
+        while (Date.now() < hasta && !(lienzo().dataset.programas && document.getElementById("entradaPaseo").hidden)) {
+          if (document.getElementById("primeraPersona").hidden && Date.now() > hasta - 140000) break;
+          await pausa(200);
+        }
+        decir({ programas: lienzo().dataset.programas || null, dibujada: document.getElementById("entradaPaseo").hidden, oculta: document.getElementById("primeraPersona").hidden });
+      }).catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const m = await c.mensaje((x) => "programas" in x || x.error, 180000);
+    afirmar(!m.error, m.error);
+    afirmar(m.programas, "la vista no informó sus programas (oculta: " + m.oculta + ")");
+    const lista = JSON.parse(m.programas);
+    const nombres = lista.map((p) => p.nombre);
+    for (const n of ["superficie", "aire", "composicion", "llama", "polvo"]) afirmar(nombres.includes(n), "falta el programa " + n + " en " + nombres);
+    for (const p of lista) afirmar(p.bien && !/error/i.test(p.registro), p.nombre + ": " + p.registro);
+    afirmar(m.dibujada && !m.oculta, "la vista 3D no dibujó su primer cuadro");
+    afirmar(c.vivo(), "el proceso terminó: " + c.errores().trim());
+  } finally {
+    await c.cerrar();
+  }
+});
+
 prueba('"grande" pone y quita la pantalla completa', async () => {
   const c = lanzar({
     guion:

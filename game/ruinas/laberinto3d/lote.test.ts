@@ -1,17 +1,10 @@
 import { describe, expect, test } from "vitest";
 import { Matrix4, MeshBasicMaterial, Vector3 } from "three";
 import { construirModelo } from "./modelos";
-import { Lote, piezasDe } from "./lote";
+import { Lote, piezaDe } from "./lote";
 
-describe("batches of one surface kind", () => {
-  const modelo = construirModelo("pared010");
-  const piezas = piezasDe(modelo);
-
-  test("a model splits into one piece per surface kind, covering all its triangles", () => {
-    expect([...piezas.keys()].sort()).toEqual([...modelo.tipos].sort());
-    const total = [...piezas.values()].reduce((n, p) => n + p.idx.length, 0);
-    expect(total).toBe(modelo.geometria.index!.count);
-  });
+describe("the floor batch", () => {
+  const pieza = piezaDe(construirModelo("suelo5-1"));
 
   test.each([
     [0, 0, 0, 0],
@@ -20,7 +13,6 @@ describe("batches of one surface kind", () => {
     [3.6, 0, -3.6, (-3 * Math.PI) / 2],
   ])("a piece placed at (%f, %f, %f) turned %f lands where the mesh transform puts it", (x, y, z, giro) => {
     const lote = new Lote(new MeshBasicMaterial());
-    const pieza = piezas.get("muro")!;
     lote.agregar(pieza, 0, 0, 0, 0);
     lote.agregar(pieza, x, y, z, giro);
     lote.cerrar();
@@ -38,6 +30,8 @@ describe("batches of one surface kind", () => {
       const normal = new Vector3(pieza.nor[3 * v], pieza.nor[3 * v + 1], pieza.nor[3 * v + 2]).applyMatrix4(giroNormal);
       expect(nor.getX(n + v)).toBeCloseTo(normal.x, 5);
       expect(nor.getZ(n + v)).toBeCloseTo(normal.z, 5);
+      // kind, occlusion and brightness travel unchanged
+      for (let c = 0; c < 3; c++) expect(g.getAttribute("rasgos").getComponent(n + v, c)).toBe(pieza.ras[3 * v + c]);
     }
     // the second copy's triangles point at its own vertices
     const idx = g.index!;
@@ -47,7 +41,6 @@ describe("batches of one surface kind", () => {
 
   test("refilling keeps nothing of the last rebuild, and growing past the first buffers keeps what was added", () => {
     const lote = new Lote(new MeshBasicMaterial());
-    const pieza = piezas.get("muro")!;
     for (let k = 0; k < 200; k++) lote.agregar(pieza, 3.6 * k, 0, 0, 0);
     lote.cerrar();
     const g = lote.malla.geometry;

@@ -1,47 +1,21 @@
-// Everything of one surface kind placed around the hero, joined into one
-// mesh at each rebuild: a software renderer pays for every draw call far
-// more than for the vertices, so the ruin is drawn in a handful of calls.
+// The floor tiles around the hero joined into one mesh at each rebuild: they
+// are many small models of few triangles, cheaper to copy than to draw one
+// by one.
 import { BufferAttribute, BufferGeometry, Mesh, type Material } from "three";
-import type { Modelo, Tipo } from "./modelos";
 
-/** One model's share of one surface kind, ready to be copied. */
+/** One model's arrays, ready to be copied. */
 export interface Pieza {
   pos: Float32Array;
   nor: Float32Array;
   uv: Float32Array;
+  ras: Float32Array;
   idx: Uint32Array;
 }
 
-/** A model split by surface kind. */
-export function piezasDe(modelo: Modelo): Map<Tipo, Pieza> {
-  const g = modelo.geometria;
-  const pos = g.getAttribute("position");
-  const nor = g.getAttribute("normal");
-  const uv = g.getAttribute("uv");
-  const indice = g.index;
-  const resultado = new Map<Tipo, Pieza>();
-  for (const grupo of g.groups) {
-    const tipo = modelo.tipos[grupo.materialIndex ?? 0];
-    if (!tipo || !indice) continue;
-    let menor = Infinity;
-    let mayor = -1;
-    for (let k = grupo.start; k < grupo.start + grupo.count; k++) {
-      const v = indice.getX(k);
-      if (v < menor) menor = v;
-      if (v > mayor) mayor = v;
-    }
-    if (mayor < menor) continue;
-    const n = mayor - menor + 1;
-    const pieza: Pieza = { pos: new Float32Array(n * 3), nor: new Float32Array(n * 3), uv: new Float32Array(n * 2), idx: new Uint32Array(grupo.count) };
-    for (let v = 0; v < n; v++) {
-      pieza.pos.set([pos.getX(menor + v), pos.getY(menor + v), pos.getZ(menor + v)], v * 3);
-      pieza.nor.set([nor.getX(menor + v), nor.getY(menor + v), nor.getZ(menor + v)], v * 3);
-      pieza.uv.set([uv.getX(menor + v), uv.getY(menor + v)], v * 2);
-    }
-    for (let k = 0; k < grupo.count; k++) pieza.idx[k] = indice.getX(grupo.start + k) - menor;
-    resultado.set(tipo, pieza);
-  }
-  return resultado;
+export function piezaDe(g: BufferGeometry): Pieza {
+  const arr = (n: string) => g.getAttribute(n).array as Float32Array;
+  const indice = g.index!;
+  return { pos: arr("position"), nor: arr("normal"), uv: arr("uv"), ras: arr("rasgos"), idx: Uint32Array.from(indice.array as ArrayLike<number>) };
 }
 
 export class Lote {
@@ -50,6 +24,7 @@ export class Lote {
   private pos = new Float32Array(0);
   private nor = new Float32Array(0);
   private uv = new Float32Array(0);
+  private ras = new Float32Array(0);
   private idx = new Uint32Array(0);
   private vertices = 0;
   private indices = 0;
@@ -91,6 +66,9 @@ export class Lote {
       this.nor[b + 2] = -nx * s + nz * c;
       this.uv[2 * (base + v)] = p.uv[2 * v];
       this.uv[2 * (base + v) + 1] = p.uv[2 * v + 1];
+      this.ras[b] = p.ras[a];
+      this.ras[b + 1] = p.ras[a + 1];
+      this.ras[b + 2] = p.ras[a + 2];
     }
     for (let k = 0; k < p.idx.length; k++) this.idx[this.indices + k] = base + p.idx[k];
     this.vertices += n;
@@ -100,7 +78,7 @@ export class Lote {
   /** Hands the filled part to the graphics card. */
   cerrar(): void {
     const g = this.geometria;
-    for (const nombre of ["position", "normal", "uv"]) {
+    for (const nombre of ["position", "normal", "uv", "rasgos"]) {
       const a = g.getAttribute(nombre) as BufferAttribute;
       a.clearUpdateRanges();
       a.addUpdateRange(0, this.vertices * a.itemSize);
@@ -122,20 +100,24 @@ export class Lote {
     const pos = new Float32Array(vertices * 3);
     const nor = new Float32Array(vertices * 3);
     const uv = new Float32Array(vertices * 2);
+    const ras = new Float32Array(vertices * 3);
     const idx = new Uint32Array(indices);
     pos.set(this.pos.subarray(0, this.vertices * 3));
     nor.set(this.nor.subarray(0, this.vertices * 3));
     uv.set(this.uv.subarray(0, this.vertices * 2));
+    ras.set(this.ras.subarray(0, this.vertices * 3));
     idx.set(this.idx.subarray(0, this.indices));
     this.pos = pos;
     this.nor = nor;
     this.uv = uv;
+    this.ras = ras;
     this.idx = idx;
     // new buffers need new graphics buffers: the old ones are let go
     this.geometria.dispose();
     this.geometria.setAttribute("position", new BufferAttribute(pos, 3));
     this.geometria.setAttribute("normal", new BufferAttribute(nor, 3));
     this.geometria.setAttribute("uv", new BufferAttribute(uv, 2));
+    this.geometria.setAttribute("rasgos", new BufferAttribute(ras, 3));
     this.geometria.setIndex(new BufferAttribute(idx, 1));
   }
 }

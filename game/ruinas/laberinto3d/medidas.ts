@@ -69,3 +69,13 @@ export function claridad(flash: boolean, potente: boolean): number {
 export function encendido(tau: number, lit: boolean): number {
   return lit ? 0.97 + 0.05 * Math.sin(14 * tau) + 0.043 * Math.sin(27.1 * tau) : 0;
 }
+
+/**
+ * Whether the context is drawn in software. WebKit outside Apple's systems
+ * hides the real name behind "Apple GPU"; there it is taken as software,
+ * the safe side (a real Apple GPU only exists on Apple's systems).
+ */
+export function esRenderizadorSoftware(nombre: string, plataforma: string): boolean {
+  if (/swiftshader|llvmpipe|softpipe|software/i.test(nombre)) return true;
+  return /^apple gpu$/i.test(nombre.trim()) && !/mac|iphone|ipad/i.test(plataforma);
+}

@@ -4,27 +4,21 @@
 // released by `liberar`.
 import {
   AdditiveBlending,
-  AmbientLight,
   BufferAttribute,
   BufferGeometry,
   CanvasTexture,
   Color,
   DepthTexture,
   DoubleSide,
-  Fog,
   Group,
-  HemisphereLight,
-  LinearSRGBColorSpace,
-  Material,
+  LinearMipmapNearestFilter,
   Matrix4,
   Mesh,
   MeshBasicMaterial,
-  MeshLambertMaterial,
   NoColorSpace,
   OrthographicCamera,
   PerspectiveCamera,
   PlaneGeometry,
-  PointLight,
   Points,
   PointsMaterial,
   RepeatWrapping,
@@ -37,42 +31,46 @@ import {
   Vector3,
   WebGLRenderTarget,
   WebGLRenderer,
+  type Object3D,
+  type ShaderMaterial,
 } from "three";
-import { aleatorio, type Partida } from "../../maze";
+import type { Partida } from "../../maze";
 import { alcance } from "../paseo/rumbos";
 import type { ClavePOV, MaterialesPOV } from "../paseo/materiales";
-import { construirModelo, type Modelo, type Tipo } from "./modelos";
-import { LADO, levantarObra, obraVacia, type Fuego } from "./obra";
-import { ajustarResolucion, campoVisual, claridad, encendido, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
+import { construirModelo } from "./modelos";
+import { LADO, levantarObra, obraVacia, type Fuego, type Llama } from "./obra";
+import { ajustarResolucion, campoVisual, claridad, encendido, esRenderizadorSoftware, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
 import { poblar } from "./poblar";
-import { Lote, piezasDe, type Pieza } from "./lote";
-import { tipos } from "./modelos";
+import { Lote, piezaDe, type Pieza } from "./lote";
+import { Ejemplares } from "./ejemplares";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
+import { coordenadaPolvo } from "./pasadas.glsl";
+import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
 
 export interface MotorPaseo {
   dibujar(estado: Partida, grupo: SalaFiguras, x: number, z: number, yaw: number, pitch: number, dt: number, hora: number, finFlash: boolean): boolean;
   liberar(): void;
+  /** Compiles the maze's programs on this context (all of them when the canvas has data-revisar-todo="si") and reads back their link status and logs. */
+  revisarProgramas(): RevisionPrograma[];
+}
+
+export interface RevisionPrograma {
+  nombre: string;
+  bien: boolean;
+  registro: string;
 }
 
 const ALTURA_OJO = 1.604;
-const MAX_FUEGOS = 6;
-const FUEGOS_SOFTWARE = 2;
-const ALCANCE_FUEGO = Math.sqrt(65);
-const RAYO = new Vector3(0.42, 0.82, 0.39).normalize();
 const OSCURO = 0x010209;
 
 const claves: readonly ClavePOV[] = ["pared", "relieve", "altura", "piso", "losas", "hendidura", "caliza", "grano", "musgo"];
-const enColor: ReadonlySet<ClavePOV> = new Set(["pared", "piso", "caliza", "musgo"]);
-
-function lineal([r, g, b]: [number, number, number]): Color {
-  return new Color().setRGB(r, g, b, LinearSRGBColorSpace);
-}
 
 // A software renderer draws fewer pixels and skips the costly passes.
 function esSoftware(gl: WebGL2RenderingContext): boolean {
   const info = gl.getExtension("WEBGL_debug_renderer_info");
   const nombre = String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
-  return /swiftshader|llvmpipe/i.test(nombre);
+  const plataforma = globalThis.navigator ? `${navigator.platform} ${navigator.userAgent}` : "";
+  return esRenderizadorSoftware(nombre, plataforma);
 }
 
 /** White radial glow, 128 × 128. */
@@ -129,6 +127,7 @@ function montar(
   lienzo.addEventListener("webglcontextlost", alPerder);
 
   // Textures: frames wait until all nine have loaded; one failure is final.
+  // The programs read them as stored and do their own gamma.
   let pendientes = claves.length;
   let fallo = false;
   const anisotropia = software ? 1 : Math.min(4, renderer.capabilities.getMaxAnisotropy());
@@ -136,64 +135,54 @@ function montar(
   const texturas = {} as Record<ClavePOV, Texture>;
   for (const clave of claves) {
     const src = fuentes[clave];
-    const listo = () => {
-      pendientes -= 1;
-    };
-    const error = () => {
-      fallo = true;
-    };
     if (!src) {
       fallo = true;
       texturas[clave] = registrar(new Texture());
       continue;
     }
-    const t = registrar(cargador.load(src, listo, undefined, error));
+    const t = registrar(
+      cargador.load(
+        src,
+        () => {
+          pendientes -= 1;
+        },
+        undefined,
+        () => {
+          fallo = true;
+        },
+      ),
+    );
     t.wrapS = t.wrapT = RepeatWrapping;
     t.anisotropy = anisotropia;
-    t.colorSpace = enColor.has(clave) ? SRGBColorSpace : NoColorSpace;
+    // one mip level per sample instead of two: half the texel reads in software
+    if (software) t.minFilter = LinearMipmapNearestFilter;
+    t.colorSpace = NoColorSpace;
     texturas[clave] = t;
   }
 
+  const comunes = crearComunes(texturas);
+  const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
-  const lambert = (opciones: ConstructorParameters<typeof MeshLambertMaterial>[0]) =>
-    registrar(new MeshLambertMaterial({ side: DoubleSide, ...opciones }));
-  const materiales: Record<Tipo, Material> = {
-    muro: lambert({ map: texturas.pared, normalMap: texturas.relieve }),
-    suelo: lambert({ map: texturas.piso, normalMap: texturas.losas }),
-    piedra: lambert({ map: texturas.caliza, normalMap: texturas.grano, color: new Color(0.81, 0.85, 0.92) }),
-    bronce: lambert({ map: texturas.caliza, normalMap: texturas.grano, color: new Color(0.62, 0.42, 0.2) }),
-    tela: lambert({ map: texturas.caliza, color: new Color(0.86, 0.145, 0.11) }),
-    hiedra: lambert({ map: texturas.musgo, color: new Color(0.45, 0.62, 0.32) }),
-    minotauro: lambert({ map: texturas.caliza, color: new Color(0.32, 0.2, 0.13) }),
-    heroe: lambert({ map: texturas.caliza, color: new Color(0.36, 0.46, 0.62) }),
-  };
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide }));
   const sombraContacto = registrar(
     new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }),
   );
-  const llamaNaranja = registrar(new SpriteMaterial({ map: brillo, color: 0xffa040, blending: AdditiveBlending, depthWrite: false }));
-  const llamaAzul = registrar(new SpriteMaterial({ map: brillo, color: 0x3f7bff, blending: AdditiveBlending, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
-  const modelos = new Map<string, { modelo: Modelo; materiales: Material[]; piezas?: Map<Tipo, Pieza> }>();
-  function modelo(clave: string) {
-    let m = modelos.get(clave);
-    if (!m) {
-      const hecho = construirModelo(clave);
-      registrar(hecho.geometria);
-      m = { modelo: hecho, materiales: hecho.tipos.map((t) => materiales[t]) };
-      modelos.set(clave, m);
-    }
-    return m;
-  }
-  const piezas = (clave: string): Map<Tipo, Pieza> => {
-    const m = modelo(clave);
-    return (m.piezas ??= piezasDe(m.modelo));
+  const geometrias = new Map<string, BufferGeometry>();
+  const geometria = (clave: string): BufferGeometry => {
+    let g = geometrias.get(clave);
+    if (!g) geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
+    return g;
   };
-  const malla = (clave: string): Mesh => {
-    const m = modelo(clave);
-    return new Mesh(m.modelo.geometria, m.materiales);
+  const piezas = new Map<string, Pieza>();
+  const pieza = (clave: string): Pieza => {
+    let p = piezas.get(clave);
+    if (!p) piezas.set(clave, (p = piezaDe(geometria(clave))));
+    return p;
   };
+  const malla = (clave: string): Mesh => new Mesh(geometria(clave), superficie);
 
   // Scenes, groups and cameras.
   const escena = new Scene();
@@ -202,22 +191,12 @@ function montar(
   const llamas = new Group();
   const figuras = new Group();
   escena.add(suelos, decoracion, llamas, figuras);
-  // the fixed ruin, batched by surface kind; the floor's batch alone in its group
-  const lotes = new Map<Tipo, Lote>();
-  for (const tipo of tipos) {
-    const lote = registrar(new Lote(materiales[tipo]));
-    lotes.set(tipo, lote);
-    (tipo === "suelo" ? suelos : decoracion).add(lote.malla);
-  }
-  const fog = new Fog(0x000000, 4.9, 42.1);
-  escena.fog = fog;
-  const cielo = new HemisphereLight(0xffffff, 0x222222, 0);
-  const ambiente = new AmbientLight(0xffffff, 0);
-  const antorchaLuz = new PointLight(0xffb060, 0, 14, 1.6);
-  const luces: PointLight[] = [];
-  // a software renderer shades every light at every pixel: only the nearest fires there
-  for (let k = 0; k < (software ? FUEGOS_SOFTWARE : MAX_FUEGOS); k++) luces.push(new PointLight(0xff9a40, 0, ALCANCE_FUEGO, 2));
-  escena.add(cielo, ambiente, antorchaLuz, ...luces);
+  const suelo = registrar(new Lote(superficieSuelo));
+  suelos.add(suelo.malla);
+  // after the nearer stone, which hides parts of it
+  suelo.malla.renderOrder = 10_000;
+  const ejemplares = registrar(new Ejemplares(geometria, superficie));
+  decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);
   const espejoCamara = new PerspectiveCamera(68, 1, 0.052, 43);
@@ -229,48 +208,70 @@ function montar(
   const sombra = registrar(new WebGLRenderTarget(1536, 1536, { depthBuffer: true }));
   sombra.depthTexture = registrar(new DepthTexture(1536, 1536));
   const principal = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
-  principal.texture.colorSpace = SRGBColorSpace;
+  // the depth is read back only by the air pass, which a software renderer never runs
+  if (!software) principal.depthTexture = registrar(new DepthTexture(1, 1));
   const espejo = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   const aire = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: false }));
+  comunes.sombra.value = sombra.depthTexture;
+  comunes.escena.value = principal.texture;
+  comunes.distancia.value = principal.depthTexture ?? null;
+  comunes.aire.value = aire.texture;
 
   const cuadro = registrar(new PlaneGeometry(2, 2));
-  const aireMaterial = registrar(new MeshBasicMaterial({ map: principal.texture, depthTest: false, depthWrite: false }));
-  const composicion = registrar(
-    new MeshBasicMaterial({ map: principal.texture, transparent: true, depthTest: false, depthWrite: false }),
-  );
+  const aireMaterial = registrar(materialAire(comunes));
+  const composicion = registrar(materialComposicion(comunes));
   const escenaAire = new Scene().add(new Mesh(cuadro, aireMaterial));
   const escenaFinal = new Scene().add(new Mesh(cuadro, composicion));
+  for (const e of [escenaAire, escenaFinal]) e.children[0].frustumCulled = false;
+
+  // Flames: one program per size and colour, a quad and a glow per flame, reused between rebuilds.
+  const quadLlama = registrar(new PlaneGeometry(1, 1).translate(0, 0.5, 0));
+  const programasLlama = new Map<string, ShaderMaterial>();
+  const brilloNaranja = registrar(new SpriteMaterial({ map: brillo, color: 0xff6411, opacity: 0.56, blending: AdditiveBlending, depthWrite: false }));
+  const brilloAzul = registrar(new SpriteMaterial({ map: brillo, color: 0x037dff, opacity: 0.56, blending: AdditiveBlending, depthWrite: false }));
+  const programaLlama = (alto: number, azul: boolean): ShaderMaterial => {
+    const clave = `${alto}${azul}`;
+    let p = programasLlama.get(clave);
+    if (!p) programasLlama.set(clave, (p = registrar(materialLlama(comunes, alto, azul, programasLlama.size, software))));
+    return p;
+  };
+  const reserva: { fuego: Mesh; halo: Sprite }[] = [];
+  const hacerLlama = (l: Llama, k: number): readonly Object3D[] => {
+    const r = (reserva[k] ??= { fuego: new Mesh(quadLlama), halo: new Sprite() });
+    r.fuego.material = programaLlama(l.alto, l.azul);
+    r.fuego.position.set(l.x, l.y, l.z);
+    r.fuego.frustumCulled = false;
+    r.fuego.renderOrder = 1;
+    r.halo.material = l.azul ? brilloAzul : brilloNaranja;
+    r.halo.position.set(l.x, l.y + 0.25 * l.alto, l.z);
+    r.halo.scale.setScalar(2.75 * l.alto);
+    r.halo.renderOrder = 2;
+    return [r.fuego, r.halo];
+  };
 
   // The torch in hand, with its flame and sparks, drawn over everything.
   const escenaMano = new Scene();
   const antorcha = malla("antorcha");
   antorcha.rotation.set(-0.15, 0, 0.245);
-  const llamaMano = new Sprite(llamaNaranja);
-  llamaMano.scale.set(0.24, 0.401, 1);
+  const llamaMano = new Mesh(quadLlama, programaLlama(0.401, false));
+  llamaMano.frustumCulled = false;
   const chispasGeo = registrar(new BufferGeometry());
   const chispasPos = new Float32Array(37 * 3);
   chispasGeo.setAttribute("position", new BufferAttribute(chispasPos, 3));
   const chispasMaterial = registrar(
-    new PointsMaterial({ size: 0.007 * 4, color: 0xffae36, map: brillo, blending: AdditiveBlending, transparent: true, depthWrite: false }),
+    new PointsMaterial({ size: 0.007, color: 0xffae36, map: brillo, blending: AdditiveBlending, transparent: true, depthWrite: false }),
   );
   const chispas = new Points(chispasGeo, chispasMaterial);
-  const manoLuz = new PointLight(0xffb060, 0, 3, 1);
-  escenaMano.add(antorcha, llamaMano, chispas, manoLuz, new AmbientLight(0xffffff, 0.04));
+  chispas.frustumCulled = false;
+  escenaMano.add(antorcha, llamaMano, chispas);
 
-  // Floating dust around the hero's point (not on software renderers).
+  // Floating dust around the camera (not on software renderers).
   const polvoGeo = registrar(new BufferGeometry());
   const polvoPos = new Float32Array(1200 * 3);
-  const azarPolvo = aleatorio(1200);
-  for (let k = 0; k < polvoPos.length; k += 3) {
-    polvoPos[k] = (azarPolvo() - 0.5) * 14;
-    polvoPos[k + 1] = azarPolvo() * 4.2;
-    polvoPos[k + 2] = (azarPolvo() - 0.5) * 14;
-  }
+  for (let n = 0; n < polvoPos.length; n++) polvoPos[n] = coordenadaPolvo(n);
   polvoGeo.setAttribute("position", new BufferAttribute(polvoPos, 3));
-  const polvo = new Points(
-    polvoGeo,
-    registrar(new PointsMaterial({ size: 0.02, color: 0xffe2b0, map: brillo, transparent: true, opacity: 0.55, depthWrite: false, blending: AdditiveBlending })),
-  );
+  const polvo = new Points(polvoGeo, registrar(materialPolvo(comunes)));
+  polvo.frustumCulled = false;
 
   const sala = crearFiguras(malla, registrar(new PlaneGeometry(1, 1).rotateX(-Math.PI / 2)), sombraContacto);
   figuras.add(sala.grupo);
@@ -281,20 +282,20 @@ function montar(
   const enAlcance = new Map<number, number>();
   // the fires with their distance to the camera, sorted in place every frame
   let fuegos: { f: Fuego; d: number }[] = [];
-  const colorCielo = new Color();
-  const colorNiebla = new Color();
-  const colorOscuro = new Color(OSCURO);
+  const porDistancia = (a: { d: number }, b: { d: number }) => a.d - b.d;
+  const colorFondo = new Color();
   let ultimo: { plano: unknown; pos: number; tema: string; encendidos: number } | null = null;
   let tema = luzDelTema("olimpo");
   let sombraVieja = true;
   let liberado = false;
+  let revisado = false;
   let tau = 0;
   let fase = 0;
   let peso = 0;
-  let anterior: Vector3 | null = null;
+  let hayAnterior = false;
+  const anterior = new Vector3();
   const resolucion = resolucionInicial();
-  let tam = { w: 0, h: 0, bw: 0, bh: 0 };
-  const foco = new Vector3();
+  const tam = { w: 0, h: 0, bw: 0, bh: 0 };
   const temporal = new Vector3();
   const reflejo = new Matrix4().makeScale(1, -1, 1);
 
@@ -304,13 +305,11 @@ function montar(
     tema = luzDelTema(estado.tema);
     sombraVieja = true;
     levantarObra(estado, enAlcance, obra);
-    poblar(lotes, llamas, obra, piezas, { naranja: llamaNaranja, azul: llamaAzul });
+    poblar(suelo, ejemplares, llamas, obra, pieza, hacerLlama);
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
-    colorCielo.copy(lineal(tema.cielo));
-    colorNiebla.copy(lineal(tema.niebla));
-    const pos = estado.puntos.get(estado.pos);
-    if (pos) polvo.position.set(LADO * pos.i, 0, LADO * pos.j);
+    comunes.cielo.value.fromArray(tema.cielo);
+    comunes.niebla.value.fromArray(tema.niebla);
     ultimo = { plano: estado.plano, pos: estado.pos, tema: estado.tema, encendidos: estado.encendidos.size };
   }
 
@@ -322,31 +321,33 @@ function montar(
     const bw = Math.max(1, Math.round(w * ratio));
     const bh = Math.max(1, Math.round(h * ratio));
     if (bw === tam.bw && bh === tam.bh && w === tam.w && h === tam.h) return true;
-    tam = { w, h, bw, bh };
+    Object.assign(tam, { w, h, bw, bh });
     renderer!.setPixelRatio(1);
     renderer!.setSize(bw, bh, false);
     principal.setSize(bw, bh);
     espejo.setSize(Math.ceil(0.4 * bw), Math.ceil(0.4 * bh));
     aire.setSize(Math.ceil(0.5 * bw), Math.ceil(0.5 * bh));
+    comunes.tam.value.set(bw, bh);
     for (const [c, base] of [[camara, 68], [espejoCamara, 68], [manoCamara, 63]] as const) {
       c.aspect = w / h;
       c.fov = campoVisual(w, h, base);
       c.updateProjectionMatrix();
     }
+    const p = camara.projectionMatrix.elements;
+    comunes.amplitud.value.set(1 / p[0], 1 / p[5]);
     return true;
   }
 
   function escudosYFiguras(estado: Partida, grupo: SalaFiguras, hora: number): void {
     actualizarFiguras(sala, estado, grupo, enAlcance, camara.position, hora, reducido);
     const puntos = estado.caza?.espadas ?? [];
-    const vigentes = new Set(puntos);
     for (const [id, m] of escudos) {
-      if (!vigentes.has(id)) {
+      if (!puntos.includes(id)) {
         figuras.remove(m);
         escudos.delete(id);
       }
     }
-    for (const id of vigentes) {
+    for (const id of puntos) {
       const p = estado.puntos.get(id);
       let m = escudos.get(id);
       if (!m) {
@@ -365,17 +366,12 @@ function montar(
   function repartirFuegos(lit: boolean): void {
     const cam = camara.position;
     for (const e of fuegos) e.d = (e.f.x - cam.x) ** 2 + (e.f.y - cam.y) ** 2 + (e.f.z - cam.z) ** 2;
-    const cerca = fuegos.sort((a, b) => a.d - b.d);
-    for (let k = 0; k < luces.length; k++) {
-      const luz = luces[k];
-      const f = cerca[k]?.f;
-      if (!f || !lit) {
-        luz.intensity = 0;
-        continue;
-      }
-      luz.position.set(f.x, f.y, f.z);
-      luz.color.set(f.fuerza < 0 ? 0x4f86ff : 0xff9a40);
-      luz.intensity = Math.abs(f.fuerza) * (0.97 + 0.081 * Math.cos(15 * tau + k));
+    fuegos.sort(porDistancia);
+    const lista = comunes.fuegos.value;
+    for (let k = 0; k < MAX_FUEGOS; k++) {
+      const f = fuegos[k]?.f;
+      if (!f || !lit) lista[k].set(0, 0, 0, 0);
+      else lista[k].set(f.x, f.y, f.z, f.fuerza * (0.97 + 0.081 * Math.cos(15 * tau + k)));
     }
   }
 
@@ -391,11 +387,23 @@ function montar(
     if (!ultimo || ultimo.plano !== estado.plano || ultimo.pos !== estado.pos || ultimo.tema !== estado.tema || ultimo.encendidos !== estado.encendidos.size) {
       reconstruir(estado);
     }
+    if (!revisado) {
+      // once, on the engine's own context: a program this driver refuses is reported, not drawn black
+      revisado = true;
+      const r = revisarProgramas();
+      lienzo.dataset.programas = JSON.stringify(r);
+      const malos = r.filter((p) => !p.bien);
+      if (malos.length) {
+        console.warn(malos.map((p) => `${p.nombre}: ${p.registro}`).join("\n"));
+        throw new Error("No se pudo dibujar la piedra");
+      }
+    }
 
     // Walking sway from the distance covered since the last frame.
     const g = temporal.set(LADO * x, 0, LADO * z);
-    const movido = anterior ? anterior.distanceTo(g) : 0;
-    anterior = (anterior ?? new Vector3()).copy(g);
+    const movido = hayAnterior ? anterior.distanceTo(g) : 0;
+    anterior.copy(g);
+    hayAnterior = true;
     if (!reducido && movido < 1.5) fase += 2.81 * movido;
     const destinoPeso = !reducido && movido > 0.0001 ? 1 : 0;
     peso += (destinoPeso - peso) * (1 - Math.exp(-15 * dt));
@@ -408,6 +416,7 @@ function montar(
     );
     camara.rotation.set(pitch - 0.004 * b, -yaw, 0.009 * a, "YXZ");
     camara.updateMatrixWorld();
+    comunes.ojo.value.copy(camara.matrixWorld);
 
     // The torch in hand and its sparks, in camera space.
     antorcha.position.set(0.373 * camara.aspect - 0.014 + 0.022 * a, -0.271 + 0.021 * b + 0.007 * Math.sin(2.42 * tau), -0.975);
@@ -415,7 +424,7 @@ function montar(
     const fx = antorcha.position.x - 0.027;
     const fy = antorcha.position.y + 0.153;
     const fz = antorcha.position.z + 0.032;
-    llamaMano.position.set(fx, fy + 0.12, fz);
+    llamaMano.position.set(fx, fy - 0.03, fz);
     for (let n = 0; n < 37; n++) {
       const u = (((0.171 * n + tau * (0.66 + 0.31 * Math.sin(n))) % 1) + 1) % 1;
       chispasPos[3 * n] = fx + 0.07 * Math.cos(333 * n) + 0.041 * u * Math.sin(9 * u + n) - 0.068 * u;
@@ -423,18 +432,14 @@ function montar(
       chispasPos[3 * n + 2] = fz + 0.087 * Math.sin(321 * n);
     }
     chispasGeo.getAttribute("position").needsUpdate = true;
+    const foco = comunes.foco.value;
     foco.set(fx, fy, fz).applyMatrix4(camara.matrixWorld);
 
     // Light of the moment.
-    const fuerza = claridad(finFlash, estado.potente) * encendido(tau, lit);
-    antorchaLuz.position.copy(foco);
-    antorchaLuz.intensity = fuerza * 2.4;
-    manoLuz.position.set(fx, fy, fz);
-    manoLuz.intensity = fuerza * 0.5;
-    cielo.color.copy(colorCielo);
-    cielo.intensity = lit ? 0.62 : 0.003;
-    ambiente.intensity = lit ? 0.07 : 0.0015;
-    fog.color.copy(lit ? colorNiebla : colorOscuro);
+    comunes.reloj.value = tau;
+    comunes.revelar.value = lit ? 1 : 0;
+    comunes.encendido.value = encendido(tau, lit);
+    comunes.claridad.value = claridad(finFlash, estado.potente);
     repartirFuegos(lit);
     escudosYFiguras(estado, grupo, hora);
 
@@ -443,6 +448,8 @@ function montar(
       sol.position.copy(g).addScaledVector(RAYO, 27);
       sol.lookAt(g);
       sol.updateMatrixWorld();
+      comunes.solar.value.multiplyMatrices(sol.projectionMatrix, sol.matrixWorldInverse);
+      ejemplares.todas();
       suelos.visible = llamas.visible = figuras.visible = false;
       escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
@@ -454,42 +461,91 @@ function montar(
       sombraVieja = false;
     }
     llamas.visible = lit;
+    polvo.visible = lit;
     const extras = lit && resolucion.escala > 0.64 && !software;
+    const fondo = lit ? tema.fondo : OSCURO;
 
     // Mirror: the scene without the floor, seen from below it.
+    comunes.especular.value = 0;
     if (extras) {
       espejoCamara.projectionMatrix.copy(camara.projectionMatrix);
       espejoCamara.projectionMatrixInverse.copy(camara.projectionMatrixInverse);
       espejoCamara.matrix.multiplyMatrices(reflejo, camara.matrixWorld);
       espejoCamara.updateMatrixWorld(true);
+      comunes.agua.value.multiplyMatrices(espejoCamara.projectionMatrix, espejoCamara.matrixWorldInverse);
+      ejemplares.recortar(espejoCamara);
       suelos.visible = false;
+      comunes.reflejado.value = 1;
+      comunes.espejo.value = null;
       renderer.setRenderTarget(espejo);
-      renderer.setClearColor(lit ? tema.fondo : OSCURO, 0);
+      renderer.setClearColor(fondo, 0);
       renderer.clear();
       renderer.render(escena, espejoCamara);
       suelos.visible = true;
+      comunes.espejo.value = espejo.texture;
+      comunes.especular.value = 1;
     }
 
     // Main pass, then the air pass, then the picture on the screen.
+    ejemplares.recortar(camara);
+    comunes.reflejado.value = software ? 1 : 0;
     renderer.setRenderTarget(principal);
-    renderer.setClearColor(lit ? tema.fondo : OSCURO, 0);
+    renderer.setClearColor(fondo, 0);
     renderer.clear();
     renderer.render(escena, camara);
+    comunes.efectos.value = extras ? 1 : 0;
     if (extras) {
       renderer.setRenderTarget(aire);
       renderer.clear();
       renderer.render(escenaAire, pantalla);
     }
     renderer.setRenderTarget(null);
-    renderer.setClearColor(lit ? tema.fondo : OSCURO, 1);
+    renderer.setClearColor(colorFondo.set(fondo), 1);
     renderer.clear();
     renderer.render(escenaFinal, pantalla);
 
     if (lit) {
       renderer.clearDepth();
+      comunes.mano.value = 1;
+      foco.set(fx, fy, fz);
       renderer.render(escenaMano, manoCamara);
+      comunes.mano.value = 0;
     }
     return true;
+  }
+
+  // The dust is only in the scene on hardware; it is compiled on its own here.
+  const escenaPolvo = new Scene().add(new Points(polvoGeo, polvo.material));
+  escenaPolvo.children[0].frustumCulled = false;
+
+  function revisarProgramas(): RevisionPrograma[] {
+    if (liberado) return [];
+    renderer.compile(escena, camara);
+    renderer.compile(escenaFinal, pantalla);
+    renderer.compile(escenaMano, manoCamara);
+    // the air and dust programs only where they run, unless the page asks for every one
+    if (!software || lienzo.dataset.revisarTodo === "si") {
+      renderer.compile(escenaAire, pantalla);
+      renderer.compile(escenaPolvo, camara);
+    }
+    const vistos = new Map<string, RevisionPrograma>();
+    for (const p of renderer.info.programs ?? []) {
+      const programa = (p as unknown as { program: WebGLProgram; vertexShader: WebGLShader; fragmentShader: WebGLShader }).program;
+      const { vertexShader, fragmentShader } = p as unknown as { vertexShader: WebGLShader; fragmentShader: WebGLShader };
+      const bien = Boolean(gl.getProgramParameter(programa, gl.LINK_STATUS)) && !gl.isContextLost();
+      const registro = [gl.getProgramInfoLog(programa), gl.getShaderInfoLog(vertexShader), gl.getShaderInfoLog(fragmentShader)]
+        .map((t) => (t ?? "").trim())
+        .filter(Boolean)
+        .join("\n");
+      const nombre = p.name;
+      const antes = vistos.get(nombre);
+      if (!antes) vistos.set(nombre, { nombre, bien, registro });
+      else {
+        antes.bien &&= bien;
+        if (registro) antes.registro += (antes.registro ? "\n" : "") + registro;
+      }
+    }
+    return [...vistos.values()];
   }
 
   function liberar(): void {
@@ -498,10 +554,11 @@ function montar(
     lienzo.removeEventListener("webglcontextlost", alPerder);
     for (const r of registro) r.dispose();
     registro.length = 0;
-    modelos.clear();
+    geometrias.clear();
+    piezas.clear();
     renderer!.dispose();
     renderer!.forceContextLoss();
   }
 
-  return { dibujar, liberar };
+  return { dibujar, liberar, revisarProgramas };
 }

@@ -2,7 +2,7 @@ import { describe, expect, test } from "vitest";
 import { Partida } from "../../maze";
 import { alcance } from "../paseo/rumbos";
 import { LADO, levantarObra } from "./obra";
-import { ajustarResolucion, campoVisual, proporcionPixeles, resolucionInicial } from "./medidas";
+import { ajustarResolucion, campoVisual, esRenderizadorSoftware, proporcionPixeles, resolucionInicial } from "./medidas";
 
 const clasica = new Partida();
 const grande = new Partida({ filas: 30, columnas: 50, semilla: 5 });
@@ -142,5 +142,20 @@ describe("drawing size and dynamic resolution", () => {
     expect(r.escala).toBeCloseTo(0.58, 9);
     for (let n = 0; n < 56 * 2; n++) ajustarResolucion(r, 0.008);
     expect(r.escala).toBeCloseTo(0.74, 9);
+  });
+});
+
+describe("software renderers", () => {
+  test.each([
+    ["Google SwiftShader", "Linux x86_64", true],
+    ["ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", "Win32", true],
+    ["llvmpipe (LLVM 15.0.6, 256 bits)", "Linux x86_64", true],
+    // WebKit outside Apple's systems masks the name
+    ["Apple GPU", "Linux x86_64 Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15", true],
+    ["Apple GPU", "MacIntel Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7)", false],
+    ["ANGLE (NVIDIA, NVIDIA GeForce RTX 3060 Direct3D11 vs_5_0 ps_5_0, D3D11)", "Win32", false],
+    ["Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "Linux x86_64", false],
+  ])("%s on %s: %s", (nombre, plataforma, esperado) => {
+    expect(esRenderizadorSoftware(nombre, plataforma)).toBe(esperado);
   });
 });

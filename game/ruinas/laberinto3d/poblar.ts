@@ -1,36 +1,20 @@
-// Turns the placements around the hero into the batched meshes, one per
-// surface kind, and the flames into sprites: all a step's rebuild does
-// besides finding the reach.
-import { Group, Sprite, type SpriteMaterial } from "three";
+// Turns the placements around the hero into the floor batch, the instanced
+// models and the flames: all a step's rebuild does besides finding the reach.
+import type { Group, Object3D } from "three";
+import type { Ejemplares } from "./ejemplares";
 import type { Lote, Pieza } from "./lote";
-import type { Tipo } from "./modelos";
-import type { Obra } from "./obra";
+import type { Llama, Obra } from "./obra";
 
-export interface Llamas {
-  naranja: SpriteMaterial;
-  azul: SpriteMaterial;
-}
+/** Makes (or reuses) the objects of one flame: its quad and its glow. */
+export type HacerLlama = (l: Llama, k: number) => readonly Object3D[];
 
-/** Refills every batch and the flame group from `obra`. */
-export function poblar(
-  lotes: ReadonlyMap<Tipo, Lote>,
-  grupoLlamas: Group,
-  obra: Obra,
-  piezas: (clave: string) => ReadonlyMap<Tipo, Pieza>,
-  llamas: Llamas,
-): void {
-  for (const l of lotes.values()) l.vaciar();
+export function poblar(suelo: Lote, ejemplares: Ejemplares, grupoLlamas: Group, obra: Obra, pieza: (clave: string) => Pieza, llama: HacerLlama): void {
+  suelo.vaciar();
+  for (const c of obra.suelos) suelo.agregar(pieza(c.clave), c.x, c.y, c.z, c.giro);
+  suelo.cerrar();
+  ejemplares.vaciar();
+  for (const c of obra.piezas) ejemplares.agregar(c.clave, c.x, c.y, c.z, c.giro);
+  ejemplares.todas();
   grupoLlamas.clear();
-  for (const lista of [obra.suelos, obra.piezas]) {
-    for (const c of lista) {
-      for (const [tipo, pieza] of piezas(c.clave)) lotes.get(tipo)?.agregar(pieza, c.x, c.y, c.z, c.giro);
-    }
-  }
-  for (const l of lotes.values()) l.cerrar();
-  for (const l of obra.llamas) {
-    const s = new Sprite(l.azul ? llamas.azul : llamas.naranja);
-    s.position.set(l.x, l.y, l.z);
-    s.scale.set(l.alto * 0.62, l.alto, 1);
-    grupoLlamas.add(s);
-  }
+  obra.llamas.forEach((l, k) => grupoLlamas.add(...llama(l, k)));
 }

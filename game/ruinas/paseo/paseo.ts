@@ -10,7 +10,7 @@ import { dialogoAbierto } from "../../frame/vista/elementos";
 import { enFlash, hayPartida, marco, partida } from "../../frame/juego/estado";
 import { presionar, soltarTecla } from "./pasos";
 import type { Plano } from "../../maze";
-import { crearPaseo, type MotorPaseo } from "../laberinto3d";
+import { crearPaseo, type MotorPaseo, type RevisionPrograma } from "../laberinto3d";
 import { leerMaterialesPOV } from "./materiales";
 import {
   avanceRelativo,
@@ -41,6 +41,8 @@ export interface Paseo {
   repetirGiro(ahora: number): void;
   direccion(k: string): number;
   liberar(): void;
+  /** The engine's programs as this context compiled them; null while there is no engine. */
+  revisarProgramas(): RevisionPrograma[] | null;
 }
 
 interface Giro {
@@ -293,5 +295,6 @@ export function prepararPaseo(): Paseo {
     repetirGiro,
     direccion,
     liberar,
+    revisarProgramas: () => motor?.revisarProgramas() ?? null,
   };
 }

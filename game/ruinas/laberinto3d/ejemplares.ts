@@ -1,0 +1,146 @@
+// The fixed ruin as one instanced mesh per model key: a rebuild only writes
+// the placements' matrices, and each frame keeps the ones the camera can see,
+// so a software renderer neither copies nor shades the models behind it.
+import { Frustum, Group, InstancedMesh, Matrix4, Sphere, Vector3, type BufferGeometry, type Camera, type Material } from "three";
+
+interface Tanda {
+  malla: InstancedMesh;
+  /** Every placement's matrix, 16 floats each. */
+  todas: Float32Array;
+  n: number;
+  centro: Vector3;
+  radio: number;
+}
+
+const esfera = new Sphere();
+// visible placements of one key and their distances, sorted nearest first
+let orden = new Int32Array(64);
+let lejos = new Float32Array(64);
+const recorte = new Frustum();
+const proyeccion = new Matrix4();
+
+export class Ejemplares {
+  readonly grupo = new Group();
+  private tandas = new Map<string, Tanda>();
+
+  constructor(
+    private geometria: (clave: string) => BufferGeometry,
+    private material: Material,
+  ) {}
+
+  vaciar(): void {
+    for (const t of this.tandas.values()) t.n = 0;
+  }
+
+  /** A placement of `clave` turned by `giro` about y and moved to (x, y, z). */
+  agregar(clave: string, x: number, y: number, z: number, giro: number): void {
+    let t = this.tandas.get(clave);
+    if (!t) {
+      const g = this.geometria(clave);
+      const s = g.boundingSphere!;
+      t = { malla: this.nueva(g, 8), todas: new Float32Array(8 * 16), n: 0, centro: s.center.clone(), radio: s.radius };
+      this.tandas.set(clave, t);
+    }
+    if ((t.n + 1) * 16 > t.todas.length) {
+      const todas = new Float32Array(t.todas.length * 2);
+      todas.set(t.todas);
+      t.todas = todas;
+      this.grupo.remove(t.malla);
+      t.malla.dispose();
+      t.malla = this.nueva(t.malla.geometry, todas.length / 16);
+    }
+    const c = Math.cos(giro);
+    const s = Math.sin(giro);
+    t.todas.set([c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, x, y, z, 1], t.n * 16);
+    t.n += 1;
+  }
+
+  /** Shows every placement (the shadow map wants them all). */
+  todas(): void {
+    for (const t of this.tandas.values()) this.mostrar(t, t.n, t.todas);
+  }
+
+  /**
+   * Keeps only the placements whose bounds meet the camera's view, and draws
+   * the models nearest first so that hidden stone is rejected by depth
+   * instead of shaded.
+   */
+  recortar(camara: Camera): void {
+    proyeccion.multiplyMatrices(camara.projectionMatrix, camara.matrixWorldInverse);
+    recorte.setFromProjectionMatrix(proyeccion);
+    const ojo = camara.position;
+    for (const t of this.tandas.values()) {
+      const destino = t.malla.instanceMatrix.array as Float32Array;
+      if (orden.length < t.n) {
+        orden = new Int32Array(2 * t.n);
+        lejos = new Float32Array(2 * t.n);
+      }
+      let k = 0;
+      for (let e = 0; e < t.n; e++) {
+        const m = t.todas;
+        const b = e * 16;
+        const cx = t.centro.x;
+        const cz = t.centro.z;
+        esfera.center.set(m[b] * cx + m[b + 8] * cz + m[b + 12], t.centro.y + m[b + 13], m[b + 2] * cx + m[b + 10] * cz + m[b + 14]);
+        esfera.radius = t.radio;
+        if (!recorte.intersectsSphere(esfera)) continue;
+        const d = esfera.center.distanceToSquared(ojo);
+        let q = k++;
+        for (; q > 0 && lejos[q - 1] > d; q--) {
+          lejos[q] = lejos[q - 1];
+          orden[q] = orden[q - 1];
+        }
+        lejos[q] = d;
+        orden[q] = e;
+      }
+      for (let v = 0; v < k; v++) {
+        const b = orden[v] * 16;
+        for (let q = 0; q < 16; q++) destino[v * 16 + q] = t.todas[b + q];
+      }
+      this.fijar(t, k);
+      t.malla.renderOrder = k > 0 ? Math.round(Math.sqrt(lejos[0]) * 4) : 0;
+    }
+  }
+
+  /** Instances drawn now, for the benchmark. */
+  contar(): { claves: number; ejemplares: number; triangulos: number } {
+    let ejemplares = 0;
+    let triangulos = 0;
+    for (const t of this.tandas.values()) {
+      if (!t.malla.visible) continue;
+      ejemplares += t.malla.count;
+      triangulos += (t.malla.count * t.malla.geometry.index!.count) / 3;
+    }
+    return { claves: this.tandas.size, ejemplares, triangulos };
+  }
+
+  dispose(): void {
+    for (const t of this.tandas.values()) t.malla.dispose();
+    this.tandas.clear();
+    this.grupo.clear();
+  }
+
+  private nueva(g: BufferGeometry, capacidad: number): InstancedMesh {
+    const malla = new InstancedMesh(g, this.material, capacidad);
+    malla.frustumCulled = false;
+    malla.count = 0;
+    malla.visible = false;
+    this.grupo.add(malla);
+    return malla;
+  }
+
+  private mostrar(t: Tanda, n: number, origen: Float32Array): void {
+    const destino = t.malla.instanceMatrix.array as Float32Array;
+    for (let q = 0; q < n * 16; q++) destino[q] = origen[q];
+    this.fijar(t, n);
+  }
+
+  private fijar(t: Tanda, n: number): void {
+    t.malla.count = n;
+    t.malla.visible = n > 0;
+    const a = t.malla.instanceMatrix;
+    a.clearUpdateRanges();
+    a.addUpdateRange(0, n * 16);
+    a.needsUpdate = true;
+  }
+}
