@@ -1,0 +1,343 @@
+// The arena on three.js: sky, hills, floor, surroundings and both fighters
+// under the dusk lights, with the ground warnings and the fighters' glows.
+// Every GPU resource goes through the registry, so `destruir` frees it all.
+import {
+  ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
+  Color, CylinderGeometry, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial,
+  MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, RingGeometry, SRGBColorSpace,
+  Scene, ShaderMaterial, SphereGeometry, WebGLRenderer, type Material,
+} from "three";
+import type { DueloCnosos } from "../../rules";
+import { avisosDe, nuevosAvisos } from "../arena/avisos";
+import { pulsoDe, truenoDe, type Camara } from "../arena/camara";
+import { rigColinas, rigDecorado } from "../arena/decorado";
+import { pintarMosaico } from "../arena/mosaico";
+import { enfocar, nuevoProyector, type Proyector } from "../arena/proyeccion";
+import { suave } from "../arena/suave";
+import { hoja, J } from "../luchadores/heroe";
+import { M } from "../luchadores/minotauro";
+import { puntoEn, type Mundo } from "../luchadores/mundo";
+import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
+import cieloFrag from "./cielo.frag.glsl";
+import cieloVert from "./cielo.vert.glsl";
+import { claveLote, lotesDeRig } from "./formas";
+import { Registro } from "./registro";
+
+const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
+  bronce: { metal: 0.41, rugoso: 0.52 },
+  oro: { metal: 0.52, rugoso: 0.41 },
+  claro: { metal: 0.4, rugoso: 0.43 },
+  hierro: { metal: 0.54, rugoso: 0.53 },
+  marfil: { metal: 0.09, rugoso: 0.54 },
+  sombra: { metal: 0.02, rugoso: 0.8 },
+  acero: { metal: 0.37, rugoso: 0.27 },
+});
+
+const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
+
+/** True when the renderer's name says it draws on the processor. */
+export function esSoftware(nombre: string): boolean {
+  return programasLentos.test(nombre);
+}
+
+export interface Motor {
+  readonly lienzo: HTMLCanvasElement;
+  readonly proyector: Proyector;
+  readonly software: boolean;
+  /** The context went away: the caller switches to the 2D painter. */
+  perdido: boolean;
+  pintar(c: Camara, d: DueloCnosos, T: number, ancho: number, alto: number, h: Mundo, b: Mundo): void;
+  /** What the GPU still holds (three.js's own counts). */
+  memoria(): { geometrias: number; texturas: number; programas: number; registro: number };
+  destruir(): void;
+}
+
+interface Colgado {
+  malla: Mesh;
+  articulacion: number;
+}
+
+function disco(registro: Registro): CanvasTexture {
+  const c = document.createElement("canvas");
+  c.width = c.height = 64;
+  const g = c.getContext("2d")!;
+  const r = g.createRadialGradient(32, 32, 0, 32, 32, 32);
+  r.addColorStop(0, "rgba(255,255,255,1)");
+  r.addColorStop(0.5, "rgba(255,255,255,0.55)");
+  r.addColorStop(1, "rgba(255,255,255,0)");
+  g.fillStyle = r;
+  g.fillRect(0, 0, 64, 64);
+  return registro.guardar(new CanvasTexture(c));
+}
+
+/** Builds the 3D arena on `lienzo`; null when WebGL 2 or the renderer cannot be had. */
+export function crearMotor(lienzo: HTMLCanvasElement, rigH: Rig, rigB: Rig): Motor | null {
+  let gl: WebGL2RenderingContext | null = null;
+  try {
+    gl = lienzo.getContext("webgl2", { antialias: true, alpha: false, powerPreference: "low-power" });
+  } catch {
+    gl = null;
+  }
+  if (!gl) return null;
+  const registro = new Registro();
+  let renderer: WebGLRenderer | null = null;
+  try {
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    const nombre = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) ?? "");
+    const software = esSoftware(nombre);
+    renderer = new WebGLRenderer({ canvas: lienzo, context: gl, antialias: true });
+    return armar(lienzo, renderer, software, registro, rigH, rigB);
+  } catch {
+    registro.soltar();
+    if (renderer) {
+      renderer.dispose();
+      renderer.forceContextLoss();
+    }
+    return null;
+  }
+}
+
+function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boolean, registro: Registro, rigH: Rig, rigB: Rig): Motor {
+  renderer.shadowMap.enabled = !software;
+  renderer.shadowMap.type = PCFShadowMap;
+  renderer.toneMapping = ACESFilmicToneMapping;
+  renderer.toneMappingExposure = 1.04;
+  renderer.outputColorSpace = SRGBColorSpace;
+  const sombras = !software;
+
+  const escena = new Scene();
+  escena.background = new Color("#FFC487");
+  escena.fog = new FogExp2("#725384", 0.034);
+  const camara = new PerspectiveCamera(40, 16 / 9, 0.06, 130);
+
+  // lights
+  const sol = new DirectionalLight("#FFAD6E", 5.7);
+  sol.position.set(-4.9, 7, -6.4);
+  if (sombras) {
+    sol.castShadow = true;
+    sol.shadow.mapSize.set(1024, 1024);
+    Object.assign(sol.shadow.camera, { left: -7, right: 7, top: 7, bottom: -7, near: 1, far: 23 });
+    sol.shadow.normalBias = 0.022;
+    sol.shadow.bias = -0.00036;
+    sol.shadow.radius = 2;
+  }
+  registro.guardar(sol);
+  const cielo = new HemisphereLight("#9AB3FF", "#DA78BF", 1.07);
+  const relleno = new DirectionalLight("#BAD8FF", 1.34);
+  relleno.position.set(-3, 4, 5);
+  registro.guardar(relleno);
+  escena.add(sol, cielo, relleno);
+
+  // one shared material a colour (and a few unlit ones)
+  const materiales = new Map<string, Material>();
+  const material = (color: string, nombre: NombreMaterial | undefined, sinLuz: boolean): Material => {
+    const clave = claveLote(color, nombre, sinLuz);
+    let m = materiales.get(clave);
+    if (m) return m;
+    if (sinLuz) m = new MeshBasicMaterial({ color });
+    else if (nombre === "acero") m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
+    else {
+      const a = nombre ? ajustes[nombre] : { metal: 0.02, rugoso: 0.8 };
+      m = new MeshStandardMaterial({ color, metalness: a.metal, roughness: a.rugoso, flatShading: true });
+    }
+    materiales.set(clave, registro.guardar(m));
+    return m;
+  };
+  const geometria = (posiciones: Float32Array, normales: Float32Array): BufferGeometry => {
+    const g = registro.guardar(new BufferGeometry());
+    g.setAttribute("position", new BufferAttribute(posiciones, 3));
+    g.setAttribute("normal", new BufferAttribute(normales, 3));
+    g.computeBoundingSphere();
+    return g;
+  };
+  const colgar = (rig: Rig, padre: Group, movil: boolean): Colgado[] =>
+    lotesDeRig(rig).map((l) => {
+      const malla = new Mesh(geometria(l.posiciones, l.normales), material(l.color, l.material, l.sinLuz));
+      malla.castShadow = sombras && !l.sinLuz;
+      malla.receiveShadow = sombras && !l.sinLuz;
+      if (movil) {
+        malla.matrixAutoUpdate = false;
+        // posed meshes move past their resting bounds
+        malla.frustumCulled = false;
+      }
+      padre.add(malla);
+      return { malla, articulacion: l.articulacion };
+    });
+
+  // sky
+  const materialCielo = registro.guardar(
+    new ShaderMaterial({ uniforms: { ira: { value: 0 } }, vertexShader: cieloVert, fragmentShader: cieloFrag, side: BackSide, depthWrite: false, fog: false }),
+  );
+  const domo = new Mesh(registro.guardar(new SphereGeometry(98, 36, 24)), materialCielo);
+  domo.renderOrder = -1;
+  escena.add(domo);
+
+  // still surroundings: hills, then the floor and what stands on it
+  const quieto = new Group();
+  colgar(rigColinas(), quieto, false);
+  colgar(rigDecorado(), quieto, false);
+  const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
+  mosaico.colorSpace = SRGBColorSpace;
+  mosaico.anisotropy = 4;
+  const suelo = new Mesh(registro.guardar(new CircleGeometry(10, 96)), registro.guardar(new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 })));
+  suelo.rotation.x = -Math.PI / 2;
+  suelo.receiveShadow = sombras;
+  const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
+  borde.position.y = -0.375;
+  quieto.add(suelo, borde);
+  escena.add(quieto);
+
+  // fighters
+  const actores = new Group();
+  const heroe = colgar(rigH, actores, true);
+  const bestia = colgar(rigB, actores, true);
+  escena.add(actores);
+
+  // glows, blob shadows and ground warnings
+  const brillo = disco(registro);
+  const resplandor = new PointLight("#FF731C", 0, 5.2, 1.7);
+  const luzEspada = new PointLight("#39CDFF", 2, 2.8, 2);
+  registro.guardar(resplandor);
+  registro.guardar(luzEspada);
+  escena.add(resplandor, luzEspada);
+  for (const x of [-3.75, 3.75]) {
+    const fuego = registro.guardar(new PointLight("#FF6220", 13, 5, 2));
+    fuego.position.set(x, 1.6, -2.45);
+    escena.add(fuego);
+  }
+  const planoSuelo = registro.guardar(new PlaneGeometry(1, 1));
+  const mancha = (ancho: number, largo: number): Mesh => {
+    const m = new Mesh(planoSuelo, registro.guardar(new MeshBasicMaterial({ map: brillo, color: "#160A23", transparent: true, depthWrite: false })));
+    m.rotation.x = -Math.PI / 2;
+    m.scale.set(ancho, largo, 1);
+    m.renderOrder = 1;
+    escena.add(m);
+    return m;
+  };
+  const manchaH = mancha(2.45, 1.48), manchaB = mancha(3, 2.1);
+  const materialAviso = registro.guardar(new MeshBasicMaterial({ color: "#FC3C0B", transparent: true, opacity: 0.33, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }));
+  const materialAro = registro.guardar(new MeshBasicMaterial({ color: "#FFBB57", transparent: true, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }));
+  const discoPeligro = new Mesh(registro.guardar(new CircleGeometry(1, 80)), materialAviso);
+  const aro = new Mesh(registro.guardar(new RingGeometry(0.974, 1, 64)), materialAro);
+  const carril = new Group();
+  const franja = new Mesh(planoSuelo, materialAviso);
+  franja.scale.set(2.56, 11, 1);
+  carril.add(franja);
+  for (const s of [-1, 1]) {
+    const linea = new Mesh(planoSuelo, materialAro);
+    linea.scale.set(0.046, 11, 1);
+    linea.position.x = 1.264 * s;
+    carril.add(linea);
+  }
+  for (const m of [discoPeligro, aro, carril]) {
+    m.rotation.x = -Math.PI / 2;
+    m.renderOrder = 2;
+    m.visible = false;
+    escena.add(m);
+  }
+  const avisos = nuevosAvisos();
+
+  const proyector = nuevoProyector();
+  const punto = new Float64Array(3);
+  let ancho = 0, alto = 0;
+
+  const motor: Motor = {
+    lienzo,
+    proyector,
+    software,
+    perdido: false,
+    pintar(c, d, T, w, h, mundoH, mundoB) {
+      if (motor.perdido) return;
+      if (w !== ancho || h !== alto) {
+        ancho = w;
+        alto = h;
+        const ratio = Math.min(1.7, globalThis.devicePixelRatio || 1, (software ? 1024 : 1880) / w, (software ? 620 : 1200) / h);
+        renderer.setPixelRatio(ratio);
+        renderer.setSize(w, h, false);
+        camara.aspect = w / h;
+        camara.updateProjectionMatrix();
+      }
+      const posar = (lista: Colgado[], mundo: Mundo) => {
+        for (const { malla, articulacion } of lista) {
+          const e = malla.matrix.elements, j = mundo.juntas[articulacion]!;
+          for (let k = 0; k < 16; k++) e[k] = j[k]!;
+          malla.matrixWorldNeedsUpdate = true;
+        }
+      };
+      posar(heroe, mundoH);
+      posar(bestia, mundoB);
+
+      const lucha = d.modo !== "listo" && d.fin === 0;
+      const k = truenoDe(d);
+      relleno.intensity = 1.34 - 0.89 * k;
+      cielo.intensity = 1.07 - 0.69 * k;
+      const alturaH = Number.isFinite(d.h.y) ? d.h.y : 0;
+      manchaH.position.set(d.h.x, 0.02, d.h.z);
+      (manchaH.material as MeshBasicMaterial).opacity = Math.max(0, 0.96 - 0.29 * alturaH);
+      const alturaB = Math.max(0, mundoB.juntas[M.raiz]![13]!);
+      manchaB.position.set(d.b.x, 0.021, d.b.z);
+      (manchaB.material as MeshBasicMaterial).opacity = Math.max(0, 0.98 - 0.24 * alturaB);
+
+      // warnings from the same reckoning as the 2D painter's
+      discoPeligro.visible = aro.visible = carril.visible = false;
+      const n = avisosDe(d, T, avisos);
+      for (let i = 0; i < n; i++) {
+        const a = avisos[i]!;
+        if (a.disco) {
+          discoPeligro.visible = aro.visible = true;
+          discoPeligro.position.set(a.x, 0.03, a.z);
+          discoPeligro.scale.set(a.radio, a.radio, 1);
+          aro.position.set(a.x, 0.032, a.z);
+          aro.scale.set(a.anillo, a.anillo, 1);
+          materialAro.opacity = 0.76 + 0.23 * Math.sin(22 * T);
+        } else {
+          carril.visible = true;
+          carril.position.set(a.x + 5.5 * Math.sin(a.a), 0.031, a.z + 5.5 * Math.cos(a.a));
+          carril.rotation.set(-Math.PI / 2, 0, a.a, "YXZ");
+        }
+        materialAviso.opacity = Math.max(0, Math.min(1, a.opacidad));
+      }
+
+      // glows
+      const b = d.b;
+      const inicio = b.inicio ?? 0;
+      const p = b.f < inicio && inicio > 0 && n > 0 ? b.f / inicio : 0;
+      const P = pulsoDe(d);
+      resplandor.position.set(b.x, 1.79, b.z + 0.58);
+      resplandor.intensity = (d.furioso ? 6 : 1.6) + (lucha ? 0.9 * (d.parar ?? 0) : 0) + 5.4 * p + 4 * P;
+      puntoEn(mundoH, J.espada, 0, hoja.punta, 0, punto);
+      luzEspada.position.set(punto[0]!, punto[1]! + 0.45, punto[2]!);
+      luzEspada.intensity = 1.34 + 0.14 * (d.h.carga ?? 0) + (d.h.parada > 0 ? 5 : 0) + 12 * k + 4 * P;
+      const q = d.furioso ? 1 : b.accion === "furia" ? suave(b.f / 34) : 0;
+      materialCielo.uniforms.ira!.value = q;
+      sol.color.setRGB(1, 0.41 - 0.25 * q, 0.157 - 0.11 * q, SRGBColorSpace);
+
+      camara.fov = (c.fov * 180) / Math.PI;
+      camara.position.set(c.pos[0]!, c.pos[1]!, c.pos[2]!);
+      camara.lookAt(c.mira[0]!, c.mira[1]!, c.mira[2]!);
+      camara.updateProjectionMatrix();
+      enfocar(proyector, c, w, h);
+      renderer.render(escena, camara);
+    },
+    memoria() {
+      const m = renderer.info.memory, programas = renderer.info.programs?.length ?? 0;
+      return { geometrias: m.geometries, texturas: m.textures, programas, registro: registro.vivos };
+    },
+    destruir() {
+      motor.perdido = true;
+      lienzo.removeEventListener("webglcontextlost", perder);
+      escena.clear();
+      registro.soltar();
+      renderer.renderLists.dispose();
+      renderer.dispose();
+      renderer.forceContextLoss();
+      lienzo.remove();
+    },
+  };
+  const perder = (e: Event) => {
+    e.preventDefault();
+    motor.perdido = true;
+  };
+  lienzo.addEventListener("webglcontextlost", perder);
+  return motor;
+}
