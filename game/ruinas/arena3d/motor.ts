@@ -3,7 +3,7 @@
 // Every GPU resource goes through the registry, so `destruir` frees it all.
 import {
   ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
-  Color, CylinderGeometry, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial,
+  Color, CylinderGeometry, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
   MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, RingGeometry, SRGBColorSpace,
   Scene, ShaderMaterial, SphereGeometry, WebGLRenderer, type Material,
 } from "three";
@@ -70,11 +70,27 @@ function disco(registro: Registro): CanvasTexture {
   return registro.guardar(new CanvasTexture(c));
 }
 
+function nombreDelRenderer(): string {
+  try {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    if (!gl) return "";
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    const nombre = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) ?? "");
+    gl.getExtension("WEBGL_lose_context")?.loseContext();
+    return nombre;
+  } catch {
+    return "";
+  }
+}
+
 /** Builds the 3D arena on `lienzo`; null when WebGL 2 or the renderer cannot be had. */
 export function crearMotor(lienzo: HTMLCanvasElement, rigH: Rig, rigB: Rig): Motor | null {
+  // a processor-drawn context cannot afford multisampling: ask a throwaway
+  // context first, and let it go at once
+  const software = esSoftware(nombreDelRenderer());
   let gl: WebGL2RenderingContext | null = null;
   try {
-    gl = lienzo.getContext("webgl2", { antialias: true, alpha: false, powerPreference: "low-power" });
+    gl = lienzo.getContext("webgl2", { antialias: !software, alpha: false, powerPreference: "low-power" });
   } catch {
     gl = null;
   }
@@ -82,10 +98,7 @@ export function crearMotor(lienzo: HTMLCanvasElement, rigH: Rig, rigB: Rig): Mot
   const registro = new Registro();
   let renderer: WebGLRenderer | null = null;
   try {
-    const info = gl.getExtension("WEBGL_debug_renderer_info");
-    const nombre = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) ?? "");
-    const software = esSoftware(nombre);
-    renderer = new WebGLRenderer({ canvas: lienzo, context: gl, antialias: true });
+    renderer = new WebGLRenderer({ canvas: lienzo, context: gl, antialias: !software });
     return armar(lienzo, renderer, software, registro, rigH, rigB);
   } catch {
     registro.soltar();
@@ -135,6 +148,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     let m = materiales.get(clave);
     if (m) return m;
     if (sinLuz) m = new MeshBasicMaterial({ color });
+    // per-pixel physically based light is too dear on the processor
+    else if (software) m = new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true });
     else if (nombre === "acero") m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
     else {
       const a = nombre ? ajustes[nombre] : { metal: 0.02, rugoso: 0.8 };
@@ -169,7 +184,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     new ShaderMaterial({ uniforms: { ira: { value: 0 } }, vertexShader: cieloVert, fragmentShader: cieloFrag, side: BackSide, depthWrite: false, fog: false }),
   );
   const domo = new Mesh(registro.guardar(new SphereGeometry(98, 36, 24)), materialCielo);
-  domo.renderOrder = -1;
+  // drawn after the other opaque meshes, so only the sky that shows is shaded
+  domo.renderOrder = 10;
   escena.add(domo);
 
   // still surroundings: hills, then the floor and what stands on it
@@ -179,7 +195,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
   mosaico.anisotropy = 4;
-  const suelo = new Mesh(registro.guardar(new CircleGeometry(10, 96)), registro.guardar(new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 })));
+  const suelo = new Mesh(registro.guardar(new CircleGeometry(10, 96)), registro.guardar(software ? new MeshLambertMaterial({ map: mosaico }) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 })));
   suelo.rotation.x = -Math.PI / 2;
   suelo.receiveShadow = sombras;
   const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
