@@ -136,6 +136,8 @@ const fases: [string, Cambios][] = [
   ["cuernos", { d: { t: 420 }, b: { accion: "cuernos", f: 8, inicio: 30, largo: 70, a: -1.6 } }],
   ["trueno", { d: { t: 500 }, h: { accion: "trueno", f: 20, largo: 60 } }],
   ["furioso", { d: { t: 600, furioso: true } }],
+  ["parada", { d: { t: 640 }, h: { parada: 8, cubre: 3 } }],
+  ["detras", { d: { t: 660 }, h: { x: 0.3, z: -1.6 }, b: { x: 0.1, z: 0.2 } }],
   ["victoria", { d: { t: 700, fin: 60, vigor: 0 } }],
   ["derrota", { d: { t: 700, fin: 60, vida: 0 } }],
 ];

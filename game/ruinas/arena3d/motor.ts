@@ -3,7 +3,7 @@
 // Every GPU resource goes through the registry, so `destruir` frees it all.
 import {
   ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
-  Color, CylinderGeometry, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
+  Color, CylinderGeometry, GreaterDepth, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
   MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, RingGeometry, SRGBColorSpace,
   Scene, ShaderMaterial, SphereGeometry, WebGLRenderer, type Material,
 } from "three";
@@ -22,6 +22,7 @@ import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
 import { claveLote, lotesDeRig } from "./formas";
 import { Registro } from "./registro";
+import { pintarRunas } from "./runas";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
   bronce: { metal: 0.41, rugoso: 0.52 },
@@ -253,6 +254,25 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   }
   const avisos = nuevosAvisos();
 
+  // the rune circle of a parry, a thunder call or an opening
+  const materialRunas = registro.guardar(new MeshBasicMaterial({ map: registro.guardar(new CanvasTexture(pintarRunas())), transparent: true, blending: AdditiveBlending, depthWrite: false, color: "#78EAFF" }));
+  const runas = new Mesh(planoSuelo, materialRunas);
+  runas.rotation.order = "YXZ";
+  runas.renderOrder = 2;
+  runas.visible = false;
+  escena.add(runas);
+
+  // the hero seen through the minotaur: copies drawn only where something is in front
+  const materialSilueta = registro.guardar(new MeshBasicMaterial({ color: "#6AEAFF", transparent: true, blending: AdditiveBlending, depthWrite: false, depthFunc: GreaterDepth }));
+  const silueta = heroe.map(({ malla, articulacion }) => {
+    const copia = new Mesh(malla.geometry, materialSilueta);
+    copia.matrixAutoUpdate = false;
+    copia.frustumCulled = false;
+    copia.renderOrder = 20;
+    actores.add(copia);
+    return { malla: copia, articulacion };
+  });
+
   const proyector = nuevoProyector();
   const punto = new Float64Array(3);
   let ancho = 0, alto = 0;
@@ -282,6 +302,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       };
       posar(heroe, mundoH);
       posar(bestia, mundoB);
+      const empezada = d.modo !== "listo";
+      const detras = empezada && d.h.z < d.b.z - 0.36 && Math.abs(d.h.x - d.b.x) < 1.51;
+      for (const s of silueta) s.malla.visible = detras;
+      if (detras) {
+        posar(silueta, mundoH);
+        materialSilueta.opacity = 0.098 + 0.036 * Math.sin(5 * T);
+      }
 
       const lucha = d.modo !== "listo" && d.fin === 0;
       const k = truenoDe(d);
@@ -293,6 +320,19 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       const alturaB = Math.max(0, mundoB.juntas[M.raiz]![13]!);
       manchaB.position.set(d.b.x, 0.021, d.b.z);
       (manchaB.material as MeshBasicMaterial).opacity = Math.max(0, 0.98 - 0.24 * alturaB);
+
+      const abierto = d.b.accion === "abierto";
+      const parada = d.h.parada > 0;
+      runas.visible = lucha && (k > 0 || abierto || parada);
+      if (runas.visible) {
+        const bajoBestia = abierto && k === 0 && !parada;
+        runas.position.set(bajoBestia ? d.b.x : d.h.x, bajoBestia ? 0.038 : 0.036, bajoBestia ? d.b.z : d.h.z);
+        const escala = k > 0 ? 2.4 + 2.4 * k : bajoBestia ? 3.38 : 1.88;
+        runas.scale.set(escala, escala, 1);
+        runas.rotation.set(-Math.PI / 2, (k > 0 ? 2 : 0.47) * T, 0);
+        materialRunas.color.set(bajoBestia ? "#FFBB54" : "#59DFFF");
+        materialRunas.opacity = k > 0 ? k : 0.72 + 0.16 * Math.cos(11 * T);
+      }
 
       // warnings from the same reckoning as the 2D painter's
       discoPeligro.visible = aro.visible = carril.visible = false;
