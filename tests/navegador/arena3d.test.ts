@@ -68,7 +68,12 @@ beforeAll(async () => {
       const despues = m.memoria();
       return { antes, despues, enPagina: l.isConnected };
     }
-    window.prueba = { abrir, dibujar, pelear, lienzos, memoria };
+    // the 3D context taken away, as a driver reset would
+    function perder() {
+      const gl = c.querySelector("canvas.arenaDuelo").getContext("webgl2");
+      gl.getExtension("WEBGL_lose_context").loseContext();
+    }
+    window.prueba = { abrir, dibujar, pelear, lienzos, memoria, perder };
   `);
   const html = `<!doctype html><meta charset="utf-8"><body style="margin:0;background:#000"><div id="c" style="position:relative"></div><script>${codigo}</script>`;
   sitio = await servirDocumento(Buffer.from(html));
@@ -86,6 +91,7 @@ interface Prueba {
   dibujar(c: Cambios, tiempo: number): void;
   pelear(pasos: number): string;
   lienzos(): string[];
+  perder(): void;
   memoria(): { antes: Record<string, number>; despues: Record<string, number>; enPagina: boolean } | null;
 }
 
@@ -225,6 +231,23 @@ describe("resources", () => {
 });
 
 describe("without WebGL 2", () => {
+  test("a lost context hands the arena to the 2D painter, which draws on", async () => {
+    const p = await pagina(640, 360);
+    await en(p, (w) => w.abrir("griego", 640, 360));
+    await en(p, (w) => w.dibujar({ d: { t: 300 } }, 3));
+    await en(p, (w) => w.perder());
+    // the loss arrives as an event
+    await p.waitForTimeout(200);
+    await en(p, (w) => w.dibujar({ d: { t: 310 } }, 4));
+    const plano = await p.evaluate(() => !!(document.querySelector("#c canvas.arenaDuelo") as HTMLCanvasElement).getContext("2d"));
+    expect(plano).toBe(true);
+    expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);
+    const m = await medir(p, await p.screenshot());
+    expect(m.colores).toBeGreaterThan(150);
+    expect(await en(p, (w) => w.pelear(300))).not.toBe("");
+    await p.context().close();
+  });
+
   test("the 2D painter draws the arena and the fight goes on", async () => {
     const p = await pagina(640, 360, true);
     await en(p, (w) => w.abrir("", 640, 360));
