@@ -5,7 +5,7 @@ import {
   ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
   Color, CylinderGeometry, GreaterDepth, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
   MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, RingGeometry, SRGBColorSpace,
-  Scene, ShaderMaterial, SphereGeometry, WebGLRenderer, type Material,
+  Scene, ShaderMaterial, SphereGeometry, Sprite, SpriteMaterial, WebGLRenderer, type Material,
 } from "three";
 import type { DueloCnosos } from "../../rules";
 import { avisosDe, nuevosAvisos } from "../arena/avisos";
@@ -15,7 +15,7 @@ import { pintarMosaico } from "../arena/mosaico";
 import { enfocar, nuevoProyector, type Proyector } from "../arena/proyeccion";
 import { suave } from "../arena/suave";
 import { hoja, J } from "../luchadores/heroe";
-import { M } from "../luchadores/minotauro";
+import { M, mango } from "../luchadores/minotauro";
 import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
@@ -63,8 +63,10 @@ function disco(registro: Registro): CanvasTexture {
   c.width = c.height = 64;
   const g = c.getContext("2d")!;
   const r = g.createRadialGradient(32, 32, 0, 32, 32, 32);
+  // a bright core and a quick fall-off, so that additive glows do not wash out
   r.addColorStop(0, "rgba(255,255,255,1)");
-  r.addColorStop(0.5, "rgba(255,255,255,0.55)");
+  r.addColorStop(0.18, "rgba(255,255,255,0.55)");
+  r.addColorStop(0.5, "rgba(255,255,255,0.14)");
   r.addColorStop(1, "rgba(255,255,255,0)");
   g.fillStyle = r;
   g.fillRect(0, 0, 64, 64);
@@ -222,6 +224,23 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     fuego.position.set(x, 1.6, -2.45);
     escena.add(fuego);
   }
+  // glow sprites: the braziers, the sword, the minotaur's eyes and axe
+  const resplandorDe = (color: string, tam: number, opacidad: number): Sprite => {
+    const m = registro.guardar(new SpriteMaterial({ map: brillo, color, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false, fog: false }));
+    const g = new Sprite(m);
+    g.scale.set(tam, tam, 1);
+    g.renderOrder = 3;
+    escena.add(g);
+    return g;
+  };
+  const braseros = ([[-3.75, -2.45], [3.75, -2.45], [-1.56, -5.13], [1.56, -5.13]] as const).map(([x, z]) => {
+    const g = resplandorDe("#FF5E0A", 3.24, 0.9);
+    g.position.set(x, 1.5, z);
+    return g;
+  });
+  const brilloEspada = resplandorDe("#44CFFF", 1.13, 0.6);
+  const ojos = [resplandorDe("#FF3B05", 0.65, 0.93), resplandorDe("#FF3B05", 0.65, 0.93)];
+  const brilloHacha = resplandorDe("#FF4111", 1.7, 0.69);
   const planoSuelo = registro.guardar(new PlaneGeometry(1, 1));
   const mancha = (ancho: number, largo: number): Mesh => {
     const m = new Mesh(planoSuelo, registro.guardar(new MeshBasicMaterial({ map: brillo, color: "#160A23", transparent: true, depthWrite: false })));
@@ -363,6 +382,18 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       resplandor.intensity = (d.furioso ? 6 : 1.6) + (lucha ? 0.9 * (d.parar ?? 0) : 0) + 5.4 * p + 4 * P;
       puntoEn(mundoH, J.espada, 0, hoja.punta, 0, punto);
       luzEspada.position.set(punto[0]!, punto[1]! + 0.45, punto[2]!);
+      puntoEn(mundoH, J.espada, 0, (hoja.base + hoja.punta) / 2, 0, punto);
+      brilloEspada.position.set(punto[0]!, punto[1]!, punto[2]!);
+      (brilloEspada.material as SpriteMaterial).opacity = Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0));
+      ojos.forEach((o, i) => {
+        puntoEn(mundoB, M.cabeza, (i ? 1 : -1) * 0.12, 0.06, 0.24, punto);
+        o.position.set(punto[0]!, punto[1]!, punto[2]!);
+      });
+      puntoEn(mundoB, M.hacha, 0, mango.punta, 0, punto);
+      brilloHacha.position.set(punto[0]!, punto[1]!, punto[2]!);
+      braseros.forEach((g, i) => {
+        (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + i));
+      });
       luzEspada.intensity = 1.34 + 0.14 * (d.h.carga ?? 0) + (d.h.parada > 0 ? 5 : 0) + 12 * k + 4 * P;
       const q = d.furioso ? 1 : b.accion === "furia" ? suave(b.f / 34) : 0;
       materialCielo.uniforms.ira!.value = q;
