@@ -4,13 +4,13 @@
 import {
   ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
   Color, CylinderGeometry, GreaterDepth, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
-  MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, RingGeometry, SRGBColorSpace,
+  MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, Points, PointsMaterial, RingGeometry, SRGBColorSpace,
   Scene, ShaderMaterial, SphereGeometry, Sprite, SpriteMaterial, WebGLRenderer, type Material,
 } from "three";
 import type { DueloCnosos } from "../../rules";
 import { avisosDe, nuevosAvisos } from "../arena/avisos";
 import { pulsoDe, truenoDe, type Camara } from "../arena/camara";
-import { rigColinas, rigDecorado } from "../arena/decorado";
+import { azar, rigColinas, rigDecorado } from "../arena/decorado";
 import { pintarMosaico } from "../arena/mosaico";
 import { enfocar, nuevoProyector, type Proyector } from "../arena/proyeccion";
 import { suave } from "../arena/suave";
@@ -241,6 +241,22 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const brilloEspada = resplandorDe("#44CFFF", 1.13, 0.6);
   const ojos = [resplandorDe("#FF3B05", 0.65, 0.93), resplandorDe("#FF3B05", 0.65, 0.93)];
   const brilloHacha = resplandorDe("#FF4111", 1.7, 0.69);
+  // motes drifting over the round, and embers rising from the braziers
+  const puntos = (n: number, color: string, tam: number, opacidad: number): { nube: Points; pos: Float32Array } => {
+    const pos = new Float32Array(3 * n);
+    const g = registro.guardar(new BufferGeometry());
+    g.setAttribute("position", new BufferAttribute(pos, 3));
+    const m = registro.guardar(new PointsMaterial({ color, size: tam, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false }));
+    const nube = new Points(g, m);
+    nube.frustumCulled = false;
+    nube.renderOrder = 3;
+    escena.add(nube);
+    return { nube, pos };
+  };
+  const motas = puntos(145, "#FFD983", 0.087, 0.83);
+  const r = azar(451);
+  for (let i = 0; i < 145; i++) motas.pos.set([(r() * 2 - 1) * 7, r() * 5.8, -8 + 11 * r()], 3 * i);
+  const brasas = puntos(42 * braseros.length, "#FFCA63", 0.046, 1);
   const planoSuelo = registro.guardar(new PlaneGeometry(1, 1));
   const mancha = (ancho: number, largo: number): Mesh => {
     const m = new Mesh(planoSuelo, registro.guardar(new MeshBasicMaterial({ map: brillo, color: "#160A23", transparent: true, depthWrite: false })));
@@ -391,6 +407,18 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       });
       puntoEn(mundoB, M.hacha, 0, mango.punta, 0, punto);
       brilloHacha.position.set(punto[0]!, punto[1]!, punto[2]!);
+      motas.nube.rotation.y = 0.105 * T;
+      motas.nube.position.y = 0.54 * Math.sin(0.81 * T);
+      braseros.forEach((g, b) => {
+        for (let j = 0; j < 42; j++) {
+          const alto = (T * (0.74 + 0.27 * (j % 4)) + 2.377 * j) % 2.13;
+          const o = 3 * (42 * b + j);
+          brasas.pos[o] = g.position.x + 0.21 * Math.sin(36 * j) + 0.19 * alto * Math.sin(T + j);
+          brasas.pos[o + 1] = 1.3 + alto;
+          brasas.pos[o + 2] = g.position.z + 0.21 * Math.cos(36 * j);
+        }
+      });
+      brasas.nube.geometry.attributes.position!.needsUpdate = true;
       braseros.forEach((g, i) => {
         (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + i));
       });
