@@ -3,7 +3,7 @@ SHELL := /bin/bash
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
+.PHONY: prueba-asan prueba-tsan fuzz sala run test instalar documento cpp arte bench pruebas-cpp pruebas-unitarias pruebas-navegador pruebas-escritorio servir tipos clean
 
 run: instalar documento cpp
 	@bash scripts/ejecutar.sh
@@ -45,8 +45,30 @@ arte: cpp
 bench: instalar documento cpp
 	@bash scripts/bench.sh
 
+# A room server for friends on this machine (scripts/sala.sh HOST for others).
+sala: instalar cpp
+	@bash scripts/sala.sh
+
 servir: documento
 	@node tools/documento/servir.mjs
 
 clean:
 	rm -rf $(BUILD)
+
+# The host under AddressSanitizer + UBSan or ThreadSanitizer, and its fuzzers.
+prueba-asan: instalar documento
+	@bash scripts/saneado.sh address
+
+prueba-tsan: instalar documento
+	@bash scripts/saneado.sh thread
+
+fuzz: instalar documento
+	@bash scripts/fuzz.sh
+
+# The rules library's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+.PHONY: prueba-reglas-asan
+prueba-reglas-asan:
+	@cmake -S . -B $(BUILD)/reglas-asan -DVARNOTH_PIEZAS=server -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+	@cmake --build $(BUILD)/reglas-asan -j $(JOBS)
+	@cd $(BUILD)/reglas-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

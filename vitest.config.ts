@@ -32,6 +32,17 @@ export default defineConfig({
           maxWorkers: 4,
         },
       },
+      {
+        test: {
+          name: "sala",
+          include: ["tests/sala/**/*.test.ts"],
+          environment: "node",
+          testTimeout: 180_000,
+          hookTimeout: 120_000,
+          // every page runs a live game against a live server: one file at a time
+          maxWorkers: 1,
+        },
+      },
     ],
   },
 });

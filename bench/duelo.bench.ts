@@ -5,11 +5,12 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
+import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
 
 const raiz = process.cwd();
 const salida = join(raiz, "build", "bench", "doc-duelo");
 process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
-const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
 
 execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
   env: { ...process.env, VARNOTH_SALIDA: salida },
@@ -26,13 +27,11 @@ const codigo = await guionDePrueba(
   {
     target: "es2022",
     minify: true,
-    define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
+    define: definicionesDelDocumento(),
   },
 );
 const original = readFileSync(join(salida, "index.html"), "utf8");
-const desde = original.lastIndexOf("<script>");
-const hasta = original.indexOf("</script>", desde);
-const html = original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta);
+const html = conGuion(original, codigo);
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);

@@ -69,21 +69,30 @@ int arrancar(const std::vector<std::string>& argumentos, const FabricaCascara& f
     return codigoFalloArranque;
   }
 
+  std::unique_ptr<Cascara> cascara;
   try {
     // 3. The shell, on this thread.
-    std::unique_ptr<Cascara> cascara = fabricar(Arranque{*configuracion, estado, interruptores});
-    cascara->iniciar();
+    cascara = fabricar(Arranque{*configuracion, estado, interruptores});
+    if (!cascara->iniciar()) {
+      errores << "Varnoth ya está abierto con este perfil: se muestra su ventana." << std::endl;
+      return 0;
+    }
     // 4. The set-up step: the window entry, the self-test and its watchdog,
     // then the window itself.
     const ConfigVentana& ventana = configuracion->ventanas.front();
     const std::vector<std::string> guiones = guionesInyectados(interruptores, incrustado::verificacion());
     if (interruptores.verificar) vigilar();
     cascara->crearVentana(ventana, guiones);
-    // 5. Until the loop ends.
-    return cascara->ejecutar();
   } catch (const std::exception& e) {
     errores << "No se pudo iniciar Varnoth: " << e.what() << std::endl;
     return codigoFalloArranque;
+  }
+  // 5. Until the loop ends.
+  try {
+    return cascara->ejecutar();
+  } catch (const std::exception& e) {
+    errores << "Varnoth se detuvo: " << e.what() << std::endl;
+    return codigoFalloEnMarcha;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "puente.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "comandos.hpp"
@@ -69,19 +70,52 @@ RespuestaComando despachar(std::string_view comando, const json& argumentos, Con
   }
 }
 
+int profundidadDe(std::string_view mensaje) {
+  int nivel = 0;
+  int maximo = 0;
+  bool enTexto = false;
+  bool escape = false;
+  for (const char c : mensaje) {
+    if (enTexto) {
+      if (escape) escape = false;
+      else if (c == '\\') escape = true;
+      else if (c == '"') enTexto = false;
+    } else if (c == '"') {
+      enTexto = true;
+    } else if (c == '[' || c == '{') {
+      maximo = std::max(maximo, ++nivel);
+      if (maximo > profundidadMaxima) return profundidadMaxima + 1;
+    } else if (c == ']' || c == '}') {
+      --nivel;
+    }
+  }
+  return maximo;
+}
+
 std::string atender(std::string_view mensaje, Contexto& contexto) {
   RespuestaComando r;
   std::string comando;
   try {
-    const json m = json::parse(mensaje);
-    if (!m.is_object() || !m.contains("comando") || !m["comando"].is_string()) {
-      r = {false, nullptr, "mensaje del puente sin comando"};
+    if (mensaje.size() > largoMaximoMensaje) {
+      r = {false, nullptr, "mensaje del puente demasiado largo"};
+    } else if (profundidadDe(mensaje) > profundidadMaxima) {
+      r = {false, nullptr, "mensaje del puente demasiado anidado"};
     } else {
-      comando = m["comando"].get<std::string>();
-      const json argumentos = m.contains("argumentos") && !m["argumentos"].is_null() ? m["argumentos"] : json::object();
-      r = despachar(comando, argumentos, contexto);
+      const json m = json::parse(mensaje);
+      const auto c = m.is_object() ? m.find("comando") : m.end();
+      if (c == m.end() || !c->is_string()) {
+        r = {false, nullptr, "mensaje del puente sin comando"};
+      } else {
+        comando = c->get<std::string>();
+        static const json vacio = json::object();
+        const auto a = m.find("argumentos");
+        // Read in place: the arguments are never copied.
+        const json& argumentos = a == m.end() || a->is_null() ? vacio : *a;
+        r = despachar(comando, argumentos, contexto);
+      }
     }
-  } catch (const json::parse_error&) {
+  } catch (const json::exception&) {
+    // Unparsable text, and numbers out of range such as 1e999999.
     r = {false, nullptr, "mensaje del puente ilegible"};
   } catch (const std::exception& e) {
     r = {false, nullptr, "el comando `" + comando + "` se detuvo: " + e.what()};

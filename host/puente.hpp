@@ -2,6 +2,7 @@
 // named arguments, checks them and runs the command.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -29,6 +30,16 @@ struct RespuestaComando {
 // command's own failure answers with its text. An abnormal stop of a command
 // escapes as an exception.
 RespuestaComando despachar(std::string_view comando, const nlohmann::json& argumentos, Contexto& contexto);
+
+// What the bridge accepts before it parses anything: a message this long or
+// nested this deep is refused unread, so no page script can make the host
+// recurse or allocate without bound.
+inline constexpr std::size_t largoMaximoMensaje = 64 * 1024;
+inline constexpr int profundidadMaxima = 16;
+
+// The message's deepest nesting of arrays and objects (strings skipped), or
+// profundidadMaxima + 1 as soon as it goes deeper.
+int profundidadDe(std::string_view mensaje);
 
 // The whole message as the page sends it, {"comando", "argumentos"}, and the
 // reply as the page reads it, {"ok", "valor"} or {"ok": false, "error"}.

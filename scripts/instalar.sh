@@ -8,12 +8,13 @@ cd "$(dirname "$0")/.."
 paquetes=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev libsqlite3-dev
   libboost-dev libssl-dev
   libcairo2-dev libwebp-dev webp
   nodejs npm
   chromium
   xvfb openbox xdotool x11-utils
+  clang libclang-rt-14-dev
   fonts-dejavu-core
 )
 

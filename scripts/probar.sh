@@ -11,8 +11,10 @@ capa() {
 }
 capa "tipos" npx tsc --noEmit -p tsconfig.json
 capa "C++ (ctest)" bash -c 'cd build/cmake && ctest --output-on-failure -j "$(nproc)"'
-capa "documento (vitest)" npx vitest run --project unitarias --passWithNoTests
+capa "documento (vitest)" npx vitest run --project unitarias
 capa "navegador (chromium)" npx vitest run --project navegador
+capa "salas (servidor + chromium)" npx vitest run --project sala
+capa "fuzz (libFuzzer)" bash scripts/fuzz.sh
 if [ -f tests/escritorio/correr.sh ]; then
   capa "escritorio (Xvfb)" bash tests/escritorio/correr.sh
 fi

@@ -11,6 +11,9 @@ vi.mock("./aviso", () => ({ aviso: vi.fn(), foco: vi.fn(), ocultarAviso: vi.fn()
 vi.mock("../map", async (original) => ({ ...(await original<typeof import("../map")>()), efectos: { esperando: vi.fn(() => false) } }));
 vi.mock("../ruinas", () => ({ paseo: { visible: vi.fn(() => false), pulsar: vi.fn(), soltar: vi.fn() } }));
 
+// the rooms first: they reach the map through the frame, and the frame must
+// meet the map as mocked above
+const { grupo } = await import("../rooms");
 const { presionar } = await import("./movimiento");
 const mandos = await import("./mandos");
 const ventana = await import("./ventana");
@@ -18,7 +21,6 @@ const { abrirGuia } = await import("./dialogo");
 const { dialogoAbierto } = await import("./elementos");
 const { efectos } = await import("../map");
 const { paseo } = await import("../ruinas");
-const { grupo } = await import("../rooms");
 const { aventura } = await import("./aventura");
 const { deidad } = await import("./deidad");
 const { ponerPartida } = await import("./estado");

@@ -1,5 +1,5 @@
 // The three flashes of a game: F and its button show the wall plan for a second.
-import { dibujarPlano, sonidos } from "../map";
+import { dibujarPlano, prepararPlano, sonidos } from "../map";
 import { grupo } from "../rooms";
 import { aventura } from "./aventura";
 import { aviso } from "./aviso";
@@ -20,6 +20,22 @@ export function contadorFlash(): void {
   ponerAtributo(boton, "aria-label", `Flash, ${n} ${n === 1 ? "uso disponible" : "usos disponibles"}`);
   const pista = n > 0 ? "Ver los muros durante un segundo (F)" : "Ya usaste los tres Flash";
   if (boton.dataset.pista !== pista) boton.dataset.pista = pista;
+}
+
+let preparacion: number | null = null;
+
+/** Draws the game's wall plan while the page is idle, so the first flash only copies it. */
+export function prepararFlash(): void {
+  if (preparacion !== null) return;
+  const hacer = () => {
+    preparacion = null;
+    const p = partida();
+    if (p.flashes > 0) prepararPlano(elemento<HTMLCanvasElement>("planoFlash"), p, mapaChico());
+  };
+  preparacion =
+    typeof requestIdleCallback === "function"
+      ? requestIdleCallback(hacer, { timeout: 3000 })
+      : window.setTimeout(hacer, 1500);
 }
 
 export function ocultarFlash(): void {

@@ -34,6 +34,23 @@ export function intervalo(opciones: {
   return opciones.chica ? 65 : 40;
 }
 
+// With the dialog open over a still single-player map, a redraw would show the
+// same picture and make the page compute the dialog's blurred backdrop again:
+// the map is drawn only when something it shows has changed.
+let cuadroBajoDialogo: unknown[] | null = null;
+
+function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[] {
+  const p = partida();
+  const e = escena();
+  const m = marco();
+  return [p, p.previa, p.tema, p.heroe, p.pos, p.luz, p.encendidos.size, p.vistos.size, p.huellas.size, e, e.fondo, e.cielo,
+    m.reloj, m.giro, m.recorrido.length, heroe.x, heroe.y, chica, innerWidth, innerHeight];
+}
+
+function mismoCuadro(a: unknown[] | null, b: unknown[]): boolean {
+  return a !== null && a.length === b.length && a.every((v, k) => v === b[k]);
+}
+
 function soltarPunteroDelPaseo(): void {
   if (document.pointerLockElement?.id === "pasillos") document.exitPointerLock();
 }
@@ -86,6 +103,12 @@ export function fotograma(): void {
   const t = actual.tablero;
   const heroe = posicion();
   const e = escena();
+  const inmovil =
+    !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
+  const bajoDialogo =
+    abierto && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
+  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
+  cuadroBajoDialogo = bajoDialogo;
   e.mostrar(
     actual,
     heroe,

@@ -1,6 +1,6 @@
 // Start-up: pictures, the saved game, the scene, every control, the frame
 // loop and the room, in this order; `listo` = "si" is the very last act.
-import { Escena, sonidos } from "../map";
+import { Escena, dibujosDeCaza, efectos, sonidos, usarPartida } from "../map";
 import { grupo } from "../rooms";
 import { leer } from "./almacen";
 import { navegadorSolo, servidoPorLaWeb } from "./anfitrion";
@@ -13,7 +13,7 @@ import { prepararDialogo } from "./dialogo";
 import { prepararOpciones } from "./opciones";
 import { elemento } from "./elementos";
 import { escucharPad, escuchar, ir } from "./entrada";
-import { marco, partida, ponerEscena, ponerPartida } from "./estado";
+import { hayPartida, marco, partida, ponerEscena, ponerPartida } from "./estado";
 import { flash } from "./flash";
 import { fotograma } from "./fotograma";
 import { guardar, restaurar } from "./guardado";
@@ -53,13 +53,14 @@ async function arrancar(): Promise<void> {
   const m = marco();
   const p = restaurar();
   ponerPartida(p);
+  usarPartida(() => (hayPartida() ? partida() : null));
   m.jugando = p.pos !== p.tablero.salida || p.huellas.size > 1;
   const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
   ponerEscena(new Escena(imagenActual(), elemento<HTMLCanvasElement>("terreno"), elemento<HTMLCanvasElement>("vida"), cielo));
   modoRapido(leer(claveRapido) === "si", false);
   alClic("rapido", () => modoRapido(!marco().rapido));
   aventura.iniciar();
-  deidad.iniciar();
+  deidad.iniciar({ grupo, sonidos, efectos, dibujos: dibujosDeCaza });
   pintarFondo(restante(partida()));
   prepararOpciones();
   conectarVentana({ aviso, foco });

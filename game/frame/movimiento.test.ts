@@ -3,12 +3,11 @@ import { Partida } from "../maze";
 
 vi.mock("./aviso", () => ({ aviso: vi.fn(), foco: vi.fn(), ocultarAviso: vi.fn() }));
 vi.mock("./barra", () => ({ actualizar: vi.fn() }));
-// the rest of the map module as it is: the hunt and the duel import from it too
-vi.mock("../map", async (original) => ({
-  ...(await original<typeof import("../map")>()),
-  sonidos: { emitir: vi.fn() },
-  efectos: { brillo: vi.fn(), esperando: () => false },
-}));
+// the rest of the map module as it is: the hunt and the duel import from it
+// too. Sounds and effects are replaced where they live, so that every path to
+// them (the rooms reach the map through the frame) meets the same stand-ins.
+vi.mock("../map/sonidos", () => ({ sonidos: { emitir: vi.fn() } }));
+vi.mock("../map/efectos", () => ({ efectos: { brillo: vi.fn(), esperando: () => false }, usarPartida: vi.fn() }));
 
 const { aviso } = await import("./aviso");
 const { sonidos, efectos } = await import("../map");

@@ -6,7 +6,7 @@ import { actualizar } from "./barra";
 import { prepararCuenta } from "./cuenta";
 import { elemento } from "./elementos";
 import { escena, partida } from "./estado";
-import { contadorFlash } from "./flash";
+import { contadorFlash, prepararFlash } from "./flash";
 
 export const imagenDelTema: Readonly<Record<Tema, string>> = {
   olimpo: "olimpo",
@@ -37,4 +37,5 @@ export function pintarFondo(cuenta?: number): void {
   aventura.preparar();
   contadorFlash();
   actualizar();
+  prepararFlash();
 }

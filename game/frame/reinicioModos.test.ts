@@ -1,27 +1,48 @@
 import { describe, expect, test } from "vitest";
-import { leerModo, semillaReinicio, textosReinicio, type ModoReinicio } from "./reinicioModos";
+import { leerModo, modosReinicio, semillaReinicio, textosReinicio } from "./reinicioModos";
 
-const solo = " Empezás desde el inicio con tres Flash y se pierde el avance de esta partida.";
-const sala = " Todo el equipo vuelve al inicio con tres Flash por persona. Se pierde el avance de la sala.";
+// The exact wording is checked where the player reads it (the browser tests of
+// the confirmation panel); here, how the texts depend on the mode, the size
+// and whether the game is shared.
+const tamano = { filas: 8, columnas: 12 };
 
 describe("confirmation texts", () => {
-  const casos: { modo: ModoReinicio; pregunta: string; detalle: string; boton: string }[] = [
-    { modo: "cantidad", pregunta: "¿Cambiar la partida?", detalle: "Se aplicarán las nuevas cantidades.", boton: "Crear laberinto" },
-    { modo: "tamano", pregunta: "¿Cambiar el tamaño?", detalle: "El nuevo laberinto tendrá 8 filas y 12 columnas.", boton: "Crear laberinto" },
-    { modo: "azar", pregunta: "¿Nuevo laberinto al azar?", detalle: "El recorrido va a cambiar.", boton: "Crear laberinto" },
-    { modo: "original", pregunta: "¿Volver al original?", detalle: "Vas a volver al recorrido original.", boton: "Volver al original" },
-    { modo: "mismo", pregunta: "¿Empezar de nuevo?", detalle: "Vas a recorrer el mismo laberinto.", boton: "Reiniciar" },
-  ];
-  test.each(casos)("$modo, alone and in a room", ({ modo, pregunta, detalle, boton }) => {
-    const tamano = { filas: 8, columnas: 12 };
-    expect(textosReinicio(modo, tamano, false)).toEqual({ pregunta, consecuencia: detalle + solo, boton });
-    expect(textosReinicio(modo, tamano, true).consecuencia).toBe(detalle + sala);
+  test("each mode asks its own question, alone and in a room", () => {
+    for (const enSala of [false, true]) {
+      const preguntas = modosReinicio.map((m) => textosReinicio(m, tamano, enSala).pregunta);
+      expect(new Set(preguntas).size).toBe(modosReinicio.length);
+      for (const m of modosReinicio) {
+        const t = textosReinicio(m, tamano, enSala);
+        expect(t.pregunta).toMatch(/^¿.+\?$/);
+        expect(t.consecuencia.length).toBeGreaterThan(0);
+        expect(t.boton.length).toBeGreaterThan(0);
+      }
+    }
   });
 
-  test("an unknown mode restarts the same maze", () => {
-    expect(leerModo("otra cosa")).toBe("mismo");
-    expect(leerModo(undefined)).toBe("mismo");
-    expect(leerModo("azar")).toBe("azar");
+  test.each(modosReinicio)("%s: a room changes only the consequence, and keeps the mode's own detail", (modo) => {
+    const solo = textosReinicio(modo, tamano, false);
+    const sala = textosReinicio(modo, tamano, true);
+    expect(sala.pregunta).toBe(solo.pregunta);
+    expect(sala.boton).toBe(solo.boton);
+    expect(sala.consecuencia).not.toBe(solo.consecuencia);
+    // the detail before the shared suffix is the same sentence in both
+    const detalle = solo.consecuencia.slice(0, solo.consecuencia.indexOf(". ") + 1);
+    expect(sala.consecuencia.startsWith(detalle)).toBe(true);
+  });
+
+  test("only the new size is told in numbers, and it is the size asked for", () => {
+    const otro = { filas: 30, columnas: 50 };
+    expect(textosReinicio("tamano", otro, false).consecuencia).toContain("30 filas y 50 columnas");
+    expect(textosReinicio("tamano", tamano, false).consecuencia).toContain("8 filas y 12 columnas");
+    for (const m of modosReinicio.filter((m) => m !== "tamano")) {
+      expect(textosReinicio(m, otro, false)).toEqual(textosReinicio(m, tamano, false));
+    }
+  });
+
+  test("every mode reads back as itself; anything else restarts the same maze", () => {
+    for (const m of modosReinicio) expect(leerModo(m)).toBe(m);
+    for (const otro of ["otra cosa", undefined, null, 3, "AZAR", " azar", {}]) expect(leerModo(otro)).toBe("mismo");
   });
 });
 

@@ -1,13 +1,15 @@
 // Hunt pieces on the map (minotaurs, shields, the shield badge) in the scene's
 // drawing order. The hunt hands over what to draw through `conectarCaza`;
 // until it does, nothing is drawn and no shield is carried.
-import { insignia } from "./caceria/escudo";
+import { escudo, insignia } from "./caceria/escudo";
 import { dibujarCaza, type EscenaDeCaza } from "./caceria/piezas";
 import type { Posicion } from "./heroe";
 
 export interface DibujosDeCaza {
   dibujar(g: CanvasRenderingContext2D, p: Posicion, t: number, mini: boolean, escala: number): void;
   insignia(g: CanvasRenderingContext2D, p: Posicion, t: number, signo: number, mini: boolean, escala: number): void;
+  /** the shield at the origin, as a picked-up shield rises out of its burst */
+  escudo(g: CanvasRenderingContext2D, lejano: boolean): void;
   /** Shields the own hero carries (the badge shows beside him when there are any). */
   escudos(): number;
 }
@@ -30,5 +32,6 @@ export const dibujosDeCaza: DibujosDeCaza = {
     if (e) dibujarCaza(g, e, p, t, mini, escala);
   },
   insignia,
+  escudo,
   escudos: () => fuente?.escudos() ?? 0,
 };

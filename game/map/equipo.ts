@@ -10,16 +10,17 @@ interface EquipoEnMapa {
   escudos?(): number;
 }
 
-const equipo = grupo as unknown as EquipoEnMapa;
+// read at each call: the rooms module may still be loading when this one is
+const equipo = (): EquipoEnMapa => grupo as unknown as EquipoEnMapa;
 
 export function dibujarEquipo(g: CanvasRenderingContext2D, p: Posicion, t: number, mini: boolean, escala: number): void {
-  equipo.dibujar?.(g, p, t, mini, escala);
+  equipo().dibujar?.(g, p, t, mini, escala);
 }
 
 /** Alone, the hunt knows the hero's shields; in a room, the room does. */
 export function escudosDelHeroe(): number {
   if (!grupo.enSala()) return dibujosDeCaza.escudos();
-  return equipo.escudos?.() ?? 0;
+  return equipo().escudos?.() ?? 0;
 }
 
 export function esHeroeEnMapa(): boolean {

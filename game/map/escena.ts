@@ -92,6 +92,7 @@ export class Escena {
     if (t.filas !== this.tablero.filas || t.columnas !== this.tablero.columnas) {
       this.niebla = generarNiebla(t, this.cielo);
       this.tablero = t;
+      this.otraNiebla = null;
     }
     this.iniciales = t.altares.includes(t.salida) ? 1 : 0;
     this.total = t.altares.length - this.iniciales;
@@ -107,10 +108,16 @@ export class Escena {
     this.restaurarNiebla();
   }
 
+  // The fog of the other sky is kept, so switching back and forth is a swap.
+  private otraNiebla: { tablero: unknown; cielo: string; lienzo: HTMLCanvasElement } | null = null;
+
   cambiarCielo(cielo: string, partida: Partida): void {
     if (cielo === this.cielo) return;
+    const otra = this.otraNiebla;
+    const guardada = otra && otra.tablero === this.tablero && otra.cielo === cielo ? otra.lienzo : null;
+    this.otraNiebla = { tablero: this.tablero, cielo: this.cielo, lienzo: this.niebla };
     this.cielo = cielo;
-    this.niebla = generarNiebla(this.tablero, cielo);
+    this.niebla = guardada ?? generarNiebla(this.tablero, cielo);
     this.restaurarNiebla();
     this.actualizar(partida);
   }
@@ -284,6 +291,11 @@ export class Escena {
       }
       v.globalAlpha = 1;
     }
+  }
+
+  /** A temple build is running on its own clock. */
+  get construyendo(): boolean {
+    return this.piezas !== this.objetivo;
   }
 
   // The temple builds toward the pieces of the conquered altars; an altar

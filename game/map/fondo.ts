@@ -1,27 +1,24 @@
 // The game's painted background. The classic landscapes already show the
 // classic maze, so a classic game only repaints what differs from it: the
 // forest's pond, moved altars and the passages of a seeded layout.
-import { aleatorio, columnaX, filasY, H, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
+import { aleatorio, columnaX, filasY, H, lamina, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
 import { fondoVariable } from "./fondoVariable";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
 import { llamasClasicas } from "./llamas";
+import { lienzo as superficie } from "./luz";
 
 export { dibujarPlano } from "./plano";
 export { fondoVariable } from "./fondoVariable";
 
-type Celda = readonly [number, number];
-
 // Cells of the classic landscape that show a floor passage and a wall
 // passage, as (column, row) of the classic plan.
-const MUESTRAS_PISO: readonly Celda[] = [
-  [7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16],
-];
-const MUESTRAS_MURO: readonly Celda[] = [
-  [11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16],
-];
-const ADOQUIN = { x: 420, y: 239, ancho: 42, alto: 39 };
-const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
+const MUESTRAS_PISO = lamina.muestrasPiso;
+const MUESTRAS_MURO = lamina.muestrasMuro;
+// The floor of a crossing of four corridors, copied one to one: the written
+// 42 × 39 cobble patch stretched to 66 × 56 showed as a disc of larger stones.
+const TAPA = lamina.tapaDeAltar;
+const ALTAR = lamina.cuadroAltar;
 
 /** Lends the forest the Olympus pond: an ellipse with the temple's triangle on top. */
 function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSource): void {
@@ -37,21 +34,46 @@ function estanqueDelOlimpo(g: CanvasRenderingContext2D, olimpo: CanvasImageSourc
   g.restore();
 }
 
+/**
+ * The cover of an unused altar: the crossing's floor, fading out at its very
+ * edge so that its cut stones do not draw a ring.
+ */
+const RADIO_TAPA = 33;
+function tapaSuave(paisaje: CanvasImageSource): HTMLCanvasElement {
+  const c = superficie(66, 56);
+  const g = c.getContext("2d")!;
+  g.drawImage(paisaje, TAPA.x, TAPA.y, TAPA.ancho, TAPA.alto, 0, 0, 66, 56);
+  g.globalCompositeOperation = "destination-in";
+  g.translate(33, 28);
+  g.scale(1, 27 / 32);
+  const borde = g.createRadialGradient(0, 0, 0, 0, 0, RADIO_TAPA);
+  borde.addColorStop(0, "#000f");
+  borde.addColorStop(0.97, "#000f");
+  borde.addColorStop(1, "#0000");
+  g.fillStyle = borde;
+  g.fillRect(-33, -34, 66, 68);
+  return c;
+}
+
 /** Covers painted altars no longer used with cobbles and paints the new ones. */
 function moverAltares(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource): void {
   const t = partida.tablero;
   const nuevos = t.altares.filter((id) => !altaresClasicos.includes(id));
+  let tapa: HTMLCanvasElement | null = null;
   for (const id of [...altaresClasicos, ...nuevos]) {
     const clasico = altaresClasicos.includes(id);
     if (clasico && t.altares.includes(id)) continue;
     const x = t.x(id % t.ancho);
     const y = t.y(Math.floor(id / t.ancho));
-    const o = clasico ? ADOQUIN : ALTAR;
+    // A cover reaches 1 pixel past the altar's outline, over the outline's
+    // anti-aliased rim, which would otherwise show as a thin dark ring.
+    const [rx, ry] = clasico ? [RADIO_TAPA, RADIO_TAPA * (27 / 32)] : [32, 27];
     g.save();
     g.beginPath();
-    g.ellipse(x, y - 5, 32, 27, 0, 0, 2 * Math.PI);
+    g.ellipse(x, y - 5, rx, ry, 0, 0, 2 * Math.PI);
     g.clip();
-    g.drawImage(paisaje, o.x, o.y, o.ancho, o.alto, x - 33, y - 33, 66, 56);
+    if (clasico) g.drawImage((tapa ??= tapaSuave(paisaje)), x - 33, y - 33);
+    else g.drawImage(paisaje, ALTAR.x, ALTAR.y, ALTAR.ancho, ALTAR.alto, x - 33, y - 33, 66, 56);
     g.restore();
   }
 }

@@ -1,27 +1,22 @@
 // The background of any board other than the classic one, built cell by cell
 // from pieces of the theme's landscape. Every draw from the generator is
 // taken in a fixed order, so a seed, a board and a theme give one picture.
-import { aleatorio, H, W, type Azar, type Partida, type Pixel } from "../maze";
+import { aleatorio, H, lamina, W, type Azar, type Partida, type Pixel, type Rectangulo } from "../maze";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
+import { lienzo as superficie } from "./luz";
 
-type Origen = readonly [number, number];
-
-const PIEDRA: readonly Origen[] = [
-  [127, 171], [420, 239], [914, 202], [617, 365], [717, 720], [815, 151],
-];
-// (370, 247) stands twice on purpose: that wall top is drawn twice as often.
-const DINTEL: readonly Origen[] = [
-  [274, 247], [321, 247], [370, 247], [519, 411], [566, 411], [1059, 246],
-  [1106, 246], [1157, 328], [1401, 328], [1450, 328], [370, 247], [962, 248],
-];
-const COLUMNA: readonly Origen[] = [
-  [469, 278], [667, 277], [176, 278], [275, 455], [1157, 278], [372, 525],
-];
-const ANTORCHA = { x: 567, y: 296, ancho: 46, alto: 63 };
-const PIE_ANTORCHA = { x: 370, y: 286, ancho: 45, alto: 20 };
-const ALTAR = { x: 1390, y: 197, ancho: 70, alto: 58 };
-const ESTANQUE = { x: 664, y: 324, ancho: 344, alto: 309 };
+const PIEDRA = lamina.piedras;
+// One wall top stands twice in the list on purpose: it is drawn twice as often.
+const DINTEL = lamina.dinteles;
+const COLUMNA = lamina.columnas;
+const ANTORCHA = lamina.murallaAntorcha;
+const PIE_ANTORCHA = lamina.pieAntorcha;
+const ALTAR = lamina.cuadroAltar;
+// The classic chamber, the 5 × 5 cells around the centre: copied one to one
+// onto the board's own chamber (the written 344 × 309 rectangle squeezed
+// seven classic cells into five and brought half torches along).
+const CAMARA = lamina.camara;
 const FONDO = "#0b1733";
 const SIN_FONDO = "#0b173300";
 const PROBABILIDAD_ANTORCHA = 0.18;
@@ -34,10 +29,12 @@ function elegir<T>(lista: readonly T[], azar: Azar): T {
 function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: number, oy: number): void {
   const lateral = Math.min(ox, 155);
   const vertical = Math.min(oy, 136);
-  g.drawImage(paisaje, 0, 0, W, 72, 0, 0, W, vertical + 2);
-  g.drawImage(paisaje, 0, 894, W, 47, 0, H - vertical, W, vertical);
-  g.drawImage(paisaje, 0, 62, 70, 835, 0, vertical, lateral + 2, H - 2 * vertical);
-  g.drawImage(paisaje, 1607, 62, 65, 835, W - lateral - 2, vertical, lateral + 2, H - 2 * vertical);
+  const copiar = (r: Rectangulo, x: number, y: number, ancho: number, alto: number) =>
+    g.drawImage(paisaje, r.x, r.y, r.ancho, r.alto, x, y, ancho, alto);
+  copiar(lamina.franjaCielo, 0, 0, W, vertical + 2);
+  copiar(lamina.franjaSuelo, 0, H - vertical, W, vertical);
+  copiar(lamina.laderaIzquierda, 0, vertical, lateral + 2, H - 2 * vertical);
+  copiar(lamina.laderaDerecha, W - lateral - 2, vertical, lateral + 2, H - 2 * vertical);
   if (lateral < ox || vertical < oy) {
     const bruma = (x0: number, y0: number, x1: number, y1: number) => {
       const d = g.createLinearGradient(x0, y0, x1, y1);
@@ -56,6 +53,35 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
     g.fillStyle = bruma(0, H, 0, H - vertical);
     g.fillRect(0, H - vertical, W, vertical);
   }
+}
+
+// Pixels by which each cobble patch reaches into its neighbours, fading out:
+// side by side the patches' stones would meet in a hard cut at every seam.
+const FUNDIDO = 3;
+
+/** Each cobble patch as a tile a little larger than its cell, its edges fading to nothing. */
+function losetasSuaves(paisaje: CanvasImageSource): HTMLCanvasElement[] {
+  const ancho = 50 + 2 * FUNDIDO;
+  const alto = 42 + 2 * FUNDIDO;
+  return PIEDRA.map(([x, y]) => {
+    const c = superficie(ancho, alto);
+    const g = c.getContext("2d")!;
+    g.imageSmoothingEnabled = true;
+    g.imageSmoothingQuality = "high";
+    g.drawImage(paisaje, x, y, 42, 39, 0, 0, ancho, alto);
+    g.globalCompositeOperation = "destination-in";
+    for (const [largo, horizontal] of [[ancho, true], [alto, false]] as const) {
+      const d = horizontal ? g.createLinearGradient(0, 0, largo, 0) : g.createLinearGradient(0, 0, 0, largo);
+      const borde = (2 * FUNDIDO) / largo;
+      d.addColorStop(0, "#0000");
+      d.addColorStop(borde, "#000f");
+      d.addColorStop(1 - borde, "#000f");
+      d.addColorStop(1, "#0000");
+      g.fillStyle = d;
+      g.fillRect(0, 0, ancho, alto);
+    }
+    return c;
+  });
 }
 
 function sombrear(g: CanvasRenderingContext2D): void {
@@ -81,8 +107,10 @@ function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasIma
       const py = 41 * j;
       const sigue = plano[j + 1]?.[i] === "#";
       const antorcha = !sigue && j > 0 && j < alto - 1 && i % 2 === 0 && azar() < PROBABILIDAD_ANTORCHA;
+      // The shadow stays inside the piece's own box: the written 51 × 39 one
+      // reached 2 pixels right of the piece and 5 below it, a dark line on the floor.
       g.fillStyle = "#05082175";
-      g.fillRect(px - 24, py - 12, 51, 39);
+      g.fillRect(px - 24.9, py - 12, 49.8, 34);
       if (sigue && j % 2 === 1) {
         const [x, y] = elegir(COLUMNA, azar);
         g.drawImage(paisaje, x, y, 42, 44, px - 24.9, py - 25, 49.8, 48);
@@ -124,17 +152,33 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   g.translate(x0, y0);
   g.scale(t.s, t.s);
   const { plano } = partida;
+  const elegidas: number[] = [];
   for (let j = 0; j < plano.length; j++) {
     for (let i = 0; i < plano[j].length; i++) {
-      const [x, y] = elegir(PIEDRA, azar);
+      const k = Math.floor(azar() * PIEDRA.length);
+      const [x, y] = PIEDRA[k];
+      elegidas.push(k);
       g.drawImage(paisaje, x, y, 42, 39, 49 * i - 25, 41 * j - 21, 50, 42);
     }
   }
-  partida.llamas = muros(g, partida, paisaje, azar);
-
+  // the same patches again, each reaching softly into its neighbours
+  const suaves = losetasSuaves(paisaje);
+  let n = 0;
+  for (let j = 0; j < plano.length; j++) {
+    for (let i = 0; i < plano[j].length; i++) {
+      g.drawImage(suaves[elegidas[n++]], 49 * i - 25 - FUNDIDO, 41 * j - 21 - FUNDIDO);
+    }
+  }
+  // The chamber goes under the walls around it, so that a torch beside it keeps its flame.
   const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
-  const e = ESTANQUE;
+  const e = CAMARA;
   g.drawImage(estanque, e.x, e.y, e.ancho, e.alto, 49 * t.cx - 123, 41 * t.cy - 103, 246, 206);
+  // The classic chamber has torches in front of its two walls beside the south
+  // bridge; this board has none there, so those walls get a plain wall top.
+  const [dx, dy] = DINTEL[0];
+  for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, dx, dy, 45, 33, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
+
+  partida.llamas = muros(g, partida, paisaje, azar);
 
   for (const id of t.altares) {
     const i = id % t.ancho;

@@ -1,5 +1,5 @@
 // Map presentation: the scene, fog and light, the hero sprites, the temple
-// and the backgrounds. Effects and sounds answer neutrally until they are drawn.
+// and the backgrounds, the local effects and the sounds.
 export { Escena, type Celebracion } from "./escena";
 export { lienzo, halo, chispa } from "./luz";
 export { generarNiebla } from "./niebla";
@@ -14,7 +14,8 @@ export { escudo, insignia } from "./caceria/escudo";
 export { tocarEscudo, type SueloDeCaza } from "./caceria/tocar";
 export type { EscenaDeCaza } from "./caceria/piezas";
 export { piezasOlimpo, maqueta, erigir, altarApagado, plaza, anillos } from "./templo";
-export { efectos } from "./efectos";
+export { efectos, usarPartida } from "./efectos";
 export { sonidos } from "./sonidos";
 export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
 export { murosDelPlano } from "./planoMuros";
+export { prepararPlano } from "./plano";

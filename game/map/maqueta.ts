@@ -1,11 +1,12 @@
 // The temple model: cut-outs of the temple painted in the Olympus landscape,
 // all in one 220 × 202 frame whose point (110, 128) stands on the centre.
+import { lamina } from "../maze";
 import { lienzo } from "./luz";
 
-export const ANCHO_MAQUETA = 220;
-export const ALTO_MAQUETA = 202;
+export const ANCHO_MAQUETA = lamina.templo.ancho;
+export const ALTO_MAQUETA = lamina.templo.alto;
 /** Where the painted temple's frame starts in the Olympus landscape. */
-const ORIGEN = { x: 726, y: 351 };
+const ORIGEN = lamina.templo;
 
 export interface Maqueta {
   suelo: HTMLCanvasElement;

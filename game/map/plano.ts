@@ -14,11 +14,18 @@ function murosDe(partida: Partida): Muros {
   return muros;
 }
 
-export function dibujarPlano(canvas: HTMLCanvasElement, partida: Partida, mini: boolean): void {
-  const g = canvas.getContext("2d");
-  if (!g) return;
-  g.clearRect(0, 0, canvas.width, canvas.height);
-  g.save();
+// The walls and their dots are the costly part (thousands of glowing arcs) and
+// stay the same for the whole game: they are drawn once into a layer of the
+// canvas's size and copied on every flash; only the altars are drawn anew.
+interface Capa {
+  plano: Plano;
+  tablero: Tablero;
+  mini: boolean;
+  lienzo: HTMLCanvasElement;
+}
+let capa: Capa | null = null;
+
+function dibujarMuros(g: CanvasRenderingContext2D, partida: Partida, mini: boolean): void {
   const { bloques, bordes } = murosDe(partida);
   const e = Math.max(0.52, partida.tablero.s);
 
@@ -42,6 +49,38 @@ export function dibujarPlano(canvas: HTMLCanvasElement, partida: Partida, mini: 
   g.shadowColor = "#00baff";
   g.shadowBlur = mini ? 9 : 6;
   g.fill();
+}
+
+function capaDeMuros(ancho: number, alto: number, partida: Partida, mini: boolean): HTMLCanvasElement | null {
+  const c = capa;
+  if (c && c.plano === partida.plano && c.tablero === partida.tablero && c.mini === mini && c.lienzo.width === ancho && c.lienzo.height === alto)
+    return c.lienzo;
+  const lienzo = c?.lienzo ?? document.createElement("canvas");
+  lienzo.width = ancho;
+  lienzo.height = alto;
+  const g = lienzo.getContext("2d");
+  if (!g) return null;
+  dibujarMuros(g, partida, mini);
+  // pay for the drawing now rather than on the flash that shows it
+  g.getImageData(0, 0, 1, 1);
+  capa = { plano: partida.plano, tablero: partida.tablero, mini, lienzo };
+  return lienzo;
+}
+
+/** Draws the walls' layer ahead of time (the canvas is shown only on a flash). */
+export function prepararPlano(canvas: HTMLCanvasElement, partida: Partida, mini: boolean): void {
+  capaDeMuros(canvas.width, canvas.height, partida, mini);
+}
+
+export function dibujarPlano(canvas: HTMLCanvasElement, partida: Partida, mini: boolean): void {
+  const g = canvas.getContext("2d");
+  if (!g) return;
+  g.clearRect(0, 0, canvas.width, canvas.height);
+  g.save();
+  const e = Math.max(0.52, partida.tablero.s);
+  const muros = capaDeMuros(canvas.width, canvas.height, partida, mini);
+  if (muros) g.drawImage(muros, 0, 0);
+  else dibujarMuros(g, partida, mini);
   g.shadowColor = "transparent";
   g.shadowBlur = 0;
 

@@ -1,5 +1,91 @@
-// Procedural sounds, played by name.
+// Procedural sounds, played by name: the sound switch, the gestures that
+// wake the output and the page events that put it to sleep.
+import { crearSalida, type Contexto, type Salida } from "./sonidosSalida";
+
+export const claveSonidos = "varnoth.sonidos";
+
+type ConAudio = typeof globalThis & { webkitAudioContext?: typeof AudioContext };
+
+function leerActivo(): boolean {
+  try {
+    return localStorage.getItem(claveSonidos) !== "no";
+  } catch {
+    return true;
+  }
+}
+
+function guardarActivo(activo: boolean): void {
+  try {
+    localStorage.setItem(claveSonidos, activo ? "si" : "no");
+  } catch {
+    // the choice holds for this visit only
+  }
+}
+
+function nuevoContexto(): Contexto | null {
+  const Clase = globalThis.AudioContext ?? (globalThis as ConAudio).webkitAudioContext;
+  return Clase ? new Clase() : null;
+}
+
+let salida: Salida | null = null;
+
+function actual(): Salida {
+  salida ??= crearSalida(
+    {
+      crearContexto: nuevoContexto,
+      oculto: () => document.hidden,
+      programar: (accion, ms) => setTimeout(accion, ms),
+      cancelar: (t) => clearTimeout(t as ReturnType<typeof setTimeout>),
+      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback(accion) : undefined,
+      azar: Math.random,
+    },
+    leerActivo(),
+  );
+  return salida;
+}
+
+function boton(): HTMLElement | null {
+  return document.getElementById("sonido");
+}
+
+function mostrar(activo: boolean): void {
+  const b = boton();
+  if (!b) return;
+  b.setAttribute("aria-checked", String(activo));
+  b.dataset.pista = activo ? "Silenciar efectos" : "Activar efectos";
+  b.querySelector("use")?.setAttribute("href", activo ? "#altavoz" : "#silencio");
+}
+
+function gesto(e: Event): void {
+  if (e instanceof KeyboardEvent && e.repeat) return;
+  const b = boton();
+  if (b && e.target instanceof Node && b.contains(e.target)) return;
+  actual().preparar();
+}
+
+function conmutar(): void {
+  const s = actual();
+  const activo = !s.activo();
+  guardarActivo(activo);
+  s.cambiar(activo);
+  mostrar(activo);
+  document.getElementById("mapa")?.focus({ preventScroll: true });
+}
+
 export const sonidos = {
-  iniciar: (): void => {},
-  emitir: (_nombre: string): void => {},
+  iniciar(): void {
+    const s = actual();
+    mostrar(s.activo());
+    boton()?.addEventListener("click", conmutar);
+    // capture on the window runs before any handler of the page
+    addEventListener("pointerdown", gesto, true);
+    addEventListener("keydown", gesto, true);
+    document.addEventListener("visibilitychange", () => {
+      if (document.hidden) s.dormir();
+    });
+    addEventListener("pagehide", () => s.dormir());
+  },
+  emitir(nombre: string): void {
+    actual().emitir(nombre);
+  },
 };

@@ -1,6 +1,6 @@
 // The temple of Olympus rising at the board's centre, piece by piece: 1 the
 // platform, 2–7 the six columns, 8 the lintel with the back wall, 9 the roof.
-import { suave, type Partida } from "../maze";
+import { lamina, suave, type Partida } from "../maze";
 import type { Posicion } from "./heroe";
 import { chispa, halo } from "./luz";
 import type { Maqueta } from "./maqueta";
@@ -11,15 +11,19 @@ export { altarApagado } from "./altar";
 export { plaza } from "./fondoPlaza";
 
 /** Light positions of the classic board's four altars, in altar order. */
-export const anillos: readonly Posicion[] = [
-  { x: 247, y: 715 },
-  { x: 247, y: 225 },
-  { x: 1425, y: 225 },
-  { x: 1425, y: 715 },
-];
+export const anillos: readonly Posicion[] = lamina.anillos.map(([x, y]) => ({ x, y }));
 
 /** Model point that stands on the centre. */
 const ANCLA = { x: 110, y: 128 };
+/**
+ * The terrace's painted compass in the model frame: its medallion is centred
+ * 4 map pixels above the centre point (4·0.67·s on other boards, where the
+ * model's scale 0.679·s makes that 3.95 model units).
+ */
+const BRUJULA = { x: 110, y: 124 };
+// The crystal is scaled about this point, so that at its smallest (0.38) it
+// stands on the compass; grown whole, it is where it always was.
+const PIE_CRISTAL = { x: 110, y: 119 };
 
 /**
  * Height factor 0–1 of piece `i` while the temple builds from `desde` to
@@ -50,7 +54,8 @@ function escalado(g: CanvasRenderingContext2D, pieza: CanvasImageSource, x: numb
 function marcasDeCimiento(g: CanvasRenderingContext2D, base: number): void {
   g.save();
   g.globalAlpha = 0.85 * (1 - base);
-  g.translate(110, 144);
+  // centred on the compass: the written (110, 144) put the ring 20 pixels below it
+  g.translate(BRUJULA.x, BRUJULA.y);
   g.scale(1, 0.45);
   for (const [r, ancho, color] of [
     [62, 4, "#718498"],
@@ -131,10 +136,11 @@ export function erigir(
   }
   g.globalAlpha = 1;
   const cristal = 0.38 + 0.62 * base;
-  escalado(g, modelo.cristal, ANCLA.x, ANCLA.y, cristal, cristal);
+  escalado(g, modelo.cristal, PIE_CRISTAL.x, PIE_CRISTAL.y, cristal, cristal);
 
   g.globalCompositeOperation = "lighter";
-  halo(g, ANCLA.x, ANCLA.y, 34 + 6 * pulso + 25 * techo, "255,170,51", 0.38 + 0.16 * techo);
+  // the glow starts on the compass with the small crystal and ends on the temple's
+  halo(g, ANCLA.x, BRUJULA.y + (ANCLA.y - BRUJULA.y) * base, 34 + 6 * pulso + 25 * techo, "255,170,51", 0.38 + 0.16 * techo);
   chispa(g, 110, 124, 5 + 4 * pulso, "#fff4bf");
   if (u < 1) chispasQueSuben(g, u, factor(2), techo);
   g.restore();

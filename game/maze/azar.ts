@@ -1,4 +1,6 @@
 // Seeded generator shared by every choice that must repeat across machines.
+// The rules keep a copy of their own (game/rules/azar.ts) so neither folder
+// imports the other; a unit test checks that the two give the same numbers.
 
 const MULTIPLICADOR = 1664525;
 const INCREMENTO = 1013904223;

@@ -1,6 +1,7 @@
 // The classic 9 × 15 labyrinth, drawn to match the painted landscapes, and its seeded variants.
 import { aleatorio } from "./azar";
 import { Conjuntos } from "./conjuntos";
+import { lamina } from "./lamina";
 
 export type Plano = readonly string[];
 
@@ -8,17 +9,7 @@ const ANCHO = 31;
 const ALTO = 19;
 
 /** One entry per position row: open east–west stretches "a-b", and the cells whose link south is open. */
-export const pasillos: readonly (readonly [string, readonly number[]])[] = Object.freeze([
-  ["0-3 4-7 8-12 13-14", [0, 2, 3, 4, 7, 8, 10, 12, 14]],
-  ["0-2 4-6 7-8 9-10 11-12 13-14", [0, 1, 3, 5, 6, 8, 9, 11, 13, 14]],
-  ["1-3 4-5 6-10 11-13", [0, 2, 4, 5, 7, 10, 12, 14]],
-  ["0-4 9-11 12-14", [1, 3, 5, 7, 9, 11, 13]],
-  ["0-1 2-3 4-10 11-12 13-14", [0, 2, 4, 7, 10, 12, 14]],
-  ["0-2 3-4 9-12 13-14", [1, 3, 5, 7, 9, 11, 13]],
-  ["0-3 4-7 8-9 10-11 12-14", [0, 2, 4, 5, 8, 10, 12, 14]],
-  ["0-2 3-6 7-10 11-12 13-14", [0, 1, 3, 6, 7, 9, 11, 13]],
-  ["0-1 2-3 4-6 7-9 10-13 13-14", []],
-] as const);
+export const pasillos: readonly (readonly [string, readonly number[]])[] = lamina.pasillos;
 
 export function idDe(i: number, j: number): number {
   return ANCHO * j + i;
@@ -78,7 +69,7 @@ export const vanos: readonly Readonly<Vano>[] = Object.freeze(listarVanos().map(
 
 export const centro = idDe(15, 9);
 /** Corner altars: bottom left (the start), top left, top right, bottom right. */
-export const altares: readonly number[] = Object.freeze([idDe(3, 15), idDe(3, 3), idDe(27, 3), idDe(27, 15)]);
+export const altares: readonly number[] = Object.freeze(lamina.altares.map(([i, j]) => idDe(i, j)));
 export const salida = altares[0];
 export const izquierda = -1;
 export const derecha = 1;

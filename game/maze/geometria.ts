@@ -1,18 +1,20 @@
 // Board geometry shared by every size: where each plan character lands on the map.
+import { lamina } from "./lamina";
 
 /** Width and height of the map canvas, in map pixels. */
 export const W = 1672;
 export const H = 941;
 
-/** Classic column pixels: 100 + 49.06·i rounded half up, in integers so i = 25 gives 1327. */
+/**
+ * Classic column pixels: 100 + 49.06·i rounded half up (so i = 25 gives 1327),
+ * as listed with the landscapes; beyond the plan, the same rule.
+ */
 export function columnaX(i: number): number {
-  return Math.floor((10000 + 4906 * i + 50) / 100);
+  return lamina.columnasX[i] ?? Math.floor((10000 + 4906 * i + 50) / 100);
 }
 
 /** Classic row pixels, measured on the painted landscapes. */
-export const filasY: readonly number[] = Object.freeze([
-  111, 152, 194, 235, 276, 316, 356, 397, 439, 479, 519, 560, 601, 644, 685, 725, 766, 807, 849,
-]);
+export const filasY: readonly number[] = lamina.filasY;
 
 /** Starting clearing of the classic board: ≥ 0 inside the ellipse around the start altar. */
 export function claridad(x: number, y: number): number {

@@ -50,3 +50,4 @@ export {
   type Heroe,
 } from "./aventura";
 export { Partida, type PartidaGuardada, type RegistroCaza } from "./partida";
+export { lamina, type Par, type Rectangulo } from "./lamina";

@@ -4,6 +4,7 @@ import { buscar } from "./caceria/busqueda";
 import { crear } from "./caceria/colocar";
 import { contacto, continuar, ganar, resolverDuelo } from "./caceria/encuentros";
 import { descontar, escudos } from "./caceria/escudos";
+import { moverEscudo, puntoLibre, rayo } from "./caceria/poderes";
 import { reanudar } from "./caceria/reparar";
 import { actuar, avanzar, type Orden } from "./caceria/turnos";
 import type { Caza, HeroeCaza, PlanBestia, PlanoCaza, TableroCaza } from "./caceria/tipos";
@@ -24,6 +25,7 @@ export type {
 export type { Hallazgo, Paradas, Recorrido } from "./caceria/busqueda";
 export type { Orden } from "./caceria/turnos";
 export { duraciones } from "./caceria/turnos";
+export { tiemposZeus, type GolpeRayo } from "./caceria/poderes";
 
 /**
  * `combates` switches on the earlier turn-based duel; with it off a meeting
@@ -45,6 +47,9 @@ export function crearCaceria(combates = false) {
     reanudar: (c: Caza, pos: number, t?: TableroCaza, plano?: PlanoCaza) => reanudar(c, combates, pos, t, plano),
     escudos,
     descontar,
+    puntoLibre,
+    moverEscudo,
+    rayo,
   };
 }
 

@@ -3,22 +3,20 @@
 #include <string_view>
 
 #include "../incrustado.hpp"
+#include "propio.hpp"
 
 namespace varnoth::gtk {
 
 namespace {
 
-GdkPixbuf* imagen(std::string_view png) {
-  GdkPixbufLoader* cargador = gdk_pixbuf_loader_new_with_type("png", nullptr);
-  if (!cargador) return nullptr;
-  GdkPixbuf* r = nullptr;
-  if (gdk_pixbuf_loader_write(cargador, reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) &&
-      gdk_pixbuf_loader_close(cargador, nullptr)) {
-    r = gdk_pixbuf_loader_get_pixbuf(cargador);
-    if (r) g_object_ref(r);
+Propio<GdkPixbuf> imagen(std::string_view png) {
+  auto cargador = Propio<GdkPixbufLoader>::adoptar(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (!cargador) return {};
+  if (!gdk_pixbuf_loader_write(cargador.get(), reinterpret_cast<const guchar*>(png.data()), png.size(), nullptr) ||
+      !gdk_pixbuf_loader_close(cargador.get(), nullptr)) {
+    return {};
   }
-  g_object_unref(cargador);
-  return r;
+  return Propio<GdkPixbuf>::compartir(gdk_pixbuf_loader_get_pixbuf(cargador.get()));
 }
 
 }  // namespace
@@ -26,7 +24,8 @@ GdkPixbuf* imagen(std::string_view png) {
 void ponerIconos(GtkWindow* ventana) {
   GList* lista = nullptr;
   for (std::string_view png : {incrustado::icono16(), incrustado::icono32(), incrustado::icono128(), incrustado::icono256()}) {
-    if (GdkPixbuf* p = imagen(png)) lista = g_list_append(lista, p);
+    // The list takes over each picture's reference, and frees them below.
+    if (Propio<GdkPixbuf> p = imagen(png)) lista = g_list_append(lista, g_object_ref(p.get()));
   }
   // A missing or broken picture only costs the icon, never the window.
   if (lista) {

@@ -23,7 +23,12 @@ std::string carpeta(const char* base) {
 }  // namespace
 
 Perfil perfilDeUsuario() {
-  return Perfil{carpeta(g_get_user_data_dir()), carpeta(g_get_user_cache_dir())};
+  Perfil p{carpeta(g_get_user_data_dir()), std::nullopt};
+  try {
+    p.cache = carpeta(g_get_user_cache_dir());
+  } catch (const std::runtime_error&) {
+  }
+  return p;
 }
 
 }  // namespace varnoth::gtk

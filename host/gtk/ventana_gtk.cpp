@@ -10,9 +10,10 @@ using namespace std::chrono_literals;
 
 void VentanaGtk::adoptar(GtkWindow* ventana) {
   ventana_ = ventana;
-  g_signal_connect(ventana, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer yo) {
-                     static_cast<VentanaGtk*>(yo)->ventana_ = nullptr;
-                   }), this);
+  destruida_ = Conexion(ventana, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer yo) {
+                          static_cast<VentanaGtk*>(yo)->ventana_ = nullptr;
+                        }),
+                        this);
 }
 
 GtkWindow* VentanaGtk::ventana() const {
@@ -67,9 +68,10 @@ bool VentanaGtk::estaMaximizada() {
   return enBucle([&] { return gtk_window_is_maximized(ventana()) != FALSE; });
 }
 
-void VentanaGtk::esperarEstado(GdkWindowState bandera, bool activo) {
-  esperarHasta([&] { return enEstado(bandera) == activo; }, 2000ms);
+bool VentanaGtk::esperarEstado(GdkWindowState bandera, bool activo) {
+  const bool llego = esperarHasta([&] { return enEstado(bandera) == activo; }, 2000ms);
   esperarQuietud();
+  return llego;
 }
 
 // The size follows a state change a little later; wait until it stops moving.
@@ -132,7 +134,11 @@ void VentanaGtk::fijarPantallaCompleta(bool activa) {
     if (activa) gtk_window_fullscreen(ventana());
     else gtk_window_unfullscreen(ventana());
   });
-  esperarEstado(GDK_WINDOW_STATE_FULLSCREEN, activa);
+  // Without a window manager the request is silently dropped; the reply
+  // must not claim a mode the window is not in.
+  if (!esperarEstado(GDK_WINDOW_STATE_FULLSCREEN, activa)) {
+    throw ErrorVentana(activa ? "la ventana no pasó a pantalla completa" : "la ventana no salió de pantalla completa");
+  }
 }
 
 void VentanaGtk::fijarSiempreEncima(bool activo) {

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include "../ventana.hpp"
+#include "propio.hpp"
 
 namespace varnoth::gtk {
 
@@ -30,10 +31,11 @@ class VentanaGtk : public Ventana {
   int escala() const;
   GdkRectangle marco() const;
   bool enEstado(GdkWindowState bandera) const;
-  void esperarEstado(GdkWindowState bandera, bool activo);
+  bool esperarEstado(GdkWindowState bandera, bool activo);  // false: not reached in time
   void esperarQuietud();
 
-  GtkWindow* ventana_ = nullptr;
+  GtkWindow* ventana_ = nullptr;  // main thread only
+  Conexion destruida_;            // undone with this object
 };
 
 }  // namespace varnoth::gtk

@@ -14,12 +14,16 @@ struct Guion {
   std::vector<std::string> guiones;
   std::string titulo;
   int codigo = 0;
+  bool otraAbierta = false;  // another run holds the profile
 };
 
 class CascaraFalsa : public Cascara {
  public:
   explicit CascaraFalsa(Guion& g) : g_(g) {}
-  void iniciar() override { paso("iniciar"); }
+  bool iniciar() override {
+    paso("iniciar");
+    return !g_.otraAbierta;
+  }
   void crearVentana(const ConfigVentana& v, const std::vector<std::string>& guiones) override {
     paso("crearVentana");
     g_.titulo = v.titulo;
@@ -33,7 +37,10 @@ class CascaraFalsa : public Cascara {
  private:
   void paso(const std::string& nombre) {
     g_.pasos.push_back(nombre);
-    if (nombre == g_.fallaEn) throw std::runtime_error("sin pantalla");
+    if (nombre == g_.fallaEn) {
+      if (nombre == "ejecutar") throw ErrorEnMarcha("el proceso de la página se detuvo");
+      throw std::runtime_error("sin pantalla");
+    }
   }
   Guion& g_;
 };
@@ -62,6 +69,24 @@ TEST(Arranque, UnFalloDeLaCascaraOLaVentanaEsElCodigo101) {
     EXPECT_EQ(err.str(), "No se pudo iniciar Varnoth: sin pantalla\n");
     EXPECT_EQ(g.pasos.back(), falla);
   }
+}
+
+TEST(Arranque, UnFalloEnMarchaTieneSuPropioCodigoYSuLinea) {
+  Guion g;
+  g.fallaEn = "ejecutar";
+  std::ostringstream err;
+  EXPECT_EQ(correr(g, {"varnoth"}, err), codigoFalloEnMarcha);
+  EXPECT_NE(codigoFalloEnMarcha, codigoFalloArranque);
+  EXPECT_EQ(err.str(), "Varnoth se detuvo: el proceso de la página se detuvo\n");
+}
+
+TEST(Arranque, OtraCorridaEnElMismoPerfilTerminaSinVentanaConCodigo0) {
+  Guion g;
+  g.otraAbierta = true;
+  std::ostringstream err;
+  EXPECT_EQ(correr(g, {"varnoth", "--verificar"}, err), 0);
+  EXPECT_EQ(g.pasos, (std::vector<std::string>{"iniciar"}));
+  EXPECT_NE(err.str().find("ya está abierto"), std::string::npos) << err.str();
 }
 
 TEST(Arranque, ElHiloDeConfiguracionTieneOchoMegasDePila) {

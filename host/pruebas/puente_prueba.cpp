@@ -73,6 +73,54 @@ TEST(Puente, MensajesMalFormadosYComandosDesconocidosSeRechazan) {
   }
 }
 
+// What a page script can send through the raw handler: each is refused with
+// an error reply before the command runs, the host still standing.
+TEST(Puente, MensajesEnormesProfundosOFueraDeRangoSeRechazanSinCorrer) {
+  const std::string profundo = R"({"comando":"cambiar_vista","argumentos":{"x":)" + std::string(150000, '[') +
+                               std::string(150000, ']') + "}}";
+  std::string objetos = R"({"comando":"cambiar_vista","argumentos":{"modo":"mini","x":)";
+  for (int i = 0; i < 3000; ++i) objetos += R"({"a":)";
+  objetos += "1" + std::string(3000, '}') + "}}";
+  const std::string largo =
+      R"({"comando":"cambiar_vista","argumentos":{"modo":"mini","x":")" + std::string(70000, 'a') + R"("}})";
+  const struct {
+    std::string mensaje;
+    const char* error;
+  } casos[] = {
+      {profundo, "mensaje del puente demasiado largo"},
+      {objetos, "mensaje del puente demasiado anidado"},
+      {largo, "mensaje del puente demasiado largo"},
+      {R"({"comando":"cambiar_vista","argumentos":{"modo":"mini","x":1e999999}})", "mensaje del puente ilegible"},
+  };
+  for (const auto& c : casos) {
+    Banco b;
+    const json r = json::parse(atender(c.mensaje, b.contexto));
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_EQ(r["error"], c.error);
+    EXPECT_TRUE(b.ventana.registro.empty());
+  }
+}
+
+TEST(Puente, LaProfundidadCuentaSoloFueraDeLosTextos) {
+  const struct {
+    const char* mensaje;
+    int profundidad;
+  } casos[] = {
+      {R"({"a":[1,{"b":2}]})", 3},
+      {R"({"a":"[[[[{{{{"})", 1},
+      {R"({"a":"\"[[[["})", 1},
+      {R"({"a":"\\"}[[)", 2},
+      {"[]", 1},
+      {"7", 0},
+  };
+  for (const auto& c : casos) EXPECT_EQ(profundidadDe(c.mensaje), c.profundidad) << c.mensaje;
+  // Nesting at the limit still reaches the command.
+  Banco b;
+  std::string justo = R"({"comando":"cambiar_vista","argumentos":{"modo":"mini","x":)";
+  justo += std::string(profundidadMaxima - 2, '[') + std::string(profundidadMaxima - 2, ']') + "}}";
+  EXPECT_EQ(json::parse(atender(justo, b.contexto))["ok"], true) << justo;
+}
+
 TEST(Puente, UnaParadaAnormalSeResponde) {
   Banco b;
   b.ventana.anormalEn = "posicionExterior";

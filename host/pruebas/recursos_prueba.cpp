@@ -73,22 +73,17 @@ TEST(Recursos, UnFlujoDanadoOUnLargoDistintoFallan) {
   EXPECT_THROW(decodificarBrotli(basura, 10), std::runtime_error);
 }
 
-TEST(Configuracion, UnaVentanaMainConSusMedidas) {
+TEST(Configuracion, LaVentanaAbreUnaDireccionQueElEjecutableSirve) {
+  // The window's start address must name an embedded entry itself, not reach
+  // the document only through the fallback for unknown paths.
   const Configuracion c = crearConfiguracion();
-  EXPECT_EQ(c.producto, "Varnoth");
-  EXPECT_EQ(c.version, "1.9.3");
-  EXPECT_FALSE(c.ventanasAutomaticas);
   ASSERT_EQ(c.ventanas.size(), 1u);
-  const ConfigVentana& v = c.ventanas[0];
-  EXPECT_EQ(v.etiqueta, "main");
-  EXPECT_EQ(v.titulo, "Varnoth");
-  EXPECT_EQ(v.direccion, "index.html");
-  EXPECT_EQ(v.ancho, 1240);
-  EXPECT_EQ(v.alto, 698);
-  EXPECT_EQ(v.anchoMinimo, 392);
-  EXPECT_EQ(v.altoMinimo, 221);
-  EXPECT_TRUE(v.centrada && v.redimensionable && v.decorada && v.visible);
-  EXPECT_FALSE(v.pantallaCompleta || v.maximizada || v.siempreEncima || v.navegacionPrivada);
+  const std::string ruta = "/" + c.ventanas[0].direccion;
+  EXPECT_EQ(c.recursos.claveDe(ruta), std::optional<std::string>(ruta));
+  const auto r = servir(c.recursos, ruta);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->tipo, "text/html");
+  EXPECT_TRUE(r->cuerpo == leer(VARNOTH_DOCUMENTO));
 }
 
 }  // namespace

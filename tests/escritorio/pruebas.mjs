@@ -5,27 +5,37 @@
 // posts JSON to the test-only message handler "prueba", which the host
 // prints as lines "prueba: {json}" on its standard output.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, writeFileSync, readdirSync, rmSync, mkdirSync, existsSync } from "node:fs";
 import { join } from "node:path";
+import { createServer, connect } from "node:net";
 
 const programa = process.env.VARNOTH_PROGRAMA;
 const trabajo = process.env.VARNOTH_TRABAJO;
 const pausa = (ms) => new Promise((listo) => setTimeout(listo, ms));
+// Sanitised builds run several times slower: their runs stretch the waits.
+const factor = Number(process.env.VARNOTH_FACTOR_ESPERA) || 1;
 
 function afirmar(condicion, texto) {
   if (!condicion) throw new Error(texto);
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false } = {}) {
-  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache") };
+function lanzar({ argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {} } = {}) {
+  const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache"), ...ambiente };
   delete entorno.VARNOTH_PRUEBA_GUION;
+  delete entorno.VARNOTH_PRUEBA_ANTES;
+  if (antes) {
+    const ruta = join(trabajo, `antes-${Date.now()}-${Math.random().toString(36).slice(2)}.js`);
+    writeFileSync(ruta, antes);
+    entorno.VARNOTH_PRUEBA_ANTES = ruta;
+  }
   if (sinPantalla) {
     delete entorno.DISPLAY;
     delete entorno.WAYLAND_DISPLAY;
   }
   if (guion) {
-    const ruta = join(perfil, `guion-${Date.now()}.js`);
+    // Beside, not in, the profile: a test may fill the profile's disk.
+    const ruta = join(trabajo, `guion-${Date.now()}-${Math.random().toString(36).slice(2)}.js`);
     writeFileSync(ruta, guion);
     entorno.VARNOTH_PRUEBA_GUION = ruta;
   }
@@ -62,7 +72,7 @@ function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(traba
     vivo: () => !terminado,
     // The next message that satisfies `condicion`.
     async mensaje(condicion = () => true, limite = 20000) {
-      const hasta = Date.now() + limite;
+      const hasta = Date.now() + limite * factor;
       let visto = 0;
       for (;;) {
         for (; visto < mensajes.length; visto++) if (condicion(mensajes[visto])) return mensajes[visto];
@@ -73,7 +83,7 @@ function lanzar({ argumentos = [], guion = null, perfil = mkdtempSync(join(traba
     },
     async cerrar() {
       if (!terminado) proceso.kill("SIGTERM");
-      const r = await Promise.race([fin, pausa(10000).then(() => null)]);
+      const r = await Promise.race([fin, pausa(10000 * factor).then(() => null)]);
       if (!r) {
         proceso.kill("SIGKILL");
         return fin;
@@ -89,7 +99,7 @@ function xdotool(...argumentos) {
 
 // The toplevel window of a run (found by its process id and title).
 async function ventanaDe(corrida, limite = 15000) {
-  const hasta = Date.now() + limite;
+  const hasta = Date.now() + limite * factor;
   while (Date.now() < hasta) {
     try {
       const ids = xdotool("search", "--all", "--onlyvisible", "--pid", String(corrida.proceso.pid), "--name", "^Varnoth$");
@@ -120,7 +130,54 @@ const decir = (dato) => window.webkit.messageHandlers.prueba.postMessage(JSON.st
 const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
 const medidas = () => ({ ancho: innerWidth, alto: innerHeight });
 const vista = (modo) => escritorio.invoke("cambiar_vista", { modo });
+const listo = () => new Promise((r) => { const v = () => (document.getElementById("juego")?.dataset.listo === "si" ? r() : setTimeout(v, 50)); v(); });
+const informe = () => ({ nota: document.getElementById("guardado").textContent, marca: localStorage.getItem("prueba.marca"), partida: JSON.parse(localStorage.getItem("quelmar.bosque.1") || "null") });
 `;
+
+// A small file system of its own for a profile (root only), removed after.
+async function conDiscoPequeno(megas, fn) {
+  if (process.getuid && process.getuid() !== 0) {
+    console.log("  (omitida: montar un disco pequeño necesita root)");
+    return;
+  }
+  const punto = mkdtempSync(join(trabajo, "disco-"));
+  execFileSync("mount", ["-t", "tmpfs", "-o", `size=${megas}m`, "tmpfs", punto]);
+  try {
+    return await fn(punto);
+  } finally {
+    try { execFileSync("mount", ["-o", "remount,rw", punto]); } catch {}
+    for (let i = 0; i < 20; i++) {
+      try { execFileSync("umount", [punto]); break; } catch { await pausa(250); }
+    }
+    rmSync(punto, { recursive: true, force: true });
+  }
+}
+
+// The page's report once the game is ready: the guide's note, the test's
+// marker and the saved game.
+const informar = (antesDeInformar = "") => comun + `listo().then(async () => { ${antesDeInformar}; decir({ informe: informe() }); });`;
+const escribirMarca = (marca) => comun + `listo().then(async () => { localStorage.setItem("prueba.marca", ${JSON.stringify(marca)}); await pausa(1500); decir({ escrita: true, informe: informe() }); });`;
+
+async function corridaQueInforma(opciones) {
+  const c = lanzar(opciones);
+  try {
+    return (await c.mensaje((m) => m.informe || m.error, 30000)).informe;
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "terminó con " + JSON.stringify(r) + " " + c.errores());
+  }
+}
+async function marcar(perfil, marca) {
+  const c = lanzar({ perfil, guion: escribirMarca(marca) });
+  try {
+    await c.mensaje((m) => m.escrita, 30000);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "la corrida que guarda terminó con " + JSON.stringify(r));
+  }
+}
+const notaGuardado = "El avance se guarda en este dispositivo.";
+const notaSinGuardar = "El avance dura mientras esta ventana esté abierta.";
 
 const pruebas = [];
 const prueba = (nombre, fn, { larga = false } = {}) => pruebas.push({ nombre, fn, larga });
@@ -391,6 +448,335 @@ prueba("sin pantalla no abre nada: una línea en stderr y código 101", async ()
   }
 });
 
+
+prueba("un mensaje enorme o anidado por el manejador crudo recibe un error y el programa sigue", async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        const canal = window.webkit.messageHandlers.varnoth;
+        const respuestas = [];
+        const profundo = '{"comando":"cambiar_vista","argumentos":{"x":' + '['.repeat(150000) + ']'.repeat(150000) + '}}';
+        respuestas.push(JSON.parse(await canal.postMessage(profundo)));
+        const objetos = '{"comando":"cambiar_vista","argumentos":{"x":' + '{"a":'.repeat(100000) + '1' + '}'.repeat(100000) + '}}';
+        respuestas.push(JSON.parse(await canal.postMessage(objetos)));
+        const poco = '{"comando":"cambiar_vista","argumentos":{"x":' + '['.repeat(40) + ']'.repeat(40) + ',"modo":"mini"}}';
+        respuestas.push(JSON.parse(await canal.postMessage(poco)));
+        respuestas.push(JSON.parse(await canal.postMessage('{"comando":"cambiar_vista","argumentos":{"modo":1e999999}}')));
+        respuestas.push(JSON.parse(await canal.postMessage(12)));
+        let despues = null;
+        try { despues = await vista("Otra"); } catch (e) { despues = e; }
+        decir({ respuestas, despues });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const m = await c.mensaje((x) => x.respuestas || x.error, 30000);
+    afirmar(!m.error, m.error);
+    for (const r of m.respuestas) afirmar(r.ok === false && typeof r.error === "string" && r.error.length > 0, "respuesta " + JSON.stringify(r));
+    afirmar(m.despues === "Vista desconocida", "después: " + m.despues);
+    afirmar(c.vivo(), "el programa terminó: " + c.errores());
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r) + " " + c.errores().slice(-4000));
+  }
+});
+
+prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben respuesta", async () => {
+  const c = lanzar({
+    guion:
+      comun +
+      `(async () => {
+        await pausa(500);
+        decir({ empieza: true });
+        await pausa(300);
+        const llamadas = [];
+        const orden = [];
+        for (let i = 0; i < 20000; i++) llamadas.push(vista("ninguna").then(() => "bien", (e) => { if (e === "Vista desconocida") orden.push(i); return String(e); }));
+        const r = await Promise.all(llamadas);
+        const enOrden = orden.every((x, k) => k === 0 || orden[k - 1] < x);
+        const cuenta = {};
+        for (const x of r) cuenta[x] = (cuenta[x] || 0) + 1;
+        decir({ cuenta, total: r.length, enOrden, atendidas: orden.length });
+      })().catch((e) => decir({ error: String(e) }));`,
+  });
+  try {
+    const hilos = () => readdirSync(`/proc/${c.proceso.pid}/task`).length;
+    await c.mensaje((x) => x.empieza);
+    const antes = hilos();
+    let maximo = antes;
+    let fin = null;
+    c.mensaje((x) => x.cuenta || x.error, 60000).then((m) => (fin = m), (e) => (fin = { error: e.message }));
+    while (!fin) {
+      maximo = Math.max(maximo, hilos());
+      await pausa(20);
+    }
+    afirmar(!fin.error, fin.error);
+    afirmar(fin.total === 20000, "respuestas " + fin.total);
+    const textos = Object.keys(fin.cuenta);
+    afirmar(textos.every((t) => t === "Vista desconocida" || t === "demasiados comandos en espera"), "respuestas " + JSON.stringify(fin.cuenta));
+    afirmar(maximo - antes <= 3, `los hilos pasaron de ${antes} a ${maximo}`);
+    afirmar(fin.atendidas > 0 && fin.enOrden, `las respuestas atendidas llegaron fuera de orden (${fin.atendidas})`);
+    afirmar(c.vivo(), "el programa terminó: " + c.errores());
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal, "terminó con " + JSON.stringify(r) + " " + c.errores().slice(-4000));
+  }
+});
+
+prueba("cerrar la ventana con cientos de llamadas en curso termina limpio y enseguida", async () => {
+  for (let vuelta = 0; vuelta < 3; vuelta++) {
+    const c = lanzar({
+      guion:
+        comun +
+        `(async () => {
+          await pausa(600);
+          for (let i = 0; i < 300; i++) vista(i % 3 ? "mini" : "grande").catch(() => {});
+          decir({ enviadas: true });
+        })();`,
+    });
+    const id = await ventanaDe(c);
+    await c.mensaje((x) => x.enviadas);
+    await pausa(200 + 150 * vuelta);
+    const inicio = Date.now();
+    // The window manager's close, as the player's title-bar button does.
+    try {
+      xdotool("windowactivate", "--sync", id);
+      xdotool("key", "alt+F4");
+    } catch {
+      c.proceso.kill("SIGTERM");
+    }
+    const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
+    if (!r) {
+      await c.cerrar();
+      throw new Error("no terminó a los 15 s de cerrar la ventana");
+    }
+    afirmar(r.codigo === 0 && !r.senal, `vuelta ${vuelta}: terminó con ${JSON.stringify(r)} ${c.errores()}`);
+    afirmar(Date.now() - inicio < 8000 * factor, `tardó ${Date.now() - inicio} ms en terminar`);
+  }
+});
+
+prueba("window.print() no abre nada y SIGTERM sigue cerrando", async () => {
+  const c = lanzar({ guion: comun + `listo().then(async () => { try { window.print(); } catch (e) {} await pausa(800); decir({ impreso: true }); });` });
+  try {
+    await c.mensaje((x) => x.impreso, 30000);
+    await pausa(500);
+    const ids = xdotool("search", "--all", "--onlyvisible", "--pid", String(c.proceso.pid), "--name", ".").split("\n").filter(Boolean);
+    afirmar(ids.length === 1, `ventanas visibles: ${ids.length}`);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0 && !r.senal && r.segundos < 60, "terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("una segunda corrida con el mismo perfil trae al frente la primera y termina", async () => {
+  const primera = lanzar({ guion: comun + `decir({ abierta: true });` });
+  try {
+    const id = await ventanaDe(primera);
+    await primera.mensaje((x) => x.abierta);
+    xdotool("windowminimize", "--sync", id);
+    const mapeada = () => /Map State: IsViewable/.test(execFileSync("xwininfo", ["-id", id], { encoding: "utf8" }));
+    for (let i = 0; i < 30 * factor && mapeada(); i++) await pausa(100);
+    afirmar(!mapeada(), "no se minimizó");
+    const segunda = lanzar({ perfil: primera.perfil });
+    const r = await Promise.race([segunda.fin, pausa(15000 * factor).then(() => null)]);
+    if (!r) await segunda.cerrar();
+    afirmar(r && r.codigo === 0, "la segunda terminó con " + JSON.stringify(r));
+    afirmar(segunda.errores().includes("ya está abierto"), "stderr: " + segunda.errores());
+    let vuelta = false;
+    for (let i = 0; i < 40 * factor && !vuelta; i++) {
+      await pausa(100);
+      vuelta = mapeada();
+    }
+    afirmar(vuelta, "la primera ventana no volvió al frente");
+    afirmar(primera.vivo(), "la primera terminó");
+    // Another profile is another player: it runs beside.
+    const otra = lanzar({ guion: comun + `decir({ abierta: true });` });
+    try {
+      await otra.mensaje((x) => x.abierta);
+    } finally {
+      await otra.cerrar();
+    }
+  } finally {
+    const r = await primera.cerrar();
+    afirmar(r.codigo === 0, "la primera terminó con " + JSON.stringify(r));
+  }
+});
+
+prueba("una lectura que falla una vez al empezar no pisa la partida guardada", async () => {
+  const perfil = mkdtempSync(join(trabajo, "perfil-"));
+  const avanzada = { version: 1, opciones: { minotauros: 1, altares: 4, espadas: 1 }, caza: null, pos: 469, luz: true, potente: false, filas: 9, columnas: 15, semilla: 0, tema: "hades", heroe: "viajero", flashes: 2, huellas: [[468, false], [469, false]], encendidos: [468], vistaHasta: 0 };
+  const c = lanzar({ perfil, guion: comun + `listo().then(async () => { localStorage.setItem("quelmar.bosque.1", ${JSON.stringify(JSON.stringify(avanzada))}); await pausa(1500); decir({ escrita: true }); });` });
+  await c.mensaje((m) => m.escrita, 30000);
+  // No further save may happen before the close: SIGKILL, as a crash would.
+  c.proceso.kill("SIGKILL");
+  await c.fin;
+  for (const falla of ["throw new DOMException('ocupado', 'UnknownError')", "return null", "return '{roto'"]) {
+    const antes = `{ const leer = Storage.prototype.getItem; let veces = 0;
+      Storage.prototype.getItem = function (k) { if (k === "quelmar.bosque.1" && veces++ === 0) { ${falla}; } return leer.call(this, k); }; }`;
+    const i = await corridaQueInforma({ perfil, antes, guion: informar() });
+    afirmar(i.partida && i.partida.pos === 469 && i.partida.tema === "hades" && i.partida.flashes === 2, `${falla}: partida ${JSON.stringify(i.partida)}`);
+    afirmar(i.nota === notaGuardado, `${falla}: nota ${i.nota}`);
+  }
+});
+
+prueba("un disco lleno al empezar no borra la partida: la página la recibe y avisa que no se guarda", async () => {
+  await conDiscoPequeno(24, async (punto) => {
+    const perfil = join(punto, "perfil");
+    mkdirSync(perfil);
+    await marcar(perfil, "antes del disco lleno");
+    // Fill it, leaving well under the host's minimum of free room.
+    execFileSync("bash", ["-c", `dd if=/dev/zero of=${punto}/relleno bs=1M count=64 2>/dev/null; true`]);
+    const lleno = await corridaQueInforma({ perfil, guion: informar(`localStorage.setItem("prueba.marca", "escrita sin lugar"); await pausa(800)`) });
+    afirmar(lleno.marca === "escrita sin lugar", "la página no tenía su almacenamiento: " + JSON.stringify(lleno));
+    afirmar(lleno.nota === notaSinGuardar, "nota con el disco lleno: " + lleno.nota);
+    const conLugar = await (async () => {
+      rmSync(join(punto, "relleno"));
+      return corridaQueInforma({ perfil, guion: informar() });
+    })();
+    afirmar(conLugar.marca === "antes del disco lleno", "después de liberar lugar la marca es " + conLugar.marca);
+    afirmar(conLugar.partida && conLugar.partida.version === 1, "la partida guardada se perdió");
+    afirmar(conLugar.nota === notaGuardado, "nota con lugar: " + conLugar.nota);
+  });
+});
+
+prueba("un perfil de solo lectura o con la base cambiada por una carpeta no pierde ni miente", async () => {
+  await conDiscoPequeno(64, async (punto) => {
+    const perfil = join(punto, "perfil");
+    mkdirSync(perfil);
+    await marcar(perfil, "primera");
+    const base = join(perfil, "datos", "varnoth", "localstorage", "varnoth_localhost_0.localstorage");
+    afirmar(existsSync(base), "no está la base en " + base);
+    // The database replaced by a folder: the last good copy comes back and
+    // saving works again.
+    for (const f of [base, base + "-wal", base + "-shm"]) rmSync(f, { force: true });
+    mkdirSync(join(base, "adentro"), { recursive: true });
+    const repuesta = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(repuesta.marca === "primera" && repuesta.nota === notaGuardado, "con la carpeta: " + JSON.stringify({ ...repuesta, partida: undefined }));
+    await marcar(perfil, "segunda");
+    // Read-only: the page still gets it all, and is told nothing is kept.
+    execFileSync("mount", ["-o", "remount,ro", punto]);
+    const soloLectura = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(soloLectura.marca === "segunda", "solo lectura: marca " + soloLectura.marca);
+    afirmar(soloLectura.nota === notaSinGuardar, "solo lectura: nota " + soloLectura.nota);
+    execFileSync("mount", ["-o", "remount,rw", punto]);
+    const otraVez = await corridaQueInforma({ perfil, guion: informar() });
+    afirmar(otraVez.marca === "segunda" && otraVez.nota === notaGuardado, "de nuevo escribible: " + JSON.stringify({ ...otraVez, partida: undefined }));
+  });
+});
+
+prueba("un certificado de sala que no se puede leer no abre nada: su línea y código 101", async () => {
+  const casos = [
+    [{ VARNOTH_CERTIFICADO: join(trabajo, "no-existe.pem") }, "no se puede leer el certificado"],
+    [{ VARNOTH_CERTIFICADO: join(trabajo, "no-existe.pem"), VARNOTH_SALA: "salas sin esquema" }, "no tiene un host válido"],
+  ];
+  for (const [ambiente, texto] of casos) {
+    const c = lanzar({ ambiente });
+    const r = await Promise.race([c.fin, pausa(20000 * factor).then(() => null)]);
+    if (!r) await c.cerrar();
+    afirmar(r && r.codigo === 101, `${JSON.stringify(ambiente)}: terminó con ${JSON.stringify(r)}`);
+    const lineas = c.errores().split("\n").filter(Boolean);
+    afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].includes(texto), "stderr: " + c.errores());
+  }
+});
+
+// A local TCP port that counts whoever connects to it.
+async function escucha() {
+  const conexiones = [];
+  const servidor = createServer((s) => {
+    conexiones.push(Date.now());
+    s.destroy();
+  });
+  await new Promise((listo) => servidor.listen(0, "127.0.0.1", listo));
+  return { puerto: servidor.address().port, conexiones, cerrar: () => new Promise((r) => servidor.close(r)) };
+}
+
+prueba("la página no abre conexiones por su cuenta ni navega a otro origen", async () => {
+  const red = await escucha();
+  const afuera = `http://127.0.0.1:${red.puerto}/`;
+  const c = lanzar({
+    guion:
+      comun +
+      `decir({ cargada: location.href });
+      if (location.href.startsWith("varnoth://localhost/")) listo().then(async () => {
+        for (const rel of ["preconnect", "prefetch", "dns-prefetch", "preload"]) {
+          const l = document.createElement("link");
+          l.rel = rel; l.href = ${JSON.stringify(afuera)} + rel; if (rel === "preload") l.as = "fetch";
+          document.head.append(l);
+        }
+        const a = document.createElement("a");
+        a.href = ${JSON.stringify(afuera)} + "enlace";
+        document.body.append(a);
+        a.click();
+        await pausa(1500);
+        location.href = "varnoth://otro/";
+        await pausa(1500);
+        decir({ fin: location.href });
+      });`,
+  });
+  try {
+    const m = await c.mensaje((x) => x.fin || x.error, 30000);
+    afirmar(m.fin.startsWith("varnoth://localhost/"), "navegó a " + m.fin);
+    await pausa(500);
+    afirmar(red.conexiones.length === 0, `hubo ${red.conexiones.length} conexiones a ${afuera}`);
+  } finally {
+    await c.cerrar();
+    await red.cerrar();
+  }
+});
+
+prueba("sin carpeta de caché el juego abre igual, y el inspector no escucha aunque el entorno lo pida", async () => {
+  const red = await escucha();
+  const puerto = red.puerto;
+  await red.cerrar();
+  const archivo = join(trabajo, "no-es-carpeta");
+  writeFileSync(archivo, "x");
+  const c = lanzar({
+    ambiente: { XDG_CACHE_HOME: archivo, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${puerto}` },
+    guion: comun + `listo().then(() => decir({ listo: true }));`,
+  });
+  try {
+    await c.mensaje((x) => x.listo, 30000);
+    const abierto = await new Promise((r) => {
+      const s = connect(puerto, "127.0.0.1");
+      s.on("connect", () => (s.destroy(), r(true)));
+      s.on("error", () => r(false));
+    });
+    afirmar(!abierto, `el inspector escucha en ${puerto}`);
+  } finally {
+    const r = await c.cerrar();
+    afirmar(r.codigo === 0, "terminó con " + JSON.stringify(r) + " " + c.errores());
+  }
+});
+
+// Every process below `raiz` (the web view's helpers may sit under a sandbox).
+function descendientes(raiz) {
+  const filas = execFileSync("ps", ["-eo", "pid=,ppid=,comm="], { encoding: "utf8" }).trim().split("\n");
+  const procesos = filas.map((f) => f.trim().split(/\s+/)).map(([pid, ppid, ...nombre]) => ({ pid: Number(pid), ppid: Number(ppid), nombre: nombre.join(" ") }));
+  const r = [];
+  const pendientes = [raiz];
+  while (pendientes.length) {
+    const p = pendientes.pop();
+    for (const h of procesos.filter((x) => x.ppid === p)) {
+      r.push(h);
+      pendientes.push(h.pid);
+    }
+  }
+  return r;
+}
+
+prueba("si el proceso de la página muere a mitad de partida, el host termina con 102 y lo dice", async () => {
+  const c = lanzar({ guion: comun + `listo().then(() => decir({ listo: true }));` });
+  await c.mensaje((x) => x.listo, 30000);
+  const pagina = descendientes(c.proceso.pid).filter((p) => p.nombre.startsWith("WebKitWebProces"));
+  afirmar(pagina.length > 0, "no se encontró el proceso de la página: " + JSON.stringify(descendientes(c.proceso.pid)));
+  for (const p of pagina) process.kill(p.pid, "SIGKILL");
+  const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
+  if (!r) await c.cerrar();
+  afirmar(r && r.codigo === 102, "terminó con " + JSON.stringify(r));
+  const lineas = c.errores().split("\n").filter((l) => l.startsWith("Varnoth se detuvo: "));
+  afirmar(lineas.length === 1 && !c.errores().includes("No se pudo iniciar"), "stderr: " + c.errores());
+});
+
 prueba(
   "una prueba propia que nunca informa termina con código 3 a los 70 s",
   async () => {
@@ -402,6 +788,37 @@ prueba(
     const r = await c.fin;
     afirmar(r.codigo === 3, "terminó con " + JSON.stringify(r));
     afirmar(r.segundos >= 69.5 && r.segundos < 80, `tardó ${r.segundos} s`);
+  },
+  { larga: true },
+);
+
+prueba(
+  "las mismas 10 000 peleas dan los mismos registros en la vista web, en Node y en las reglas de la sala",
+  async () => {
+    // One script for both engines: the duel rules with their fight fingerprints.
+    const guionPeleas = execFileSync(
+      "node_modules/.bin/esbuild",
+      ["tools/diferencial/peleas.ts", "--bundle", "--format=iife", "--global-name=VarnothPeleas", "--log-level=warning"],
+      { encoding: "utf8" },
+    );
+    const pedido = { cantidad: 10000, semilla: 20261221, pasos: 600 };
+    const llamada = `VarnothPeleas.huellasDePeleas(${pedido.cantidad}, ${pedido.semilla}, ${pedido.pasos})`;
+    const c = lanzar({ guion: comun + guionPeleas + `\nsetTimeout(() => decir({ huellas: ${llamada} }), 0);` });
+    const node = new Function(`${guionPeleas}; return ${llamada};`)();
+    const sala = JSON.parse(
+      execFileSync(process.env.VARNOTH_REGLAS || "build/cmake/server/reglas/varnoth-reglas", [], {
+        input: JSON.stringify({ peleas: pedido }) + "\n",
+        encoding: "utf8",
+        maxBuffer: 1 << 26,
+      }),
+    ).huellas;
+    const vista = (await c.mensaje((m) => Array.isArray(m.huellas), 180000)).huellas;
+    await c.cerrar();
+    const distintas = (a, b) => a.filter((h, i) => h !== b[i]).length;
+    afirmar(vista.length === pedido.cantidad && sala.length === pedido.cantidad, "faltan peleas");
+    const cuenta = { vistaNode: distintas(vista, node), vistaSala: distintas(vista, sala), nodeSala: distintas(node, sala) };
+    console.log(`    peleas distintas: ${JSON.stringify(cuenta)}`);
+    afirmar(cuenta.vistaNode + cuenta.vistaSala + cuenta.nodeSala === 0, "las peleas difieren entre motores");
   },
   { larga: true },
 );

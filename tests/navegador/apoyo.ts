@@ -1,11 +1,12 @@
 // Shared set-up for the browser tests: serves the built document on a
 // loopback port and drives Debian's chromium through playwright-core.
-import { createServer, type Server } from "node:http";
 import { readFileSync, existsSync } from "node:fs";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { build, type BuildOptions } from "esbuild";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
+import { hashDeGuion } from "../../tools/documento/politica.mjs";
+import { servirPagina, type Sitio } from "../../tools/documento/sitio.mjs";
 
 // bundled for a benchmark this runs as a module, from the repository root
 export const raiz = typeof __dirname === "string" ? join(__dirname, "..", "..") : process.cwd();
@@ -30,6 +31,21 @@ export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): 
   return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");
 }
 
+/**
+ * The document with its inline script replaced by `guion` (from guionDePrueba)
+ * and its security policy naming the new script's hash, so that it may run.
+ */
+export function conGuion(html: string, guion: string): string {
+  const desde = html.lastIndexOf("<script>");
+  const hasta = html.indexOf("</script>", desde);
+  if (desde < 0 || hasta < 0) throw new Error("el documento no tiene guion");
+  const politica = /script-src 'sha256-[A-Za-z0-9+/=]+'/;
+  if (!politica.test(html)) throw new Error("el documento no nombra su guion en la política");
+  // the parser reads CR LF and CR as LF; the hash is of what it reads
+  const leido = guion.replace(/\r\n?/g, "\n");
+  return (html.slice(0, desde) + `<script>${leido}` + html.slice(hasta)).replace(politica, () => `script-src ${hashDeGuion(leido)}`);
+}
+
 export function rutaChromium(): string {
   const propia = process.env.VARNOTH_CHROMIUM;
   if (propia) return propia;
@@ -44,24 +60,11 @@ export function rutaChromium(): string {
   throw new Error("No se encontró chromium en PATH (o en VARNOTH_CHROMIUM)");
 }
 
-export interface Sitio {
-  url: string;
-  cerrar(): Promise<void>;
-}
+export type { Sitio };
 
 /** Serves the document at "/" (and any other path) on 127.0.0.1. */
-export async function servirDocumento(html = readFileSync(documento)): Promise<Sitio> {
-  const servidor: Server = createServer((_, res) => {
-    res.writeHead(200, { "content-type": "text/html; charset=utf-8", "cache-control": "no-store" });
-    res.end(html);
-  });
-  await new Promise<void>((listo) => servidor.listen(0, "127.0.0.1", listo));
-  const direccion = servidor.address();
-  const puerto = typeof direccion === "object" && direccion ? direccion.port : 0;
-  return {
-    url: `http://127.0.0.1:${puerto}/`,
-    cerrar: () => new Promise<void>((hecho) => servidor.close(() => hecho())),
-  };
+export function servirDocumento(html = readFileSync(documento)): Promise<Sitio> {
+  return servirPagina(html);
 }
 
 export async function abrirNavegador(): Promise<Browser> {

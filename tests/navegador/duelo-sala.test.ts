@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
 let navegador: Browser;
 let sitio: Sitio;
@@ -22,9 +22,7 @@ beforeAll(async () => {
     { target: "es2022" },
   );
   const original = readFileSync(join(raiz, "build", "documento", "index.html"), "utf8");
-  const desde = original.lastIndexOf("<script>");
-  const hasta = original.indexOf("</script>", desde);
-  sitio = await servirDocumento(Buffer.from(original.slice(0, desde) + `<script>${codigo}` + original.slice(hasta)));
+  sitio = await servirDocumento(Buffer.from(conGuion(original, codigo)));
   navegador = await abrirNavegador();
   pagina = await (await navegador.newContext({ viewport: { width: 1240, height: 698 } })).newPage();
   await pagina.addInitScript(() => localStorage.setItem("quelmar.bosque.1", JSON.stringify({ vistaHasta: 0 })));

@@ -236,6 +236,26 @@ describe("fog and seen points", () => {
     expect(r).toEqual({ mismo: true, otro: true, regenerada: true, conLuz: true, igualOpacidad: true });
   });
 
+  test("switching the sky back reuses the kept fog of this board, never one of another board", async () => {
+    const r = await pagina.evaluate(() => {
+      const w = window as any;
+      const datos = (c: HTMLCanvasElement) => Array.from(c.getContext("2d")!.getImageData(0, 0, c.width, c.height).data);
+      const p = w.nueva("estrellas", { filas: 8, columnas: 12 });
+      const estrellas = w.escena.niebla;
+      const antes = datos(estrellas);
+      w.escena.cambiarCielo("nubes", p);
+      w.escena.cambiarCielo("estrellas", p);
+      const reusada = w.escena.niebla === estrellas && datos(w.escena.niebla).every((v: number, k: number) => v === antes[k]);
+      // another board in between: its sky switch draws its own fog
+      w.escena.cambiarCielo("nubes", p);
+      const otra = new w.Partida({ filas: 10, columnas: 16 });
+      w.escena.limpiar(otra);
+      w.escena.cambiarCielo("estrellas", otra);
+      return { reusada, propia: w.escena.niebla !== estrellas };
+    });
+    expect(r).toEqual({ reusada: true, propia: true });
+  });
+
   test.each([
     { caso: "classic board with four altars: fixed light positions", datos: undefined, esperado: "fijas" },
     { caso: "classic board with five altars: on the altar points", datos: { opciones: { altares: 5 } }, esperado: "puntos" },

@@ -5,12 +5,12 @@ import { build } from "esbuild";
 import { readFileSync, writeFileSync, mkdirSync, existsSync, readdirSync } from "node:fs";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
+import { definicionesDelDocumento, direccionesDelDocumento } from "./direcciones.mjs";
 import { imagenesDelDocumento } from "./imagenes.mjs";
 import { politicaDeSeguridad } from "./politica.mjs";
 
 const raiz = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
-const sala = process.env.VARNOTH_SALA || "wss://localhost:8443/sala-2";
-const pagina = process.env.VARNOTH_PAGINA || "https://localhost:8443/";
+const { sala } = direccionesDelDocumento();
 
 const guion = await build({
   entryPoints: [join(raiz, "game", "main.ts")],
@@ -21,10 +21,7 @@ const guion = await build({
   legalComments: "none",
   loader: { ".glsl": "text" },
   write: false,
-  define: {
-    VARNOTH_SALA: JSON.stringify(sala),
-    VARNOTH_PAGINA: JSON.stringify(pagina),
-  },
+  define: definicionesDelDocumento(),
   logLevel: "warning",
 });
 const codigo = guion.outputFiles[0].text;
@@ -39,16 +36,20 @@ const estilos = readdirSync(carpetaUi)
 let html = readFileSync(join(carpetaUi, "index.html"), "utf8");
 const imagenes = imagenesDelDocumento(join(raiz, "assets"));
 
+// A literal "</script" inside the bundle would end the element early. The
+// policy names the script's exact text, so it is computed from this.
+// The parser reads CR LF and CR as LF; hash what it will read.
+const guionEnLinea = codigo.replace(/<\/script/gi, "<\\/script").replace(/\r\n?/g, "\n");
+
 // Function replacers: the bundle may contain "$&" and similar sequences.
-html = html.replace("<!--POLITICA-->", () => politicaDeSeguridad(sala));
+html = html.replace("<!--POLITICA-->", () => politicaDeSeguridad(sala, guionEnLinea));
 html = html.replace("<!--ESTILO-->", () => `<style>${estilos}</style>`);
 html = html.replace(/@@imagen:([A-Za-z0-9]+)@@/g, (_, nombre) => {
   const url = imagenes[nombre];
   if (!url) throw new Error(`falta la imagen ${nombre}`);
   return url;
 });
-// A literal "</script" inside the bundle would end the element early.
-html = html.replace("<!--GUION-->", () => `<script>${codigo.replace(/<\/script/gi, "<\\/script")}</script>`);
+html = html.replace("<!--GUION-->", () => `<script>${guionEnLinea}</script>`);
 
 const salida = process.env.VARNOTH_SALIDA || join(raiz, "build", "documento");
 mkdirSync(salida, { recursive: true });

@@ -28,8 +28,8 @@ export function anunciarCambios(antes: CuentaEscudos, c: Caza, efecto?: { tipo?:
   const cambio = compararEscudos(antes, cuentaEscudos(c));
   if (!cambio) return;
   const id = cambio === "gastado" ? c.protegido : c.portador;
-  const propio = id === undefined ? !sala.enSala() : esPropio(id);
-  const conBrillo = !porHeroe(c) || propio || sala.soyZeus();
+  const propio = id === undefined ? !sala().enSala() : esPropio(id);
+  const conBrillo = !porHeroe(c) || propio || sala().soyZeus();
   const escudos = reglas.escudos(c, typeof id === "number" ? id : 0);
   const nombre = typeof id === "number" ? jugador(id)?.nombre : undefined;
   if (cambio === "gastado") {

@@ -81,7 +81,7 @@ export function presentar(): void {
   if (efectoEnEspera()) return;
   if (c.fase === "fin" && a.ultimaFase === "laberinto") {
     a.ultimaFase = "humo";
-    if (!sala.enSala()) {
+    if (!sala().enSala()) {
       despedida(partida().pos, () => {
         if (caza() === c && c.fase === "fin") presentar();
       });
@@ -96,7 +96,7 @@ function abrir(c: Caza): void {
   const d = dialogo();
   if (!d.open) d.showModal();
   recolocarMensaje();
-  elemento("abandonar").hidden = !sala.enSala();
+  elemento("abandonar").hidden = !sala().enSala();
   const propio = esPropio(c.rival);
   const nombre = nombreDelRival(c);
   const fin = c.fase !== "duelo";
@@ -106,18 +106,23 @@ function abrir(c: Caza): void {
   d.classList.toggle("sinCombate", !c.duelo);
   elemento("desenlace").hidden = !fin;
 
-  if (!c.duelo) {
+  // only a fixed-step duel has an arena to show
+  const duelo = dueloFijo(c.duelo) ? c.duelo : null;
+  if (!duelo) {
     a.arena?.destruir();
     a.arena = null;
   } else if (!a.arena) {
     a.arena = crearArena(elemento("escenario"), figuraDelRival(c));
     a.tiempo = 0;
-    a.arena?.dibujar(c.duelo, 0, false);
+    a.arena?.dibujar(duelo, 0, false);
   }
   const practica = a.practica !== null;
-  Control.mostrar(fin ? null : c.duelo, propio, nombre, practica);
+  Control.mostrar(fin ? null : duelo, propio, nombre, practica);
   if (fin) final(c, propio, nombre, practica);
   else if (a.ultimaFase !== c.fase) sonidos.emitir("rugido");
+  // the intro's button takes the keys, so Enter starts the fight
+  const luchar = elemento<HTMLButtonElement>("luchar");
+  if (!fin && duelo?.modo === "listo" && !luchar.hidden && document.activeElement !== luchar) luchar.focus({ preventScroll: true });
   a.ultimaFase = c.fase;
 }
 

@@ -1,5 +1,5 @@
 // The hunt's own state in the document, one record for the document's life.
-import type { Arena } from "./vecinos";
+import type { Arena } from "../../ruinas";
 
 export interface EstadoAventura {
   /** The duel arena on show, or null. */

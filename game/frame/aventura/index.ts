@@ -60,7 +60,9 @@ export const aventura = {
   ocupado,
   entrenando,
   tocar,
-  escudo,
-  insignia,
+  // reached at the call, so a module that stands in for the map need not offer them
+  escudo: (g: CanvasRenderingContext2D, lejano: boolean): void => escudo(g, lejano),
+  insignia: (g: CanvasRenderingContext2D, p: Posicion, t: number, signo: number, mini: boolean, s: number): void =>
+    insignia(g, p, t, signo, mini, s),
   dibujar,
 };

@@ -35,7 +35,7 @@ export function preparar(): void {
   const a = aventuraEstado();
   olvidarDespedida();
   soltarPractica();
-  if (!sala.enSala()) {
+  if (!sala().enSala()) {
     if (!caza()) {
       const nueva = reglas.crear(p.tablero, p.plano, semillaAzar(), p.opciones);
       ponerCaza(nueva);
@@ -48,7 +48,7 @@ export function preparar(): void {
   }
   a.impacto = 0;
   a.brilloFinal = false;
-  if (!sala.enSala()) {
+  if (!sala().enSala()) {
     habilitar(false);
     ocultarMensaje();
   }
@@ -62,7 +62,7 @@ export function preparar(): void {
 
 /** The hero entered a point (single player): the win, then the hunt's meeting rule. */
 export function contacto(movio: boolean, anterior: number): void {
-  if (sala.enSala()) return;
+  if (sala().enSala()) return;
   const c = caza();
   if (!c || !movio) return;
   const p = partida();
@@ -98,13 +98,13 @@ function ronda(c: Caza, ahora: number): void {
 
 /** Once per working frame (maze) or animation frame (busy). */
 export function animar(ahora: number, ms: number): void {
-  if (document.hidden || sala.detenido()) return;
+  if (document.hidden || sala().detenido()) return;
   const c = caza();
   if (!c) return;
   const a = aventuraEstado();
   if (c.fase === "laberinto") {
     refrescarAlerta(ahora);
-    const pausas = { oculta: document.hidden, dialogo: dialogoAbierto(), cuenta: enCuenta(), sala: sala.enSala() };
+    const pausas = { oculta: document.hidden, dialogo: dialogoAbierto(), cuenta: enCuenta(), sala: sala().enSala() };
     if (a.practica === null && contarReloj(c, ms, pausas)) ronda(c, ahora);
     return;
   }
@@ -119,10 +119,10 @@ export function animar(ahora: number, ms: number): void {
     return;
   }
   const propio = esPropio(c.rival);
-  if (!a.arena || !Control.avanzar(c, ms, propio)) return;
+  if (!dueloFijo(c.duelo) || !a.arena || !Control.avanzar(c, ms, propio)) return;
   a.tiempo += ms * 0.001;
   a.arena.dibujar(c.duelo, a.tiempo, false);
-  if (sala.enSala() || !dueloFijo(c.duelo)) return;
+  if (sala().enSala()) return;
   const modo = c.duelo.modo;
   if (modo !== "victoria" && modo !== "derrota") return;
   if (a.practica !== null) {

@@ -39,8 +39,8 @@ export function textoParaEnviar(crudo: string): string | null {
 function enviar(): void {
   const caja = elemento<HTMLTextAreaElement>("textoOlimpo");
   const texto = textoParaEnviar(caja.value);
-  if (texto && sala.enSala() && !sala.detenido()) {
-    sala.enviar({ tipo: "mensaje", texto });
+  if (texto && sala().enSala() && !sala().detenido()) {
+    sala().enviar({ tipo: "mensaje", texto });
     caja.value = "";
   }
   panel("");
@@ -89,7 +89,7 @@ export function mensaje(nombre: string, texto: string): void {
 export function habilitar(si: boolean): void {
   permitido = si === true;
   const boton = elemento("anunciar");
-  boton.hidden = !(permitido && sala.enSala());
+  boton.hidden = !(permitido && sala().enSala());
   if (!permitido) elemento<HTMLTextAreaElement>("textoOlimpo").value = "";
 }
 

@@ -14,11 +14,11 @@ type OrdenEncuentro = Orden | "continuar";
 /** "Entrar en combate" and the continue button, for whoever may give them. */
 export function actuar(orden: OrdenEncuentro): void {
   const c = caza();
-  if (!c || sala.detenido()) return;
+  if (!c || sala().detenido()) return;
   const permitido = c.fase === "ganada" ? organizador() : esPropio(c.rival);
   if (!permitido) return;
-  if (sala.enSala()) {
-    sala.enviar({ tipo: "duelo", orden });
+  if (sala().enSala()) {
+    sala().enviar({ tipo: "duelo", orden });
     return;
   }
   if (orden === "empezar" && c.fase === "duelo" && dueloFijo(c.duelo)) {

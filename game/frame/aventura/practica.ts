@@ -35,7 +35,7 @@ export function entrenando(): boolean {
 
 /** "Practicar pelea" and "Otra pelea": always from the real record. */
 export function entrenar(): void {
-  if (sala.enSala()) return;
+  if (sala().enSala()) return;
   const a = aventuraEstado();
   const actual = caza();
   if (!actual) return;

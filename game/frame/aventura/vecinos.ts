@@ -4,7 +4,7 @@
 // offer yet gives the neutral answer, so the hunt works alone.
 import { efectos } from "../../map";
 import { grupo } from "../../rooms";
-import * as ruinas from "../../ruinas";
+import { Ruinas, type Arena } from "../../ruinas";
 import { movimientoReducido } from "../anfitrion";
 
 interface EfectosDeCaza {
@@ -34,30 +34,27 @@ interface SalaDeCaza {
   propio?(id: number): boolean;
 }
 
-export interface Arena {
-  dibujar(duelo: unknown, segundos: number, repeticion: boolean): void;
-  destruir(): void;
-}
 
-interface FabricaDeArenas {
-  crear(contenedor: HTMLElement, figura: string): Arena | null;
+const fx = (): EfectosDeCaza => efectos as unknown as EfectosDeCaza;
+/** The room, read at each call: the rooms module may still be loading when this
+ * one is (it reaches the frame, which reaches the hunt). */
+export function sala(): SalaDeCaza {
+  return grupo as unknown as SalaDeCaza;
 }
-
-const fx = efectos as unknown as EfectosDeCaza;
-export const sala = grupo as unknown as SalaDeCaza;
 
 // The hold of a farewell when the effects cannot time it themselves.
 let esperaPropia: ReturnType<typeof setTimeout> | null = null;
 
 export function brillo(tipo: "ganar" | "perder" | "altar", id: number | null, capa?: HTMLElement): void {
-  fx.brillo(tipo, id, capa);
+  fx().brillo(tipo, id, capa);
 }
 
 /** The minotaur's strike at a point, then `alTerminar` once the hold is over. */
 export function despedida(id: number, alTerminar: () => void): void {
-  fx.lanzar?.("minotauro", id, true);
-  if (fx.despedir) {
-    fx.despedir(alTerminar);
+  fx().lanzar?.("minotauro", id, true);
+  const efectosAhora = fx();
+  if (efectosAhora.despedir) {
+    efectosAhora.despedir(alTerminar);
     return;
   }
   if (esperaPropia) clearTimeout(esperaPropia);
@@ -72,7 +69,7 @@ export function despedida(id: number, alTerminar: () => void): void {
 
 /** A map effect holds the screen (the hunt's own farewell hold counts too). */
 export function efectoEnEspera(): boolean {
-  return esperaPropia !== null || fx.esperando();
+  return esperaPropia !== null || fx().esperando();
 }
 
 /** Drops a farewell of our own that has not run (restart, room change). */
@@ -83,33 +80,33 @@ export function olvidarDespedida(): void {
 
 /** Alone, the player organises his own game. */
 export function organizador(): boolean {
-  return !sala.enSala() || sala.anfitrion();
+  return !sala().enSala() || sala().anfitrion();
 }
 
 export function yo(): JugadorDeSala | null {
-  return sala.yo?.() ?? null;
+  return sala().yo?.() ?? null;
 }
 
 export function idPropio(): number {
-  return sala.enSala() ? (yo()?.id ?? -1) : 0;
+  return sala().enSala() ? (yo()?.id ?? -1) : 0;
 }
 
 export function esPropio(id: number | null | undefined): boolean {
-  if (!sala.enSala()) return true;
+  if (!sala().enSala()) return true;
   if (typeof id !== "number") return false;
-  return sala.propio ? sala.propio(id) : id === idPropio();
+  const s = sala();
+  return s.propio ? s.propio(id) : id === idPropio();
 }
 
 export function jugador(id: number | null | undefined): JugadorDeSala | null {
-  if (typeof id !== "number" || !sala.enSala()) return null;
-  return sala.jugador?.(id) ?? null;
+  if (typeof id !== "number" || !sala().enSala()) return null;
+  return sala().jugador?.(id) ?? null;
 }
 
-/** The duel arena, when the first-person module offers one. */
+/** The duel arena; a failure to build one leaves the encounter without it. */
 export function crearArena(contenedor: HTMLElement, figura: string): Arena | null {
-  const fabrica = (ruinas as unknown as { Ruinas?: FabricaDeArenas }).Ruinas;
   try {
-    return fabrica?.crear(contenedor, figura) ?? null;
+    return Ruinas.crear(contenedor, figura);
   } catch (error) {
     console.warn(error);
     return null;

@@ -17,21 +17,27 @@ interface GrupoDuelo {
   acciones(bytes: Uint8Array): void;
 }
 
-const g = grupo as unknown as Partial<GrupoDuelo>;
+// read at each call: the rooms module may still be loading when this one is
+const g = (): Partial<GrupoDuelo> => grupo as unknown as Partial<GrupoDuelo>;
 
 export const sala = {
-  enSala: (): boolean => g.enSala?.() === true,
-  detenido: (): boolean => g.detenido?.() === true,
-  propio: (id: number): boolean => (typeof g.propio === "function" ? g.propio(id) === true : true),
+  enSala: (): boolean => g().enSala?.() === true,
+  detenido: (): boolean => g().detenido?.() === true,
+  propio: (id: number): boolean => {
+    const propio = g().propio;
+    return typeof propio === "function" ? propio(id) === true : true;
+  },
   conCn: (): boolean => {
-    const yo = typeof g.yo === "function" ? g.yo() : null;
+    const leer = g().yo;
+    const yo = typeof leer === "function" ? leer() : null;
     return !!yo && !!yo.cn;
   },
-  incompatible: (): boolean => g.incompatible?.() === true,
+  incompatible: (): boolean => g().incompatible?.() === true,
   escudos: (): number => {
-    const n = typeof g.escudos === "function" ? g.escudos() : 0;
+    const contar = g().escudos;
+    const n = typeof contar === "function" ? contar() : 0;
     return typeof n === "number" && Number.isFinite(n) ? n : 0;
   },
-  enviar: (mensaje: Record<string, unknown>): void => g.enviar?.(mensaje),
-  acciones: (bytes: Uint8Array): void => g.acciones?.(bytes),
+  enviar: (mensaje: Record<string, unknown>): void => g().enviar?.(mensaje),
+  acciones: (bytes: Uint8Array): void => g().acciones?.(bytes),
 };

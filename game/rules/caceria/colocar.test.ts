@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { aleatorio as aleatorioComun, clasico, dimensiones, mapa, nuevoPlano } from "../../maze";
 import { Caceria } from "../caceria";
-import { aleatorio } from "./azar";
+import { aleatorio } from "../azar";
 import { corredor, deFilas } from "./planos-prueba";
 import type { PlanoCaza, TableroCaza } from "./tipos";
 

@@ -1,5 +1,5 @@
 // Seeded placement of the shields and minotaurs of a new hunt.
-import { aleatorio, type Azar } from "./azar";
+import { aleatorio, type Azar } from "../azar";
 import { recorrer } from "./busqueda";
 import { cantidades, cazaNueva } from "./nueva";
 import { rejillaDe } from "./rejilla";

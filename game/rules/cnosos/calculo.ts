@@ -1,5 +1,7 @@
 // Arithmetic shared by both fighters, kept in the exact order the peers use.
+import { siguienteEstado } from "../azar";
 import type { DueloCnosos } from "./registro";
+import { rumboEnTrig, senoYCosenoEnTrig, trig } from "./trigonometria";
 
 interface Punto {
   x: number;
@@ -50,7 +52,7 @@ export function ajustar(p: Orientado): void {
 
 /** Advances the duel's generator and leaves a draw in [0, 1) in medida[0]. */
 export function sortear(d: DueloCnosos): void {
-  const s = (Math.imul(d.semilla, 1664525) + 1013904223) >>> 0;
+  const s = siguienteEstado(d.semilla);
   d.semilla = s;
   medida[0] = s / 4294967296;
 }
@@ -59,7 +61,7 @@ export function sortear(d: DueloCnosos): void {
  * hypot(medida[0], medida[1]) into medida[0], as the browsers' engines compute
  * it (scale by the larger side, then sqrt(1 + r²) × larger): written out, it
  * costs a division and a square root instead of a variadic call, and gives the
- * same bits everywhere.
+ * same bits everywhere, as do the sines, cosines and headings of trigonometria.
  */
 function hipotenusaEnMedida(): void {
   const a = medida[0];
@@ -69,7 +71,8 @@ function hipotenusaEnMedida(): void {
   const mayor = u > v ? u : v;
   const menor = u > v ? v : u;
   if (!(mayor > 0 && mayor < Infinity && menor === menor)) {
-    medida[0] = Math.hypot(a, b);
+    // Zeros, infinities and NaN, as Math.hypot answers them.
+    medida[0] = u === Infinity || v === Infinity ? Infinity : u !== u || v !== v ? NaN : 0;
     return;
   }
   const r = menor / mayor;
@@ -97,7 +100,10 @@ export function distancia(p: Punto, q: Punto): number {
 
 /** Leaves the heading from p to q in medida[0]; 0 points toward +z. */
 export function medirRumbo(p: Punto, q: Punto): void {
-  medida[0] = Math.atan2(q.x - p.x, q.z - p.z);
+  trig[0] = q.x - p.x;
+  trig[1] = q.z - p.z;
+  rumboEnTrig();
+  medida[0] = trig[0];
 }
 
 export function rumboHacia(p: Punto, q: Punto): number {
@@ -115,8 +121,10 @@ export function apuntar(p: Orientado, q: Punto): void {
 export function desplazar(p: Punto): void {
   const a = medida[0];
   const v = medida[1];
-  p.x = p.x + Math.sin(a) * v;
-  p.z = p.z + Math.cos(a) * v;
+  trig[0] = a;
+  senoYCosenoEnTrig();
+  p.x = p.x + trig[0] * v;
+  p.z = p.z + trig[1] * v;
 }
 
 /** Moves p by v along the heading a. */

@@ -2,6 +2,7 @@
 import { ataques, esArte, type Golpe } from "./tablas";
 import type { DueloCnosos } from "./registro";
 import { distancia, mover, redondear, rumboHacia } from "./calculo";
+import { coseno } from "./trigonometria";
 import { emitir, exponer, postura } from "./comunes";
 
 export function golpear(d: DueloCnosos, m: Golpe): void {
@@ -10,7 +11,7 @@ export function golpear(d: DueloCnosos, m: Golpe): void {
   const fila = ataques[m];
   const dano = fila[2];
   const trueno = m === "trueno";
-  if (!trueno && (distancia(h, b) > fila[3] || Math.cos(h.a - rumboHacia(h, b)) < -0.05)) {
+  if (!trueno && (distancia(h, b) > fila[3] || coseno(h.a - rumboHacia(h, b)) < -0.05)) {
     emitir(d, "fallo", h, 0);
     return;
   }

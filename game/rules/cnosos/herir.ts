@@ -2,6 +2,7 @@
 import { artes, type NombreArte } from "./tablas";
 import type { DueloCnosos } from "./registro";
 import { medida, medirDistancia, medirRumbo, mover, rumboHacia } from "./calculo";
+import { senoYCosenoEnTrig, trig } from "./trigonometria";
 import { emitir, exponer, iniciar, postura } from "./comunes";
 
 export function herir(d: DueloCnosos, X: NombreArte): void {
@@ -15,7 +16,9 @@ export function herir(d: DueloCnosos, X: NombreArte): void {
   if (X !== "salto" && !suelo) {
     // Axe, sweep and horns only hit in front.
     medirRumbo(b, h);
-    if (Math.cos(medida[0] - b.a) < (X === "cuernos" ? 0.05 : -0.15)) return;
+    trig[0] = medida[0] - b.a;
+    senoYCosenoEnTrig();
+    if (trig[1] < (X === "cuernos" ? 0.05 : -0.15)) return;
   }
   if (suelo && h.y > 0.35) {
     b.golpe = true;

@@ -4,15 +4,16 @@ import type { DueloCnosos, HeroeCnosos } from "./registro";
 import { apuntar, desplazar, medida, medirDistancia, rumboHacia } from "./calculo";
 import { emitir, iniciar } from "./comunes";
 import { golpear } from "./golpear";
+import { arcoTangente2, coseno, seno, senoYCosenoEnTrig, trig } from "./trigonometria";
 
 const { izq, der, arriba, abajo, corte, fuerte, guardia, rodar, salto, rayo } = teclas;
 const ACCIONES = rodar | corte | fuerte | salto | rayo;
 
 // The eight walking headings, indexed by (dx + 1) × 3 + (dz + 1), with their
 // sines and cosines: the same bits as computing them every step, for less.
-const RUMBOS: readonly number[] = Array.from({ length: 9 }, (_, k) => Math.atan2(Math.floor(k / 3) - 1, (k % 3) - 1));
-const SENOS = RUMBOS.map((a) => Math.sin(a));
-const COSENOS = RUMBOS.map((a) => Math.cos(a));
+const RUMBOS: readonly number[] = Array.from({ length: 9 }, (_, k) => arcoTangente2(Math.floor(k / 3) - 1, (k % 3) - 1));
+const SENOS = RUMBOS.map((a) => seno(a));
+const COSENOS = RUMBOS.map((a) => coseno(a));
 
 /** One walking step along RUMBOS[k] at the hero's speed. */
 function caminar(h: HeroeCnosos, k: number): void {
@@ -164,7 +165,9 @@ export function heroe(d: DueloCnosos, e: number): void {
       const q = 1 - h.aire / 12;
       h.y = (h.alturaPicado as number) * (1 - q * q);
     } else {
-      h.y = 1.48 * Math.sin((Math.PI * h.aire) / 43);
+      trig[0] = (Math.PI * h.aire) / 43;
+      senoYCosenoEnTrig();
+      h.y = 1.48 * trig[0];
     }
   }
 

@@ -103,8 +103,9 @@ export function reparar(d: DueloCnosos): void {
   numero(o, "lento", 0);
   numero(o, "fin", 0);
   numero(o, "sec", 0);
-  if (d.h === null || typeof d.h !== "object") d.h = nuevoHeroe();
-  if (d.b === null || typeof d.b !== "object") d.b = nuevoMinotauro();
+  // A list is no fighter: its fields would be lost the next time the record is saved or sent.
+  if (d.h === null || typeof d.h !== "object" || Array.isArray(d.h)) d.h = nuevoHeroe();
+  if (d.b === null || typeof d.b !== "object" || Array.isArray(d.b)) d.b = nuevoMinotauro();
   if (!Array.isArray(d.eventos)) d.eventos = [];
   repararHeroe(d.h as unknown as Campos);
   repararMinotauro(d.b as unknown as Campos, d.h as unknown as Campos);

@@ -4,7 +4,7 @@
 import { describe, expect, it } from "vitest";
 import { clasico, mapa } from "../../maze";
 import { Caceria } from "../caceria";
-import { aleatorio } from "../caceria/azar";
+import { aleatorio } from "../azar";
 import { deFilas } from "../caceria/planos-prueba";
 import type { PlanoCaza, TableroCaza } from "../caceria/tipos";
 

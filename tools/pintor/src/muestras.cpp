@@ -46,6 +46,7 @@ const std::vector<Rect>& pisosCopiados() {
     std::vector<Rect> v;
     for (const Punto& p : piedras) v.push_back(piedra(p));
     for (const Celda& c : muestrasPiso) v.push_back(vano(c, 53));
+    v.push_back(tapaDeAltar);
     return v;
   }();
   return lista;

@@ -8,7 +8,8 @@
 
 namespace pintor {
 
-// Floor pasted as plain cobble: the cobble patches and the floor passages.
+// Floor pasted as plain cobble: the cobble patches, the floor passages and
+// the crossing that covers an unused altar.
 const std::vector<Rect>& pisosCopiados();
 // Pieces with walls in them: wall tops, columns, the torch wall and its
 // foot, the wall passages and the altar picture.

@@ -144,6 +144,7 @@ void dintelDelTemplo(cairo_t* cr) {
   parada(p, 0, 0xfdf7ea);
   parada(p, 1, 0xb7ad9f);
   cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);  // the context holds its own reference
   cairo_rectangle(cr, 16, 79, 188, 16.8);
   cairo_fill(cr);
   rgb(cr, 0xd19d43);

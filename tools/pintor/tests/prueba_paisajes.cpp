@@ -168,7 +168,14 @@ void copiasDelTonoDelSuelo(const Pintado& p) {
     const Rect vano{columnaX(c.i) - 26, filaY(c.j) - 33, 53, 66};
     EXPECT_NEAR(luzMedia(p, vano) / suelo, 1.0, 0.09) << "paso " << c.i << "," << c.j;
   }
-  const double tapa = luzMedia(p, piedra(piedras[1]));
+  // what the game draws of the cover: the altar's ellipse around the crossing
+  std::vector<double> cubierto;
+  const Elipse ec{tapaDeAltar.x + 33.0, tapaDeAltar.y + 28.0, 32, 27};
+  for (int y = tapaDeAltar.y; y < tapaDeAltar.y + tapaDeAltar.h; ++y)
+    for (int x = tapaDeAltar.x; x < tapaDeAltar.x + tapaDeAltar.w; ++x)
+      if (radioEnElipse(ec, x, y) <= 1.0) cubierto.push_back(p.luz(x, y));
+  const double tapa = mediaRecortada(cubierto);
+  EXPECT_NEAR(tapa / suelo, 1.0, 0.09) << "tapa de altar";
   // A torch's pier may stand at the edge of the cover: it is not floor.
   auto junto = [](int x, int y) {
     return std::any_of(fuegos.begin(), fuegos.end(), [&](const Punto& f) {

@@ -2,6 +2,12 @@
 // the game copies from the pictures, against the geometry the painter uses.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <type_traits>
+#include <vector>
+
 #include "geometria.hpp"
 #include "plano.hpp"
 
@@ -77,4 +83,67 @@ TEST(Plano, ElEstanqueEncierraLaCamaraYLasFranjasQuedanFuera) {
     }
   for (Rect r : {franjaCielo, franjaSuelo, laderaIzquierda, laderaDerecha})
     EXPECT_EQ(contar(r, Clase::margen), r.w * r.h) << r.x << "," << r.y;
+}
+
+// The painter's data is written from the file the game imports; a stale copy
+// (or one edited by hand) shows here as a difference from that file.
+namespace {
+
+nlohmann::json laminaDelJuego() {
+  std::ifstream archivo(VARNOTH_LAMINA);
+  return nlohmann::json::parse(archivo);
+}
+
+using Pares = std::vector<std::array<int, 2>>;
+
+Pares paresDe(const nlohmann::json& lista) { return lista.get<Pares>(); }
+
+template <typename Lista>
+std::vector<std::array<int, 2>> comoPares(const Lista& lista) {
+  std::vector<std::array<int, 2>> v;
+  for (const auto& p : lista) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(p)>, Celda>) v.push_back({p.i, p.j});
+    else v.push_back({p.x, p.y});
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(Plano, LosDatosDelPintorSonLosQueLeeElJuego) {
+  const nlohmann::json j = laminaDelJuego();
+  EXPECT_EQ(paresDe(j["fuegos"]), comoPares(fuegos)) << "fuegos";
+  EXPECT_EQ(paresDe(j["anillos"]), comoPares(anillos)) << "anillos";
+  EXPECT_EQ(paresDe(j["altares"]), comoPares(altares)) << "altares";
+  EXPECT_EQ(paresDe(j["muestrasPiso"]), comoPares(muestrasPiso)) << "muestrasPiso";
+  EXPECT_EQ(paresDe(j["muestrasMuro"]), comoPares(muestrasMuro)) << "muestrasMuro";
+  EXPECT_EQ(paresDe(j["piedras"]), comoPares(piedras)) << "piedras";
+  EXPECT_EQ(paresDe(j["dinteles"]), comoPares(dinteles)) << "dinteles";
+  EXPECT_EQ(paresDe(j["columnas"]), comoPares(columnas)) << "columnas";
+  for (int i = 0; i < ANCHO; ++i) EXPECT_EQ(j["columnasX"][i].get<int>(), columnaX(i)) << i;
+  for (int f = 0; f < ALTO; ++f) EXPECT_EQ(j["filasY"][f].get<int>(), filaY(f)) << f;
+  const std::vector<std::pair<const char*, Rect>> rectangulos{
+      {"tapaDeAltar", tapaDeAltar},         {"murallaAntorcha", murallaAntorcha}, {"pieAntorcha", pieAntorcha},
+      {"cuadroAltar", cuadroAltar}, {"estanque", estanque}, {"camara", camara},               {"franjaCielo", franjaCielo},
+      {"franjaSuelo", franjaSuelo}, {"laderaIzquierda", laderaIzquierda}, {"laderaDerecha", laderaDerecha},
+      {"templo", templo}};
+  for (const auto& [nombre, r] : rectangulos) {
+    const auto& e = j["rectangulos"][nombre];
+    EXPECT_EQ((std::array<int, 4>{e["x"], e["y"], e["ancho"], e["alto"]}), (std::array<int, 4>{r.x, r.y, r.w, r.h}))
+        << nombre;
+  }
+  // the corridor table: the plan drawn from the file's own table is the painter's
+  Plano propio;
+  propio.fill(std::string(ANCHO, '#'));
+  ASSERT_EQ(j["pasillos"].size(), 9u);
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 15; ++x)
+      if (!(std::abs(x - 7) == 1 && std::abs(y - 4) == 1)) propio[2 * y + 1][2 * x + 1] = '.';
+    std::istringstream tramos(j["pasillos"][y][0].get<std::string>());
+    for (std::string t; tramos >> t;)
+      for (int x = std::stoi(t.substr(0, t.find('-'))); x < std::stoi(t.substr(t.find('-') + 1)); ++x)
+        propio[2 * y + 1][2 * x + 2] = '.';
+    for (int x : j["pasillos"][y][1]) propio[2 * y + 2][2 * x + 1] = '.';
+  }
+  EXPECT_EQ(propio, trazado());
 }

@@ -78,6 +78,19 @@ describe("bad input", () => {
     }
   });
 
+  it("a fighter sent as a list becomes a fresh one that survives being saved", () => {
+    for (const quien of ["h", "b"] as const) {
+      const d = enLucha(4) as unknown as Record<string, unknown>;
+      d[quien] = [];
+      const roto = d as unknown as DueloCnosos;
+      for (let i = 0; i < 30; i++) Cnosos.paso(roto, 2);
+      const guardado = JSON.parse(JSON.stringify(roto)) as DueloCnosos;
+      expect(Array.isArray(guardado[quien])).toBe(false);
+      expect(guardado[quien]).toEqual(roto[quien]);
+      expect(typeof guardado[quien].x).toBe("number");
+    }
+  });
+
   it("non-records are ignored", () => {
     for (const cosa of [null, undefined, 3, "lucha", [], {}]) {
       expect(() => Cnosos.paso(cosa as unknown as DueloCnosos, 16)).not.toThrow();

@@ -1,0 +1,205 @@
+// The first-person view's costs: the rebuild around the hero at each step
+// on the largest board (in Node, the same code the engine runs), the frame
+// time of the 3D view at 1240 × 698 in chromium's software renderer with the
+// dynamic scale it settles on, and the document's compressed size.
+import { execFileSync } from "node:child_process";
+import { readFileSync, statSync } from "node:fs";
+import { cpus, loadavg } from "node:os";
+import { join } from "node:path";
+import { brotliCompressSync, constants } from "node:zlib";
+import { Group, MeshBasicMaterial, SpriteMaterial } from "three";
+import { Partida } from "../game/maze";
+import { alcance } from "../game/ruinas/paseo/rumbos";
+import { construirModelo, tipos, type Tipo } from "../game/ruinas/laberinto3d/modelos";
+import { Lote, piezasDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
+import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
+import { poblar } from "../game/ruinas/laberinto3d/poblar";
+import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
+
+const raiz = process.cwd();
+function cuantil(valores: number[], q: number): number {
+  const orden = [...valores].sort((a, b) => a - b);
+  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))];
+}
+const ms = (v: number) => `${v.toFixed(2)} ms`;
+console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+
+// 1. Rebuild per step along a long walk on 30 × 50 (models cached as in the engine).
+{
+  const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
+  p.previa = true;
+  const ruta = p.ruta(p.pos, p.tablero.altares[2]) ?? [];
+  const modelos = new Map<string, Map<Tipo, Pieza>>();
+  const piezas = (clave: string) => {
+    let m = modelos.get(clave);
+    if (!m) modelos.set(clave, (m = piezasDe(construirModelo(clave))));
+    return m;
+  };
+  const lotes = new Map(tipos.map((t) => [t, new Lote(new MeshBasicMaterial())] as const));
+  const grupoLlamas = new Group();
+  const llamas = { naranja: new SpriteMaterial(), azul: new SpriteMaterial() };
+  const obra = obraVacia();
+  const enAlcance = new Map<number, number>();
+  const reconstruir = (pos: number) => {
+    alcance(p.puntos, pos, 7, enAlcance);
+    levantarObra(p, enAlcance, obra);
+    poblar(lotes, grupoLlamas, obra, piezas, llamas);
+  };
+  // one walk to fill the model cache, as a first visit does; then timed walks
+  for (const id of ruta) reconstruir(id);
+  const tiempos: number[] = [];
+  for (let vuelta = 0; vuelta < 5; vuelta++) {
+    for (const id of ruta) {
+      const antes = performance.now();
+      reconstruir(id);
+      tiempos.push(performance.now() - antes);
+    }
+  }
+  const colocadas = obra.piezas.length + obra.suelos.length;
+  console.log(
+    `reconstrucción por paso (30 × 50, ${ruta.length} pasos × 5): mediana ${ms(cuantil(tiempos, 0.5))}, p95 ${ms(cuantil(tiempos, 0.95))}, máx ${ms(Math.max(...tiempos))} (meta < 4 ms; ~${colocadas} piezas en ${lotes.size} lotes)`,
+  );
+}
+
+// 2. Document size, whole and compressed, with the textures' share.
+const salida = join(raiz, "build", "bench", "doc-paseo");
+process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
+execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], { env: { ...process.env, VARNOTH_SALIDA: salida }, stdio: "ignore" });
+{
+  const html = readFileSync(join(salida, "index.html"));
+  const comprimido = brotliCompressSync(html, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: html.length } });
+  const texturas = ["pared", "relieve", "altura", "piso", "losas", "hendidura", "caliza", "grano", "musgo"];
+  const bytesTexturas = texturas.reduce((n, k) => n + statSync(join(raiz, "assets", `${k}.webp`)).size, 0);
+  const mb = (n: number) => `${(n / 1_000_000).toFixed(2)} MB`;
+  console.log(`documento: ${mb(html.length)}, con Brotli ${mb(comprimido.length)} (meta < 3 MB); las nueve texturas ${mb(bytesTexturas)} en WebP`);
+}
+
+// 3. Frame time of the first-person view while the hero walks a route.
+const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const codigo = await guionDePrueba(
+  `
+  import { iniciar, marco, partida } from "./game/frame";
+  import { paseo } from "./game/ruinas";
+  // the 3D view's own share of the frame, waited for as the frame is
+  const dibujar = paseo.dibujar;
+  const w = window as any;
+  w.vista = [];
+  paseo.dibujar = (...a) => {
+    const antes = performance.now();
+    dibujar(...a);
+    if (!w.midiendo) return;
+    const gl = (document.getElementById("pasillos") as HTMLCanvasElement).getContext("webgl2");
+    gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    w.vista.push(performance.now() - antes);
+  };
+  Object.assign(window, { banco: { marco, partida } });
+  void iniciar();`,
+  { target: "es2022", minify: true, define: definicionesDelDocumento() },
+);
+const original = readFileSync(join(salida, "index.html"), "utf8");
+const html = conGuion(original, codigo);
+const sitio = await servirDocumento(Buffer.from(html));
+const navegador = await abrirNavegador();
+try {
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pagina = await contexto.newPage();
+  await pagina.addInitScript(() => {
+    localStorage.setItem("quelmar.bosque.1", JSON.stringify({ vistaHasta: 0 }));
+    const w = window as unknown as { tiempos: number[]; midiendo: boolean };
+    w.tiempos = [];
+    w.midiendo = false;
+    const pedir = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (llamada) =>
+      pedir((t) => {
+        const antes = performance.now();
+        llamada(t);
+        if (!w.midiendo) return;
+        // reading one pixel back waits for the frame's drawing to finish
+        const gl = (document.getElementById("pasillos") as HTMLCanvasElement).getContext("webgl2");
+        gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+        w.tiempos.push(performance.now() - antes);
+      });
+  });
+  await pagina.goto(sitio.url);
+  await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+  await pagina.keyboard.press("m");
+  await pagina.waitForFunction(() => document.getElementById("entradaPaseo")!.hidden, null, { timeout: 60_000 });
+  const r = await pagina.evaluate(async () => {
+    const w = window as any;
+    const { marco, partida } = w.banco;
+    const p = partida();
+    // walks between two far altars until enough frames are counted or time is up
+    const metas = [p.tablero.altares[2], p.tablero.salida];
+    let pasos = 0;
+    w.midiendo = true;
+    const inicio = performance.now();
+    for (let vuelta = 0; w.tiempos.length < 400 && performance.now() - inicio < 80_000; vuelta++) {
+      p.previa = true;
+      const ruta: number[] = p.ruta(p.pos, metas[vuelta % 2]) ?? [];
+      p.previa = false;
+      for (const id of ruta) p.vistos.add(id);
+      pasos += ruta.length;
+      marco().recorrido = ruta;
+      await new Promise<void>((listo) => {
+        const mirar = () => {
+          const m = marco();
+          if ((m.recorrido.length === 0 && m.paso === null) || w.tiempos.length >= 400 || performance.now() - inicio > 80_000) listo();
+          else setTimeout(mirar, 50);
+        };
+        mirar();
+      });
+    }
+    w.midiendo = false;
+    const c = document.getElementById("pasillos") as HTMLCanvasElement;
+    const base = Math.min(devicePixelRatio, Math.sqrt(345_600 / (c.clientWidth * c.clientHeight)));
+    return { tiempos: w.tiempos as number[], vista: w.vista as number[], pasos, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
+  });
+  // the first cycles of the dynamic scale are its settling; the rest is what a player gets
+  const asentados = r.tiempos.slice(Math.min(168, Math.floor(r.tiempos.length / 2)));
+  const vista = r.vista.slice(Math.min(168, Math.floor(r.vista.length / 2)));
+  console.log(
+    `fotograma en primera persona (1240 × 698, software, ${r.pasos} pasos, ${asentados.length} cuadros): mediana ${ms(cuantil(asentados, 0.5))}, p95 ${ms(cuantil(asentados, 0.95))} (meta mediana < 33 ms); escala dinámica ${r.escala.toFixed(2)}, búfer ${r.buffer}`,
+  );
+  console.log(`  de ellos la vista 3D (dibujar hasta terminar de pintar): mediana ${ms(cuantil(vista, 0.5))}, p95 ${ms(cuantil(vista, 0.95))}`);
+  await contexto.close();
+
+  // Reference in the same run: three full-screen textured layers at the same
+  // buffer size, timed the same way; the ratio shows what the machine's load
+  // does to software drawing.
+  const [rw, rh] = r.buffer.split(" × ").map(Number);
+  const referencia = await guionDePrueba(`
+    import { WebGLRenderer, Scene, OrthographicCamera, Mesh, PlaneGeometry, MeshBasicMaterial, DataTexture, RGBAFormat } from "three";
+    const c = document.getElementById("c");
+    const r = new WebGLRenderer({ canvas: c, antialias: false, alpha: true });
+    r.setPixelRatio(1);
+    r.setSize(${rw}, ${rh}, false);
+    const d = new Uint8Array(512 * 512 * 4);
+    for (let k = 0; k < d.length; k++) d[k] = (k * 2654435761) >>> 24;
+    const t = new DataTexture(d, 512, 512, RGBAFormat);
+    t.needsUpdate = true;
+    const s = new Scene();
+    for (let k = 0; k < 3; k++) s.add(new Mesh(new PlaneGeometry(2, 2), new MeshBasicMaterial({ map: t, transparent: k > 0, opacity: 0.5 })));
+    const cam = new OrthographicCamera(-1, 1, 1, -1, 0, 1);
+    const gl = r.getContext();
+    const tiempos = (window.tiempos = []);
+    const f = () => {
+      const antes = performance.now();
+      r.render(s, cam);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+      tiempos.push(performance.now() - antes);
+      if (tiempos.length < 150) requestAnimationFrame(f);
+    };
+    f();
+  `);
+  const ref = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pr = await ref.newPage();
+  await pr.setContent(`<canvas id="c" style="position:fixed;inset:0;width:100%;height:100%"></canvas><script>${referencia}</script>`);
+  await pr.waitForFunction(() => (window as unknown as { tiempos: number[] }).tiempos.length >= 150, null, { timeout: 120_000 });
+  const tr: number[] = (await pr.evaluate(() => (window as unknown as { tiempos: number[] }).tiempos)).slice(20);
+  const mr = cuantil(tr, 0.5);
+  console.log(`referencia (3 capas texturadas a pantalla completa, ${r.buffer}): mediana ${ms(mr)}; fotograma / referencia = ${(cuantil(asentados, 0.5) / mr).toFixed(1)}`);
+  await ref.close();
+} finally {
+  await navegador.close();
+  await sitio.cerrar();
+}

@@ -1,0 +1,285 @@
+// The output's sleep and wake rules over a simulated clock and a stand-in
+// audio context that records what was asked of it.
+import { describe, expect, test } from "vitest";
+import { aleatorio } from "../maze";
+import { crearSalida, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
+
+interface Fuente {
+  buffer: { length: number } | null;
+  velocidad: number;
+  destino: unknown;
+  iniciada: boolean;
+}
+
+class ContextoFalso {
+  state = "running";
+  readonly sampleRate = 8000;
+  readonly destination = { nombre: "altavoces" };
+  pedidos: string[] = [];
+  buffers = 0;
+  fuentes: Fuente[] = [];
+  salida: { gain: { value: number }; destino: unknown; conectada: boolean } | null = null;
+  fallar = false;
+
+  private pedir(que: string, estado: string): Promise<void> {
+    this.pedidos.push(que);
+    if (this.fallar) return Promise.reject(new Error("rechazado"));
+    this.state = estado;
+    return Promise.resolve();
+  }
+  resume = () => this.pedir("resume", "running");
+  suspend = () => this.pedir("suspend", "suspended");
+  close = () => this.pedir("close", "closed");
+  createGain = () => {
+    const salida = {
+      gain: { value: 1 },
+      destino: null as unknown,
+      conectada: false,
+      connect(d: unknown) {
+        this.destino = d;
+        this.conectada = true;
+      },
+      disconnect() {
+        this.conectada = false;
+      },
+    };
+    this.salida = salida;
+    return salida as unknown as GainNode;
+  };
+  createBuffer = (_canales: number, largo: number) => {
+    this.buffers++;
+    const datos = new Float32Array(largo);
+    return { length: largo, getChannelData: () => datos } as unknown as AudioBuffer;
+  };
+  createBufferSource = () => {
+    const fuente: Fuente = { buffer: null, velocidad: 1, destino: null, iniciada: false };
+    this.fuentes.push(fuente);
+    return {
+      set buffer(b: { length: number }) {
+        fuente.buffer = b;
+      },
+      playbackRate: {
+        set value(v: number) {
+          fuente.velocidad = v;
+        },
+      },
+      connect: (d: unknown) => (fuente.destino = d),
+      start: () => (fuente.iniciada = true),
+    } as unknown as AudioBufferSourceNode;
+  };
+}
+
+/** A clock that only moves when the test moves it. */
+function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean } = {}) {
+  let ahora = 0;
+  let siguiente = 1;
+  const pendientes = new Map<number, { cuando: number; accion: () => void }>();
+  const contextos: ContextoFalso[] = [];
+  let creados = 0;
+  const estado = { oculto: false };
+  const plataforma: Plataforma = {
+    crearContexto: () => {
+      creados++;
+      if (opciones.sinAudio) return null;
+      const c = new ContextoFalso();
+      contextos.push(c);
+      return c as unknown as Contexto;
+    },
+    oculto: () => estado.oculto,
+    programar: (accion, ms) => {
+      pendientes.set(siguiente, { cuando: ahora + ms, accion });
+      return siguiente++;
+    },
+    cancelar: (t) => pendientes.delete(t as number),
+    azar: aleatorio(11),
+  };
+  const enReposo: (() => void)[] = [];
+  if (opciones.reposo) plataforma.enReposo = (accion) => enReposo.push(accion);
+  const avanzar = (ms: number) => {
+    const fin = ahora + ms;
+    for (;;) {
+      const proximo = [...pendientes.entries()].filter(([, p]) => p.cuando <= fin).sort((a, b) => a[1].cuando - b[1].cuando)[0];
+      if (!proximo) break;
+      pendientes.delete(proximo[0]);
+      ahora = proximo[1].cuando;
+      proximo[1].accion();
+    }
+    ahora = fin;
+  };
+  const salida = crearSalida(plataforma, opciones.activo ?? true);
+  return { salida, contextos, estado, avanzar, pendientes, enReposo, intentos: () => creados };
+}
+
+describe("before the first gesture", () => {
+  test("effects are dropped and no output is made; the gesture makes one at gain 0.55", () => {
+    const { salida, contextos } = escenario();
+    salida.emitir("paso");
+    expect(contextos).toHaveLength(0);
+    salida.preparar();
+    salida.preparar();
+    expect(contextos).toHaveLength(1);
+    const c = contextos[0]!;
+    expect(c.salida?.gain.value).toBe(0.55);
+    expect(c.salida?.destino).toBe(c.destination);
+    // the effect asked for earlier was not kept for later
+    expect(c.fuentes).toHaveLength(0);
+    salida.emitir("paso");
+    expect(c.fuentes).toHaveLength(1);
+    expect(c.fuentes[0]).toMatchObject({ iniciada: true, destino: c.salida });
+  });
+
+  test("switched off at start: gestures make nothing until the player switches on", () => {
+    const { salida, contextos } = escenario({ activo: false });
+    salida.preparar();
+    salida.emitir("paso");
+    expect(contextos).toHaveLength(0);
+    salida.cambiar(true);
+    expect(contextos).toHaveLength(1);
+    expect(contextos[0]!.fuentes.map((f) => f.buffer?.length)).toEqual([Math.ceil(8000 * 0.07)]);
+  });
+
+  test("a platform without audio stays silent and is not asked again", () => {
+    const { salida, intentos } = escenario({ sinAudio: true });
+    expect(() => {
+      salida.preparar();
+      salida.preparar();
+      salida.emitir("trueno");
+    }).not.toThrow();
+    expect(intentos()).toBe(1);
+    expect(salida.contexto()).toBeNull();
+  });
+});
+
+describe("sleep and wake", () => {
+  test("asleep 2.4 s after the last gesture or effect, awake again on the next effect", () => {
+    const { salida, contextos, avanzar } = escenario();
+    salida.preparar();
+    const c = contextos[0]!;
+    avanzar(1000);
+    salida.emitir("abrir");
+    avanzar(reposo - 1);
+    expect(c.state).toBe("running");
+    avanzar(1);
+    expect(c.state).toBe("suspended");
+    expect(c.pedidos).toEqual(["suspend"]);
+    avanzar(10_000);
+    expect(c.pedidos).toEqual(["suspend"]);
+    salida.emitir("cerrar");
+    expect(c.state).toBe("running");
+    expect(c.fuentes).toHaveLength(2);
+    avanzar(reposo);
+    expect(c.pedidos).toEqual(["suspend", "resume", "suspend"]);
+  });
+
+  test("hidden: put to sleep, effects and gestures do nothing until visible again", () => {
+    const { salida, contextos, estado, avanzar } = escenario();
+    salida.preparar();
+    const c = contextos[0]!;
+    estado.oculto = true;
+    salida.dormir();
+    expect(c.state).toBe("suspended");
+    salida.preparar();
+    salida.emitir("paso");
+    expect(c.state).toBe("suspended");
+    expect(c.fuentes).toHaveLength(0);
+    estado.oculto = false;
+    avanzar(5000);
+    salida.emitir("paso");
+    expect(c.state).toBe("running");
+    expect(c.fuentes).toHaveLength(1);
+  });
+
+  test("an interrupted context is resumed like a suspended one", () => {
+    const { salida, contextos } = escenario();
+    salida.preparar();
+    const c = contextos[0]!;
+    c.state = "interrupted";
+    salida.emitir("paso");
+    expect(c.pedidos).toEqual(["resume"]);
+  });
+
+  test("refused resume and suspend are ignored", async () => {
+    const { salida, contextos, avanzar } = escenario();
+    salida.preparar();
+    const c = contextos[0]!;
+    c.fallar = true;
+    avanzar(reposo);
+    c.state = "suspended";
+    expect(() => salida.emitir("golpe")).not.toThrow();
+    await Promise.resolve();
+    expect(c.pedidos).toEqual(["suspend", "resume"]);
+    expect(c.fuentes).toHaveLength(1);
+  });
+});
+
+describe("the switch", () => {
+  test("off closes and forgets the output at once; on makes a new one and plays the button", () => {
+    const { salida, contextos, avanzar, pendientes } = escenario();
+    salida.preparar();
+    salida.emitir("olimpo");
+    const viejo = contextos[0]!;
+    salida.cambiar(false);
+    expect(viejo.salida?.conectada).toBe(false);
+    expect(viejo.pedidos).toContain("close");
+    expect(pendientes.size).toBe(0);
+    expect(salida.contexto()).toBeNull();
+    salida.preparar();
+    salida.emitir("olimpo");
+    avanzar(reposo);
+    expect(contextos).toHaveLength(1);
+    expect(viejo.pedidos).toEqual(["close"]);
+    salida.cambiar(true);
+    expect(contextos).toHaveLength(2);
+    expect(contextos[1]!.fuentes).toHaveLength(1);
+  });
+
+  test("each effect is made once and kept across switching off and on", () => {
+    const { salida, contextos } = escenario();
+    salida.preparar();
+    for (const n of ["paso", "paso", "olimpo", "paso", "olimpo"]) salida.emitir(n);
+    expect(contextos[0]!.buffers).toBe(2);
+    salida.cambiar(false);
+    salida.cambiar(true);
+    salida.emitir("olimpo");
+    salida.emitir("paso");
+    // only the button is new
+    expect(contextos[1]!.buffers).toBe(1);
+    const [boton, olimpo, paso] = contextos[1]!.fuentes;
+    expect(olimpo!.buffer).toBe(contextos[0]!.fuentes[2]!.buffer);
+    expect(boton!.velocidad).toBe(1);
+    expect(olimpo!.velocidad).toBe(1);
+    expect(paso!.velocidad).toBeGreaterThanOrEqual(0.86);
+    expect(paso!.velocidad).toBeLessThanOrEqual(1.13);
+  });
+
+  test("the longest effects are made ahead, one per idle moment, and played from there", () => {
+    const { salida, contextos, enReposo } = escenario({ reposo: true });
+    salida.preparar();
+    const c = contextos[0]!;
+    expect(c.buffers).toBe(0);
+    expect(enReposo).toHaveLength(3);
+    enReposo.shift()!();
+    expect(c.buffers).toBe(1);
+    enReposo.splice(0).forEach((accion) => accion());
+    expect(c.buffers).toBe(3);
+    for (const n of ["olimpo", "altar", "escudo"]) salida.emitir(n);
+    expect(c.buffers).toBe(3);
+    expect(c.fuentes.map((f) => f.buffer?.length)).toEqual([2.05, 1.28, 0.7].map((d) => Math.ceil(8000 * d - 1e-7)));
+  });
+
+  test("an idle moment after the switch went off makes nothing", () => {
+    const { salida, contextos, enReposo } = escenario({ reposo: true });
+    salida.preparar();
+    salida.cambiar(false);
+    enReposo.splice(0).forEach((accion) => accion());
+    expect(contextos[0]!.buffers).toBe(0);
+  });
+
+  test("an unknown effect name plays nothing", () => {
+    const { salida, contextos } = escenario();
+    salida.preparar();
+    salida.emitir("campana");
+    expect(contextos[0]!.fuentes).toHaveLength(0);
+    expect(contextos[0]!.buffers).toBe(0);
+  });
+});

@@ -1,0 +1,363 @@
+// varnoth-sala-carga: many rooms of four walking heroes against a room server,
+// checking that every hero state arrives, in order, and timing the relay.
+// Used by the soak test (short) and by the benchmark (long, and against the
+// Node reference relay). Exit code 1 when anything was lost or reordered.
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+using nlohmann::json;
+using Reloj = std::chrono::steady_clock;
+
+namespace {
+
+struct Opciones {
+  unsigned short puerto = 8443;
+  int salas = 10;
+  int porSala = 4;
+  double ritmo = 20;  // hero actions per second per client
+  double segundos = 5;
+  int hilos = 4;
+  int soloConexiones = 0;  // >0: open this many idle connections and hold them
+};
+
+std::int64_t ahoraNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Reloj::now().time_since_epoch()).count(); }
+
+// The sending side of one hero, read by the other three of its room.
+struct Emisor {
+  std::vector<std::int64_t> envios;
+  std::atomic<std::size_t> cantidad{0};
+};
+
+struct Carga;
+
+class Cliente : public std::enable_shared_from_this<Cliente> {
+ public:
+  Cliente(Carga& c, int sala, int indice);
+  void empezar();
+  void caminar();
+  void detener() {
+    net::post(ws_.get_executor(), [self = shared_from_this()] { self->reloj_.cancel(); });
+  }
+  void unirse(const std::string& codigo) {
+    net::post(ws_.get_executor(), [self = shared_from_this(), codigo] {
+      self->codigo_ = codigo;
+      self->conectar();
+    });
+  }
+
+  int indice_;
+  int yo_ = -1;
+  std::vector<std::uint32_t> latencias;  // microseconds
+  std::size_t recibidos = 0, perdidos = 0, desordenados = 0;
+  std::vector<std::size_t> siguiente = std::vector<std::size_t>(4, 0);
+  Emisor emisor;
+  bool fallo = false;
+
+ private:
+  void conectar();
+  void leer();
+  void alMensaje();
+  void escribir(std::shared_ptr<std::string> m, bool binario);
+  void vaciar();
+
+  Carga& c_;
+  int sala_;
+  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+  beast::flat_buffer buffer_;
+  net::steady_timer reloj_;
+  std::deque<std::pair<std::shared_ptr<std::string>, bool>> cola_;
+  bool escribiendo_ = false;
+  std::string codigo_;
+  int turno_ = 0;
+  int pos_ = 468;
+  Reloj::time_point proximo_;
+};
+
+struct Carga {
+  Opciones o;
+  net::io_context io;
+  ssl::context tls{ssl::context::tls_client};
+  std::vector<std::vector<std::shared_ptr<Cliente>>> salas;
+  std::atomic<int> unidos{0}, fallidos{0};
+  std::atomic<bool> andando{false};
+  std::size_t capacidad = 0;
+};
+
+Cliente::Cliente(Carga& c, int sala, int indice)
+    : indice_(indice), c_(c), sala_(sala), ws_(net::make_strand(c.io), c.tls), reloj_(ws_.get_executor()) {
+  emisor.envios.resize(c.capacidad);
+}
+
+void Cliente::empezar() { conectar(); }
+
+void Cliente::conectar() {
+  auto self = shared_from_this();
+  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
+  beast::get_lowest_layer(ws_).async_connect(
+      tcp::endpoint(net::ip::make_address("127.0.0.1"), c_.o.puerto), [self](beast::error_code ec) {
+        if (ec) return self->c_.fallidos++, void();
+        beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ec);
+        self->ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
+          if (ec) return self->c_.fallidos++, void();
+          beast::get_lowest_layer(self->ws_).expires_never();
+          self->ws_.set_option(websocket::stream_base::decorator([](websocket::request_type& r) {
+            r.set(beast::http::field::sec_websocket_protocol, "heroes-v2");
+          }));
+          self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
+            if (ec) return self->c_.fallidos++, void();
+            if (self->c_.o.soloConexiones > 0) {
+              self->c_.unidos++;
+              return self->leer();
+            }
+            json m = {{"olimpico", 1}, {"vista", 1}, {"cn", 1}, {"pelea", false}, {"nombre", "carga"},
+                      {"heroe", "viajero"}};
+            if (self->indice_ == 0) {
+              m["tipo"] = "crear";
+              m["filas"] = 9;
+              m["columnas"] = 15;
+              m["opciones"] = {{"minotauros", 0}, {"altares", 4}, {"espadas", 0}};
+            } else {
+              m["tipo"] = "entrar";
+              m["codigo"] = self->codigo_;
+            }
+            self->escribir(std::make_shared<std::string>(m.dump()), false);
+            self->leer();
+          });
+        });
+      });
+}
+
+void Cliente::leer() {
+  ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    if (ec) {
+      if (self->c_.andando || self->yo_ < 0) self->fallo = true;
+      return;
+    }
+    self->alMensaje();
+    self->buffer_.consume(self->buffer_.size());
+    self->leer();
+  });
+}
+
+void Cliente::alMensaje() {
+  const std::int64_t t = ahoraNs();
+  if (ws_.got_binary()) {
+    const auto* d = static_cast<const std::uint8_t*>(buffer_.data().data());
+    if (buffer_.size() != 5) return;
+    const int slot = d[1] & 3;
+    const int pos = d[2] | (d[3] << 8);
+    const auto& sala = c_.salas[sala_];
+    if (slot >= static_cast<int>(sala.size())) return;
+    Emisor& e = sala[static_cast<std::size_t>(slot)]->emisor;
+    const std::size_t k = siguiente[slot]++;
+    ++recibidos;
+    // each hero walks 468 -> 469 -> 468 ...: the k-th state must show the k-th step
+    if (pos != (k % 2 == 0 ? 469 : 468)) ++desordenados;
+    if (k < e.cantidad.load(std::memory_order_acquire))
+      latencias.push_back(static_cast<std::uint32_t>((t - e.envios[k]) / 1000));
+    return;
+  }
+  const json m = json::parse(beast::buffers_to_string(buffer_.data()), nullptr, false);
+  if (!m.is_object()) return;
+  if (m["tipo"] == "inicio") {
+    yo_ = m.value("yo", -1);
+    turno_ = m.value("turno", 0);
+    codigo_ = m.value("codigo", "");
+    c_.unidos++;
+    // the next of the room joins once this one sits, so slots follow the order
+    const auto& sala = c_.salas[sala_];
+    if (indice_ + 1 < static_cast<int>(sala.size())) sala[indice_ + 1]->unirse(codigo_);
+  } else if (m["tipo"] == "error") {
+    fallo = true;
+    std::fprintf(stderr, "error de la sala: %s\n", m.dump().c_str());
+  }
+}
+
+void Cliente::caminar() {
+  net::post(ws_.get_executor(), [self = shared_from_this()] {
+    self->proximo_ = Reloj::now() + std::chrono::microseconds(static_cast<long>(
+                                        1e6 / self->c_.o.ritmo * (self->indice_ + 1) / 5.0));
+    self->vaciar();
+  });
+}
+
+// One step per period on the room's current round; times go in the sender's list.
+void Cliente::vaciar() {
+  reloj_.expires_at(proximo_);
+  reloj_.async_wait([self = shared_from_this()](beast::error_code ec) {
+    if (ec || !self->c_.andando) return;
+    self->proximo_ += std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo));
+    const std::size_t k = self->emisor.cantidad.load(std::memory_order_relaxed);
+    if (k < self->emisor.envios.size()) {
+      self->pos_ = self->pos_ == 468 ? 469 : 468;
+      self->emisor.envios[k] = ahoraNs();
+      self->emisor.cantidad.store(k + 1, std::memory_order_release);
+      auto m = std::make_shared<std::string>(std::string{static_cast<char>(self->turno_), 0,
+                                                         static_cast<char>(self->pos_ & 255),
+                                                         static_cast<char>(self->pos_ >> 8)});
+      self->escribir(m, true);
+    }
+    self->vaciar();
+  });
+}
+
+void Cliente::escribir(std::shared_ptr<std::string> m, bool binario) {
+  cola_.emplace_back(std::move(m), binario);
+  if (escribiendo_) return;
+  escribiendo_ = true;
+  auto siguiente = [self = shared_from_this()](auto&& sigue) -> void {
+    auto& [datos, bin] = self->cola_.front();
+    self->ws_.binary(bin);
+    self->ws_.async_write(net::buffer(*datos), [self, sigue](beast::error_code ec, std::size_t) {
+      self->cola_.pop_front();
+      if (ec || self->cola_.empty()) {
+        self->escribiendo_ = false;
+        return;
+      }
+      sigue(sigue);
+    });
+  };
+  siguiente(siguiente);
+}
+
+double percentil(std::vector<std::uint32_t>& v, double p) {
+  if (v.empty()) return 0;
+  const std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())));
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(k), v.end());
+  return v[k] / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Carga c;
+  for (int k = 1; k + 1 < argc; k += 2) {
+    const std::string a = argv[k], v = argv[k + 1];
+    if (a == "--puerto") c.o.puerto = static_cast<unsigned short>(std::stoi(v));
+    else if (a == "--salas") c.o.salas = std::stoi(v);
+    else if (a == "--por-sala") c.o.porSala = std::clamp(std::stoi(v), 2, 4);
+    else if (a == "--ritmo") c.o.ritmo = std::stod(v);
+    else if (a == "--segundos") c.o.segundos = std::stod(v);
+    else if (a == "--hilos") c.o.hilos = std::stoi(v);
+    else if (a == "--solo-conexiones") c.o.soloConexiones = std::stoi(v);
+    else {
+      std::cerr << "uso: varnoth-sala-carga --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | "
+                   "--solo-conexiones N]\n";
+      return 2;
+    }
+  }
+  rlimit r{};
+  if (getrlimit(RLIMIT_NOFILE, &r) == 0) {
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &r);
+  }
+  c.tls.set_verify_mode(ssl::verify_none);
+  c.capacidad = static_cast<std::size_t>(c.o.ritmo * c.o.segundos * 1.2 + 16);
+  auto guardia = net::make_work_guard(c.io);
+  std::vector<std::thread> hilos;
+  for (int k = 0; k < c.o.hilos; ++k) hilos.emplace_back([&] { c.io.run(); });
+  auto terminar = [&](int codigo) {
+    guardia.reset();
+    c.io.stop();
+    for (auto& h : hilos) h.join();
+    return codigo;
+  };
+
+  const auto inicio = Reloj::now();
+  const int total = c.o.soloConexiones > 0 ? c.o.soloConexiones : c.o.salas * c.o.porSala;
+  if (c.o.soloConexiones > 0) {
+    c.salas.resize(static_cast<std::size_t>(c.o.soloConexiones));
+    for (int k = 0; k < c.o.soloConexiones; ++k) {
+      c.salas[k].push_back(std::make_shared<Cliente>(c, k, 0));
+      c.salas[k][0]->empezar();
+      if (k % 200 == 199) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  } else {
+    c.salas.resize(static_cast<std::size_t>(c.o.salas));
+    for (int s = 0; s < c.o.salas; ++s)
+      for (int k = 0; k < c.o.porSala; ++k) c.salas[s].push_back(std::make_shared<Cliente>(c, s, k));
+    for (int s = 0; s < c.o.salas; ++s) {
+      c.salas[s][0]->empezar();
+      if (s % 50 == 49) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  // idle connections are counted as they come; a room run stops at its first failure
+  while (c.unidos + c.fallidos < total && (c.o.soloConexiones > 0 || c.fallidos == 0) &&
+         Reloj::now() - inicio < std::chrono::seconds(120))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const double armado = std::chrono::duration<double>(Reloj::now() - inicio).count();
+  std::printf("conexiones abiertas: %d de %d en %.1f s (fallidas %d)\n", c.unidos.load(), total, armado,
+              c.fallidos.load());
+  if (c.o.soloConexiones == 0 && c.unidos < total) return terminar(1);
+  if (c.o.soloConexiones > 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
+    int vivas = 0;
+    for (auto& s : c.salas) vivas += !s[0]->fallo;
+    vivas -= c.fallidos;
+    std::printf("conexiones sostenidas %.0f s: %d\n", c.o.segundos, vivas);
+    return terminar(vivas == total ? 0 : 1);
+  }
+
+  c.andando = true;
+  const auto desde = Reloj::now();
+  for (auto& s : c.salas)
+    for (auto& cl : s) cl->caminar();
+  std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
+  c.andando = false;
+  const double duracion = std::chrono::duration<double>(Reloj::now() - desde).count();
+  for (auto& s : c.salas)
+    for (auto& cl : s) cl->detener();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what is in flight arrives
+  guardia.reset();
+  c.io.stop();
+  for (auto& h : hilos) h.join();
+
+  std::size_t enviados = 0, recibidos = 0, perdidos = 0, desordenados = 0, fallos = 0;
+  std::vector<std::uint32_t> latencias;
+  for (auto& s : c.salas) {
+    for (auto& cl : s) {
+      enviados += cl->emisor.cantidad;
+      recibidos += cl->recibidos;
+      desordenados += cl->desordenados;
+      fallos += cl->fallo;
+      for (const auto& otro : s)
+        if (otro != cl && otro->yo_ >= 0) {
+          const std::size_t llego = cl->siguiente[static_cast<std::size_t>(otro->yo_)];
+          const std::size_t mando = otro->emisor.cantidad;
+          perdidos += mando > llego ? mando - llego : 0;
+        }
+      latencias.insert(latencias.end(), cl->latencias.begin(), cl->latencias.end());
+    }
+  }
+  std::printf("acciones enviadas: %zu (%.0f/s)\n", enviados, enviados / duracion);
+  std::printf("estados recibidos: %zu (%.0f/s)\n", recibidos, recibidos / duracion);
+  std::printf("perdidos: %zu  desordenados: %zu  conexiones caídas: %zu\n", perdidos, desordenados, fallos);
+  const double mediana = percentil(latencias, 0.5);
+  const double p99 = percentil(latencias, 0.99);
+  std::printf("latencia ms: mediana %.3f  p99 %.3f\n", mediana, p99);
+  return perdidos == 0 && desordenados == 0 && fallos == 0 ? 0 : 1;
+}

@@ -1,0 +1,93 @@
+// Live rooms: each pure Sala runs on its own strand; the registry finds them by code.
+#pragma once
+// Boost 1.74's awaitable.hpp uses std::exchange without including it.
+#include <utility>
+#include <boost/asio.hpp>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "../sala/sala.hpp"
+
+namespace varnoth::red {
+
+namespace net = boost::asio;
+
+class SesionWs;
+class Registro;
+
+sala::Instante ahoraMs();
+// Set once the server stops: from then on nothing is posted to an event loop
+// that may already be gone.
+extern std::atomic<bool> apagando;
+// Bytes from the system's generator (OpenSSL's RAND_bytes, seeded by the kernel).
+void bytesSeguros(std::span<std::uint8_t> destino);
+
+class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buzon {
+ public:
+  SalaViva(net::io_context& io, Registro& registro, std::string codigo, const sala::Forma& forma,
+           const sala::Limites& limites);
+  ~SalaViva() override;
+
+  const std::string& codigo() const { return codigo_; }
+  // Everything below posts onto the room's strand.
+  void crear(std::shared_ptr<SesionWs> s, sala::PedidoCrear p);
+  void entrar(std::shared_ptr<SesionWs> s, sala::PedidoEntrar p);
+  void volver(std::shared_ptr<SesionWs> s, sala::PedidoVolver p);
+  void recibir(sala::Conexion c, sala::PedidoSala p);
+  void binario(sala::Conexion c, std::string datos);
+  void desconectar(sala::Conexion c);
+  void clausurar();
+  // The test room: two computer-driven heroes, open for the server's life.
+  void abrirDePrueba();
+
+  void enviar(sala::Conexion destino, const sala::Envio& envio) override;
+  void cerrar(sala::Conexion destino) override;
+
+ private:
+  template <typename F>
+  void enHilo(F&& f);
+  void anotar(const std::shared_ptr<SesionWs>& s);
+  void despues();
+  void programarLatido();
+
+  net::strand<net::io_context::executor_type> strand_;
+  Registro& registro_;
+  std::string codigo_;
+  sala::Sala sala_;
+  std::unordered_map<sala::Conexion, std::weak_ptr<SesionWs>> sesiones_;
+  net::steady_timer reloj_;
+  bool conBots_ = false;
+  bool quitada_ = false;
+};
+
+class Registro {
+ public:
+  // `contexto` deals out the event loop each new room runs on.
+  Registro(std::function<net::io_context&()> contexto, sala::Limites limites)
+      : contexto_(std::move(contexto)), limites_(limites) {}
+
+  // A new room under a fresh random code; none when the instance is full.
+  std::shared_ptr<SalaViva> crear(const sala::Forma& forma);
+  std::shared_ptr<SalaViva> crearCon(const std::string& codigo, const sala::Forma& forma);
+  std::shared_ptr<SalaViva> buscar(const std::string& codigo);
+  // The key a join for a missing room hears: "inactiva" when it closed for idleness.
+  std::string motivoAusente(const std::string& codigo);
+  void quitar(const std::string& codigo, bool porInactividad);
+  void clausurarTodas();
+  std::size_t cantidad();
+  const sala::Limites& limites() const { return limites_; }
+
+ private:
+  std::function<net::io_context&()> contexto_;
+  sala::Limites limites_;
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::shared_ptr<SalaViva>> salas_;
+  std::unordered_map<std::string, sala::Instante> inactivas_;
+};
+
+}  // namespace varnoth::red

@@ -1,0 +1,71 @@
+// One client connection: TLS, then either plain HTTPS (the game page and the
+// downloads) or the room's WebSocket. Every handler of one connection runs on
+// that connection's strand.
+#pragma once
+// Boost 1.74's awaitable.hpp uses std::exchange without including it.
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ajustes.hpp"
+#include "salas.hpp"
+
+namespace varnoth::red {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+// What every connection shares, fixed once the server listens.
+struct Contexto {
+  Ajustes ajustes;
+  std::vector<std::string> origenes;
+  std::string documento;  // the game page, read at start
+  Registro* registro = nullptr;
+};
+
+void atenderConexion(tcp::socket socket, ssl::context& tls, std::shared_ptr<const Contexto> contexto);
+
+class SesionWs : public std::enable_shared_from_this<SesionWs> {
+ public:
+  SesionWs(beast::ssl_stream<beast::tcp_stream> flujo, std::shared_ptr<const Contexto> contexto);
+  ~SesionWs();
+  void aceptar(http::request<http::string_body> pedido);
+
+  sala::Conexion id() const { return id_; }
+  // Called from a room's strand; both hop onto this connection's strand.
+  void encolar(const sala::Envio& envio);
+  void terminar();
+  // A join that could not reach its room: one "error", then the close.
+  void rechazar(const std::string& motivo);
+
+ private:
+  void leer();
+  void alLeer(beast::error_code ec, std::size_t);
+  void unirse(const std::string& texto);
+  void escribir();
+  void cerrarAhora();
+
+  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+  std::shared_ptr<const Contexto> contexto_;
+  beast::flat_buffer buffer_;
+  std::deque<sala::Envio> cola_;
+  bool escribiendo_ = false;
+  bool cerrando_ = false;
+  bool cerrado_ = false;
+  sala::Conexion id_;
+  std::shared_ptr<SalaViva> sala_;
+  sala::Ritmo ritmo_;
+};
+
+}  // namespace varnoth::red

@@ -1,0 +1,178 @@
+// Zeus against two heroes, end to end: the real room server on loopback and
+// three browser pages. The powers go through the room; every page shows what it reports.
+import type { BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
+import { Partida } from "../../game/maze";
+import { Caceria, type Caza } from "../../game/rules";
+import { esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
+
+let servidor: Servidor;
+let red: Relevo;
+let banco: Jugadores;
+
+beforeAll(async () => {
+  const puerto = await puertoLibre();
+  red = await relevo(puerto);
+  servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
+  banco = await jugadores();
+});
+afterEach(async () => {
+  await banco?.cerrarPerfiles();
+});
+afterAll(async () => {
+  await banco?.cerrar();
+  await red?.cerrar();
+  await servidor?.detener();
+});
+
+// No minotaurs, so only Zeus touches the heroes.
+const guardada = JSON.stringify({ version: 1, opciones: { minotauros: 0, altares: 4, espadas: 1 }, pos: 468, luz: true, huellas: [[468, false]], encendidos: [468], flashes: 3, vistaHasta: 0 });
+
+interface Jugador {
+  contexto: BrowserContext;
+  pagina: Page;
+}
+
+async function jugador(nombre: string): Promise<Jugador> {
+  const { contexto, pagina } = await banco.nuevo();
+  await contexto.addInitScript((g) => {
+    if (!localStorage.getItem("quelmar.bosque.1")) localStorage.setItem("quelmar.bosque.1", g);
+  }, guardada);
+  await contexto.addInitScript((n) => localStorage.setItem("heroes.nombre", n), nombre);
+  await pagina.goto(servidor.pagina);
+  await esperarListo(pagina);
+  return { contexto, pagina };
+}
+
+const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
+const esperar = (p: Page, id: string, condicion: (t: string) => boolean, timeout = 20_000) =>
+  expect.poll(async () => condicion(await texto(p, id)), { timeout }).toBe(true);
+const oculto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)!.hidden, id);
+const clase = (p: Page, id: string, c: string) => p.evaluate(([i, k]) => document.getElementById(i)!.classList.contains(k), [id, c] as const);
+
+async function enSala(p: Page): Promise<void> {
+  await p.waitForFunction(() => document.getElementById("grupo")!.classList.contains("enGrupo"), undefined, { timeout: 20_000 });
+}
+
+async function jugar(j: Jugador): Promise<void> {
+  await j.pagina.evaluate(() => {
+    const d = document.getElementById("manual") as HTMLDialogElement;
+    if (d.open) d.close();
+  });
+  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
+}
+
+const opcionesDe = (p: Page, id: string) => p.evaluate((i) => [...(document.getElementById(i) as HTMLSelectElement).options].map((o) => o.textContent), id);
+
+test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los demás lo ven", async () => {
+  const ana = await jugador("Ana");
+  // the hunt records Ana's page receives, to find the shield on the map
+  const recibidos: Record<string, unknown>[] = [];
+  ana.pagina.on("websocket", (ws) =>
+    ws.on("framereceived", (f) => {
+      if (typeof f.payload === "string") recibidos.push(JSON.parse(f.payload) as Record<string, unknown>);
+    }),
+  );
+  await ana.pagina.click("#grupo");
+  await ana.pagina.check("#crearZeus");
+  await ana.pagina.click("#crearSala");
+  await enSala(ana.pagina);
+  const codigo = (await texto(ana.pagina, "codigoSala")).replace(" ", "");
+  const beto = await jugador("Beto");
+  const cora = await jugador("Cora");
+  for (const j of [beto, cora]) {
+    await j.pagina.click("#grupo");
+    await j.pagina.fill("#invitacion", codigo);
+    await j.pagina.click("#entrarSala");
+    await enSala(j.pagina);
+  }
+  await esperar(ana.pagina, "tituloEquipo", (t) => t === "Equipo · 3 de 4");
+  // only the organiser has the role chooser
+  expect(await oculto(beto.pagina, "puestoZeus")).toBe(true);
+  expect(await opcionesDe(ana.pagina, "rolZeus")).toEqual(["Sin Zeus", "Ana (vos)", "Beto", "Cora"]);
+
+  // a change of Zeus is a fresh start for everyone
+  await ana.pagina.selectOption("#rolZeus", { label: "Beto" });
+  await esperar(beto.pagina, "aviso", (t) => t === "Sos Zeus. Arrastrá los escudos y elegí un héroe.");
+  await esperar(cora.pagina, "aviso", (t) => t === "Zeus es Beto.");
+  expect(await oculto(beto.pagina, "trono")).toBe(false);
+  expect(await oculto(ana.pagina, "trono")).toBe(true);
+  await ana.pagina.selectOption("#rolZeus", { label: "Ana (vos)" });
+  await esperar(ana.pagina, "aviso", (t) => t === "Sos Zeus. Arrastrá los escudos y elegí un héroe.");
+  await esperar(cora.pagina, "aviso", (t) => t === "Zeus es Ana.");
+  expect(await oculto(ana.pagina, "trono")).toBe(false);
+  expect(await oculto(beto.pagina, "trono")).toBe(true);
+
+  for (const j of [ana, beto, cora]) await jugar(j);
+  // the first hero is aimed at; his shields and name make the entry
+  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 10_000 }).toEqual(["0 · Beto", "0 · Cora"]);
+  await ana.pagina.waitForFunction(() => !(document.getElementById("hielo") as HTMLButtonElement).disabled, undefined, { timeout: 12_000 });
+  expect(await texto(ana.pagina, "descargaZeus")).toBe("Rayo mortal");
+  expect(await clase(ana.pagina, "descargaZeus", "mortal")).toBe(true);
+  await ana.pagina.screenshot({ path: "build/zeus-trono.png" });
+
+  // freeze: Beto cannot walk, and knows why
+  await ana.pagina.click("#hielo");
+  await esperar(beto.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
+  expect(await clase(beto.pagina, "juego", "helado")).toBe(true);
+  await esperar(cora.pagina, "aviso", (t) => t === "Beto se congeló.");
+  await esperar(ana.pagina, "hielo", (t) => t.startsWith("Liberar · "));
+  await beto.pagina.screenshot({ path: "build/zeus-congelado.png" });
+
+  // release: he walks again
+  await ana.pagina.click("#hielo");
+  await esperar(beto.pagina, "aviso", (t) => t === "Ya podés moverte.");
+  await esperar(cora.pagina, "aviso", (t) => t === "Beto se descongeló.");
+  expect(await clase(beto.pagina, "juego", "helado")).toBe(false);
+
+  // the bolt without shields: he falls and only watches; Zeus's aim is not moved to Cora
+  await ana.pagina.click("#descargaZeus");
+  await esperar(beto.pagina, "estadoDivino", (t) => t === "Caíste · Estás mirando la partida");
+  await esperar(cora.pagina, "aviso", (t) => t === "Un rayo de Zeus alcanzó a Beto.");
+  await ana.pagina.waitForTimeout(150);
+  await ana.pagina.screenshot({ path: "build/zeus-rayo.png" });
+  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 5000 }).toEqual(["Elegí un héroe", "0 · Cora"]);
+  expect(await texto(ana.pagina, "descargaZeus")).toBe("Rayo");
+  expect(await texto(ana.pagina, "estadoDivino")).toBe("Elegí otro héroe");
+
+  // Zeus aims again by hand; Cora frozen shows her ice on his map
+  await ana.pagina.selectOption("#objetivoZeus", { label: "0 · Cora" });
+  await esperar(ana.pagina, "hielo", (t) => t === "Congelar");
+  await ana.pagina.click("#hielo");
+  await esperar(cora.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
+  await ana.pagina.screenshot({ path: "build/zeus-marcas.png" });
+
+  // a shield dragged onto an altar is refused here; onto a free corridor the room moves it
+  const caza = () => {
+    const m = recibidos.filter((r) => r.tipo === "caza" || r.tipo === "inicio").at(-1)!;
+    return (m.tipo === "caza" ? m.caza : (m.partida as Record<string, unknown>).caza) as Caza;
+  };
+  const clasico = new Partida({ opciones: { minotauros: 0, altares: 4, espadas: 1 } });
+  const escudo = caza().espadas[0]!;
+  const libre = [...clasico.puntos.keys()].find((id) => id !== escudo && Caceria.puntoLibre(caza(), clasico.tablero, clasico.plano, id, [468, 469, 470, 471]) && Math.abs(id - 468) > 40)!;
+  const caja = (await ana.pagina.locator("#mapa").boundingBox())!;
+  const enPagina = (id: number) => {
+    const l = clasico.puntos.get(id)!;
+    return { x: caja.x + (l.x * caja.width) / 1672, y: caja.y + (l.y * caja.height) / 941 };
+  };
+  const arrastrar = async (de: number, a: number, foto?: string) => {
+    const p = enPagina(de);
+    const q = enPagina(a);
+    await ana.pagina.mouse.move(p.x, p.y);
+    await ana.pagina.mouse.down();
+    await ana.pagina.mouse.move((p.x + q.x) / 2, (p.y + q.y) / 2, { steps: 4 });
+    await ana.pagina.mouse.move(q.x, q.y, { steps: 4 });
+    await esperar(ana.pagina, "estadoDivino", (t) => t === "Soltá el escudo en un camino libre");
+    if (foto) await ana.pagina.screenshot({ path: foto });
+    await ana.pagina.mouse.up();
+  };
+  await arrastrar(escudo, clasico.tablero.altares[1]!);
+  await esperar(ana.pagina, "aviso", (t) => t === "Elegí un camino libre, lejos de los muros y altares.");
+  expect(caza().espadas).toEqual([escudo]);
+  await arrastrar(escudo, libre, "build/zeus-arrastre.png");
+  await esperar(ana.pagina, "aviso", (t) => t === "Escudo reubicado.");
+  expect(caza().espadas).toEqual([libre]);
+
+  // once the hunt has begun the roles are fixed
+  expect(await ana.pagina.evaluate(() => (document.getElementById("rolZeus") as HTMLSelectElement).disabled)).toBe(true);
+});
