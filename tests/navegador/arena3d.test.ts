@@ -66,7 +66,7 @@ beforeAll(async () => {
       const antes = m.memoria();
       m.destruir();
       const despues = m.memoria();
-      return { antes, despues, enPagina: l.isConnected };
+      return { antes, despues, enPagina: m.lienzo.isConnected };
     }
     // the 3D context taken away, as a driver reset would
     function perder() {

@@ -40,6 +40,8 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
   let lienzo = nuevoLienzo();
   contenedor.replaceChildren(lienzo);
   let motor: Motor | null = crearMotor(lienzo, rigH, rigB);
+  // a GPU gets a multisampled canvas in place of the first one
+  if (motor) lienzo = motor.lienzo;
   let pintor: Respaldo | null = null;
   const capa = new Capa(contenedor);
   // the 3D context is gone (or never came): a fresh 2D canvas under the overlay

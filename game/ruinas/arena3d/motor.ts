@@ -73,31 +73,58 @@ function disco(registro: Registro): CanvasTexture {
   return registro.guardar(new CanvasTexture(c));
 }
 
-function nombreDelRenderer(): string {
+function nombreDelRenderer(gl: WebGL2RenderingContext): string {
   try {
-    const gl = document.createElement("canvas").getContext("webgl2");
-    if (!gl) return "";
     const info = gl.getExtension("WEBGL_debug_renderer_info");
-    const nombre = String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) ?? "");
-    gl.getExtension("WEBGL_lose_context")?.loseContext();
-    return nombre;
+    return String((info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)) ?? "");
   } catch {
     return "";
   }
 }
 
-/** Builds the 3D arena on `lienzo`; null when WebGL 2 or the renderer cannot be had. */
-export function crearMotor(lienzo: HTMLCanvasElement, rigH: Rig, rigB: Rig): Motor | null {
-  // a processor-drawn context cannot afford multisampling: ask a throwaway
-  // context first, and let it go at once
-  const software = esSoftware(nombreDelRenderer());
-  let gl: WebGL2RenderingContext | null = null;
+/**
+ * True when the GPU behind the context is a real one. A browser that hides the
+ * device's name (WebKit answers "Apple GPU" everywhere) may well be drawing on
+ * the processor, so it gets the cheap path too.
+ */
+export function conGpu(nombre: string, plataforma: string): boolean {
+  if (!nombre || esSoftware(nombre) || /^webkit webgl$/i.test(nombre)) return false;
+  return !(/^apple gpu$/i.test(nombre) && !/mac|iphone|ipad/i.test(plataforma));
+}
+
+function pedirContexto(lienzo: HTMLCanvasElement, suavizado: boolean): WebGL2RenderingContext | null {
   try {
-    gl = lienzo.getContext("webgl2", { antialias: !software, alpha: false, powerPreference: "low-power" });
+    return lienzo.getContext("webgl2", { antialias: suavizado, alpha: false, powerPreference: "low-power" });
   } catch {
-    gl = null;
+    return null;
   }
+}
+
+/**
+ * Builds the 3D arena on `lienzo` (or on a copy of it that takes its place);
+ * null when WebGL 2 or the renderer cannot be had.
+ */
+export function crearMotor(primero: HTMLCanvasElement, rigH: Rig, rigB: Rig): Motor | null {
+  // One context at a time: a second one beside it (a probe, or the last
+  // fight's not yet let go) crashed the desktop web view on its software
+  // renderer. Asked without multisampling, which the processor cannot
+  // afford; only a known GPU trades the canvas for a multisampled one.
+  let lienzo = primero;
+  let gl = pedirContexto(lienzo, false);
   if (!gl) return null;
+  const software = !conGpu(nombreDelRenderer(gl), globalThis.navigator?.platform ?? "");
+  if (!software) {
+    gl.getExtension("WEBGL_lose_context")?.loseContext();
+    const otro = lienzo.cloneNode(false) as HTMLCanvasElement;
+    lienzo.replaceWith(otro);
+    lienzo = otro;
+    gl = pedirContexto(lienzo, true);
+    if (!gl) {
+      // the caller swaps its own canvas for the 2D painter's
+      otro.replaceWith(primero);
+      return null;
+    }
+  }
   const registro = new Registro();
   let renderer: WebGLRenderer | null = null;
   try {
@@ -445,8 +472,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       registro.soltar();
       renderer.renderLists.dispose();
       renderer.dispose();
-      renderer.forceContextLoss();
+      // the compositor may still be showing the canvas's last picture: the
+      // canvas leaves the page first, its context a moment later
       lienzo.remove();
+      setTimeout(() => {
+        renderer.forceContextLoss();
+        lienzo.width = lienzo.height = 1;
+      }, 120);
     },
   };
   const perder = (e: Event) => {
