@@ -83,6 +83,14 @@ function nombreDelRenderer(gl: WebGL2RenderingContext): string {
 }
 
 /**
+ * Drawing-buffer scale on a processor renderer: within 1024 × 620, and at
+ * most 0.66 of the page's size, which the overlay's sharp lines hide well.
+ */
+export function escalaSoftware(ancho: number, alto: number): number {
+  return Math.min(0.66, 1024 / Math.max(1, ancho), 620 / Math.max(1, alto));
+}
+
+/**
  * True when the GPU behind the context is a real one. A browser that hides the
  * device's name (WebKit answers "Apple GPU" everywhere) may well be drawing on
  * the processor, so it gets the cheap path too.
@@ -246,7 +254,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   registro.guardar(resplandor);
   registro.guardar(luzEspada);
   escena.add(resplandor, luzEspada);
-  for (const x of [-3.75, 3.75]) {
+  // on the processor every light is paid on every pixel: there the braziers
+  // keep only their glows
+  for (const x of software ? [] : [-3.75, 3.75]) {
     const fuego = registro.guardar(new PointLight("#FF6220", 13, 5, 2));
     fuego.position.set(x, 1.6, -2.45);
     escena.add(fuego);
@@ -349,7 +359,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       if (w !== ancho || h !== alto) {
         ancho = w;
         alto = h;
-        const ratio = Math.min(1.7, globalThis.devicePixelRatio || 1, (software ? 1024 : 1880) / w, (software ? 620 : 1200) / h);
+        const ratio = software ? escalaSoftware(w, h) : Math.min(1.7, globalThis.devicePixelRatio || 1, 1880 / w, 1200 / h);
         renderer.setPixelRatio(ratio);
         renderer.setSize(w, h, false);
         camara.aspect = w / h;
