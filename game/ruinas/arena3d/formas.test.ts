@@ -4,7 +4,7 @@ import { rigDecorado } from "../arena/decorado";
 import { rigHeroe } from "../luchadores/heroe";
 import { rigMinotauro } from "../luchadores/minotauro";
 import { Constructor } from "../luchadores/rig";
-import { limites, lotesDeRig } from "./formas";
+import { limites, lotesDeRig, unirPorArticulacion } from "./formas";
 import { Registro } from "./registro";
 
 describe("a rig's parts as meshes", () => {
@@ -25,6 +25,33 @@ describe("a rig's parts as meshes", () => {
       // unit normals, one per face
       for (let i = 0; i < l.normales.length; i += 9) expect(Math.hypot(l.normales[i]!, l.normales[i + 1]!, l.normales[i + 2]!)).toBeCloseTo(1, 4);
     }
+  });
+
+  test.each([
+    ["Greek warrior", rigHeroe(true)],
+    ["minotaur", rigMinotauro()],
+    ["surroundings", rigDecorado()],
+  ])("the %s merged for the processor: one lit list a joint, every triangle kept in its own colour", (_n, rig) => {
+    const lotes = lotesDeRig(rig);
+    const tonos = new Map<string, number>();
+    const rgb = (c: string): [number, number, number] => {
+      if (!tonos.has(c)) tonos.set(c, tonos.size + 1);
+      return [tonos.get(c)!, 0, 0];
+    };
+    const unidos = unirPorArticulacion(lotes, rgb);
+    expect(unidos.reduce((s, l) => s + l.posiciones.length, 0)).toBe(lotes.reduce((s, l) => s + l.posiciones.length, 0));
+    const pintados = unidos.filter((l) => l.colores);
+    expect(new Set(pintados.map((l) => l.articulacion)).size).toBe(pintados.length);
+    expect(unidos.filter((l) => !l.colores).every((l) => l.sinLuz || l.material === "acero")).toBe(true);
+    // a vertex's colour is its source part's: count the vertices of each colour
+    const cuenta = (ls: typeof lotes, color: (l: (typeof lotes)[number], i: number) => number) => {
+      const m = new Map<number, number>();
+      for (const l of ls) for (let i = 0; i < l.posiciones.length; i += 3) m.set(color(l, i), (m.get(color(l, i)) ?? 0) + 1);
+      return m;
+    };
+    const antes = cuenta(lotes.filter((l) => !l.sinLuz && l.material !== "acero"), (l) => rgb(l.color)[0]);
+    expect(cuenta(pintados, (l, i) => l.colores![i]!)).toEqual(antes);
+    expect(unidos.length).toBeLessThan(lotes.length);
   });
 
   test("the hero's parts sit around his joints: a body about a metre tall over the pivots", () => {

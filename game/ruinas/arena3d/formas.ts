@@ -14,6 +14,8 @@ export interface Lote {
   posiciones: Float32Array;
   /** The face normal repeated on its three vertices (flat shading). */
   normales: Float32Array;
+  /** Linear RGB a vertex, when the list holds parts of several colours. */
+  colores?: Float32Array;
 }
 
 export const claveLote = (color: string, material: string | undefined, sinLuz: boolean): string => `${material ?? color}${sinLuz ? "*" : ""}`;
@@ -67,6 +69,40 @@ export function lotesDeRig(rig: Rig): Lote[] {
     lotes.push({ ...lote, posiciones: pos, normales: nor });
   }
   return lotes;
+}
+
+/**
+ * A joint's lit parts as one list with a colour on every vertex: on the
+ * processor every draw is dear, and without per-material shine the colours
+ * are all that tells the parts apart. Unlit parts and the glowing steel
+ * (its own emissive light) stay lists of their own.
+ */
+export function unirPorArticulacion(lotes: readonly Lote[], rgb: (color: string) => readonly [number, number, number]): Lote[] {
+  const aparte: Lote[] = [];
+  const grupos = new Map<number, Lote[]>();
+  for (const l of lotes) {
+    if (l.sinLuz || l.material === "acero") aparte.push(l);
+    else grupos.set(l.articulacion, [...(grupos.get(l.articulacion) ?? []), l]);
+  }
+  const unidos: Lote[] = [];
+  for (const [articulacion, lista] of grupos) {
+    const n = lista.reduce((s, l) => s + l.posiciones.length, 0);
+    const posiciones = new Float32Array(n), normales = new Float32Array(n), colores = new Float32Array(n);
+    let o = 0;
+    for (const l of lista) {
+      posiciones.set(l.posiciones, o);
+      normales.set(l.normales, o);
+      const [r, g, b] = rgb(l.color);
+      for (let k = 0; k < l.posiciones.length; k += 3) {
+        colores[o + k] = r;
+        colores[o + k + 1] = g;
+        colores[o + k + 2] = b;
+      }
+      o += l.posiciones.length;
+    }
+    unidos.push({ articulacion, color: "#FFFFFF", sinLuz: false, posiciones, normales, colores });
+  }
+  return [...unidos, ...aparte];
 }
 
 /** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */

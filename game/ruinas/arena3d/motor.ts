@@ -20,7 +20,7 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig } from "./formas";
+import { claveLote, lotesDeRig, unirPorArticulacion } from "./formas";
 import { Registro } from "./registro";
 import { pintarRunas } from "./runas";
 
@@ -196,16 +196,24 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     materiales.set(clave, registro.guardar(m));
     return m;
   };
-  const geometria = (posiciones: Float32Array, normales: Float32Array): BufferGeometry => {
+  const geometria = (posiciones: Float32Array, normales: Float32Array, colores?: Float32Array): BufferGeometry => {
     const g = registro.guardar(new BufferGeometry());
     g.setAttribute("position", new BufferAttribute(posiciones, 3));
     g.setAttribute("normal", new BufferAttribute(normales, 3));
+    if (colores) g.setAttribute("color", new BufferAttribute(colores, 3));
     g.computeBoundingSphere();
     return g;
   };
+  let pintado: Material | null = null;
+  const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
+  const tono = new Color();
+  const rgb = (color: string): [number, number, number] => {
+    tono.set(color);
+    return [tono.r, tono.g, tono.b];
+  };
   const colgar = (rig: Rig, padre: Group, movil: boolean): Colgado[] =>
-    lotesDeRig(rig).map((l) => {
-      const malla = new Mesh(geometria(l.posiciones, l.normales), material(l.color, l.material, l.sinLuz));
+    (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((l) => {
+      const malla = new Mesh(geometria(l.posiciones, l.normales, l.colores), l.colores ? porVertice() : material(l.color, l.material, l.sinLuz));
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
