@@ -1,6 +1,7 @@
 // The 3D duel arena in chromium (software WebGL 2) at 1240 × 698: frame time
-// over a scripted fight, and what three.js and the arena engine add to the
-// Brotli-compressed document (the same build with the engine left out).
+// over a scripted fight, and what the arena engine adds to the
+// Brotli-compressed document (the same build with the engine left out;
+// three.js itself is in both, the walk view uses it too).
 import { build, type Plugin } from "esbuild";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -34,7 +35,7 @@ const guion = async (plugins: Plugin[]) =>
 const con = await guion([]), sin = await guion([sinMotor]);
 const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
 console.log(`documento entero: ${kb(documento.length)}, con Brotli ${kb(brotli(documento))}`);
-console.log(`guion sin el motor 3D: ${kb(brotli(sin))} con Brotli; con three.js y el motor: ${kb(brotli(con))}; añade ${kb(brotli(con) - brotli(sin))} (meta: < 160 KB)`);
+console.log(`guion sin el motor de la arena: ${kb(brotli(sin))} con Brotli; con él: ${kb(brotli(con))}; añade ${kb(brotli(con) - brotli(sin))} (meta: < 160 KB)`);
 
 const codigo = await guionDePrueba(`
   import { Cnosos } from "./game/rules";
