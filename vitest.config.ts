@@ -1,9 +1,18 @@
 import { defineConfig } from "vitest/config";
 
+// graphics programs are bundled as text, as the document build does
+const programasComoTexto = {
+  name: "glsl-como-texto",
+  transform(codigo: string, id: string) {
+    return id.endsWith(".glsl") ? { code: `export default ${JSON.stringify(codigo)};`, map: null } : null;
+  },
+};
+
 export default defineConfig({
   test: {
     projects: [
       {
+        plugins: [programasComoTexto],
         test: {
           name: "unitarias",
           include: ["game/**/*.test.ts", "tests/unitarias/**/*.test.ts"],

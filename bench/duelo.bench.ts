@@ -17,6 +17,13 @@ try {
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
   const pagina = await contexto.newPage();
   await pagina.addInitScript(() => localStorage.setItem("quelmar.bosque.1", JSON.stringify({ vistaHasta: 0 })));
+  // this measures the 2D painter: no WebGL 2, as on the machines that need it
+  await pagina.addInitScript(() => {
+    const propio = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, tipo: string, ...resto: unknown[]) {
+      return tipo === "webgl2" ? null : (propio as (...a: unknown[]) => unknown).call(this, tipo, ...resto);
+    } as typeof propio;
+  });
   await pagina.goto(sitio.url);
   await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
   const r = await pagina.evaluate(() => {

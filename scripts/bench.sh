@@ -13,7 +13,7 @@ for b in bench/*.bench.ts; do
   [ -e "$b" ] || continue
   echo "=== $b"
   salida="build/bench/$(basename "$b" .ts).mjs"
-  npx esbuild "$b" --bundle --platform=node --format=esm --packages=external --log-level=warning \
+  npx esbuild "$b" --bundle --platform=node --format=esm --packages=external --log-level=warning --loader:.glsl=text \
     --define:VARNOTH_SALA="$sala" --define:VARNOTH_PAGINA="$pagina" \
     --banner:js="import { createRequire } from 'module'; const require = createRequire(import.meta.url);" \
     --outfile="$salida" && node "$salida"

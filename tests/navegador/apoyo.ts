@@ -25,6 +25,7 @@ export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): 
     write: false,
     define: { VARNOTH_SALA: '"wss://127.0.0.1:9/sala-2"', VARNOTH_PAGINA: '"https://127.0.0.1/"' },
     logLevel: "warning",
+    loader: { ".glsl": "text" },
     ...extra,
   });
   return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");

@@ -19,6 +19,7 @@ const guion = await build({
   target: "es2022",
   minify: true,
   legalComments: "none",
+  loader: { ".glsl": "text" },
   write: false,
   define: definicionesDelDocumento(),
   logLevel: "warning",

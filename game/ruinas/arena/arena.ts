@@ -1,11 +1,13 @@
-// The duel arena drawn from the duel record: poses, camera, the painted
-// picture and the overlay. Until the 3D engine comes, every arena uses the
-// 2D painter, so a duel can be fought on any machine.
+// The duel arena drawn from the duel record: poses, camera, the picture and
+// the overlay. The picture is the 3D engine where WebGL 2 can be had, and the
+// 2D painter otherwise or once the 3D context is lost, so a duel can be
+// fought on any machine.
 import type { DueloCnosos } from "../../rules";
 import { rigHeroe } from "../luchadores/heroe";
 import { rigMinotauro } from "../luchadores/minotauro";
 import { nuevoMundo, situar } from "../luchadores/mundo";
 import { nuevaPose, posarHeroe, posarMinotauro } from "../luchadores/poses";
+import { crearMotor, type Motor } from "../arena3d/motor";
 import { Capa } from "./capa";
 import { moverCamara, nuevaCamara } from "./camara";
 import { avisosDe, nuevosAvisos } from "./avisos";
@@ -27,14 +29,33 @@ const reducido = (): boolean => {
 
 /** Builds an arena in `contenedor` for the hero look `figura` ("griego" or the traveller). */
 export function crear(contenedor: HTMLElement, figura: string): Arena {
-  const lienzo = document.createElement("canvas");
-  lienzo.className = "arenaDuelo";
-  Object.assign(lienzo.style, { position: "absolute", inset: "0", display: "block" });
-  contenedor.replaceChildren(lienzo);
-  const pintor = new Respaldo(lienzo);
-  const capa = new Capa(contenedor);
+  const nuevoLienzo = (): HTMLCanvasElement => {
+    const l = document.createElement("canvas");
+    l.className = "arenaDuelo";
+    Object.assign(l.style, { position: "absolute", inset: "0", display: "block", width: "100%", height: "100%" });
+    return l;
+  };
   const rigH = rigHeroe(figura === "griego");
   const rigB = rigMinotauro();
+  let lienzo = nuevoLienzo();
+  contenedor.replaceChildren(lienzo);
+  let motor: Motor | null = crearMotor(lienzo, rigH, rigB);
+  // a GPU gets a multisampled canvas in place of the first one
+  if (motor) lienzo = motor.lienzo;
+  let pintor: Respaldo | null = null;
+  const capa = new Capa(contenedor);
+  // the 3D context is gone (or never came): a fresh 2D canvas under the overlay
+  // (a canvas that once gave a WebGL context can never give a 2D one)
+  const aRespaldo = (): Respaldo => {
+    if (pintor) return pintor;
+    motor?.destruir();
+    motor = null;
+    lienzo.remove();
+    lienzo = nuevoLienzo();
+    contenedor.insertBefore(lienzo, capa.lienzo);
+    return (pintor = new Respaldo(lienzo));
+  };
+  if (!motor) aRespaldo();
   const mundoH = nuevoMundo(rigH), mundoB = nuevoMundo(rigB);
   const poseH = nuevaPose(rigH.articulaciones.length), poseB = nuevaPose(rigB.articulaciones.length);
   const camara = nuevaCamara();
@@ -49,13 +70,13 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
     dibujar(d, tiempo, repeticion) {
       if (!vivo || !d || !d.h || !d.b) return;
       const T = repeticion ? d.t / 60 : Number.isFinite(tiempo) ? tiempo : 0;
-      const minimo = d.modo === "listo" ? 0.04 : 0.036;
+      if (motor?.perdido) aRespaldo();
+      const minimo = d.modo === "listo" ? 0.04 : motor ? 0.012 : 0.036;
       if (ultimo >= 0 && T - ultimo < minimo && T >= ultimo && d.modo === modo) return;
       const delta = ultimo < 0 ? 0 : Math.min(0.12, Math.max(0, T - ultimo));
       ultimo = T;
       modo = d.modo;
       const ancho = contenedor.clientWidth || 960, alto = contenedor.clientHeight || 540;
-      pintor.ajustar(ancho, alto);
       const aspecto = ancho / alto;
       // after the last blow the winner plays its move on and the loser falls
       const m = suave(d.fin / 62);
@@ -78,14 +99,25 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
       situar(rigH, posarHeroe(sombraH, T, caidaH, poseH), mundoH);
       situar(rigB, posarMinotauro(sombraB, T, caidaB, poseB), mundoB);
       const reducir = reducido();
-      moverCamara(camara, d, T, delta, aspecto, { reducido: reducir, respaldo: true, repeticion });
-      const n = avisosDe(d, T, avisos);
-      pintor.pintar(camara, avisos, n, luchadores);
-      capa.dibujar(ancho, alto, d, mundoH, mundoB, pintor.proyector, T, reducir, aspecto);
+      moverCamara(camara, d, T, delta, aspecto, { reducido: reducir, respaldo: !motor, repeticion });
+      let proyector;
+      if (motor) {
+        motor.pintar(camara, d, T, ancho, alto, mundoH, mundoB);
+        proyector = motor.proyector;
+      } else {
+        const p = aRespaldo();
+        p.ajustar(ancho, alto);
+        const n = avisosDe(d, T, avisos);
+        p.pintar(camara, avisos, n, luchadores);
+        proyector = p.proyector;
+      }
+      capa.dibujar(ancho, alto, d, mundoH, mundoB, proyector, T, reducir, aspecto);
     },
     destruir() {
       vivo = false;
       capa.quitar();
+      motor?.destruir();
+      motor = null;
       lienzo.remove();
     },
   };

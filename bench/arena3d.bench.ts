@@ -1,0 +1,93 @@
+// The 3D duel arena in chromium (software WebGL 2) at 1240 × 698: frame time
+// over a scripted fight, and what the arena engine adds to the
+// Brotli-compressed document (the same build with the engine left out;
+// three.js itself is in both, the walk view uses it too).
+import { build, type Plugin } from "esbuild";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { cpus, loadavg } from "node:os";
+import { join } from "node:path";
+import { brotliCompressSync, constants } from "node:zlib";
+
+const raiz = process.cwd();
+const salida = join(raiz, "build", "bench", "doc-arena3d");
+process.env.VARNOTH_DOCUMENTO ??= join(salida, "index.html");
+const { abrirNavegador, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+
+execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], { env: { ...process.env, VARNOTH_SALIDA: salida }, stdio: "ignore" });
+const documento = readFileSync(join(salida, "index.html"));
+const brotli = (b: Buffer | string) => brotliCompressSync(b, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+
+// the same document script without the 3D engine: its creation always fails
+const sinMotor: Plugin = {
+  name: "sin-motor",
+  setup(b) {
+    b.onResolve({ filter: /arena3d\/motor$/ }, () => ({ path: "motor", namespace: "sin-motor" }));
+    b.onLoad({ filter: /.*/, namespace: "sin-motor" }, () => ({ contents: "export const crearMotor = () => null; export const esSoftware = () => false;", loader: "ts" }));
+  },
+};
+const guion = async (plugins: Plugin[]) =>
+  (await build({
+    entryPoints: [join(raiz, "game", "main.ts")], bundle: true, format: "iife", target: "es2022", minify: true, legalComments: "none", write: false,
+    loader: { ".glsl": "text" }, plugins, logLevel: "warning",
+    define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
+  })).outputFiles[0]!.text;
+const con = await guion([]), sin = await guion([sinMotor]);
+const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
+console.log(`documento entero: ${kb(documento.length)}, con Brotli ${kb(brotli(documento))}`);
+console.log(`guion sin el motor de la arena: ${kb(brotli(sin))} con Brotli; con él: ${kb(brotli(con))}; añade ${kb(brotli(con) - brotli(sin))} (meta: < 160 KB)`);
+
+const codigo = await guionDePrueba(`
+  import { Cnosos } from "./game/rules";
+  import { Ruinas } from "./game/ruinas";
+  Object.assign(window, { banco: { Cnosos, Ruinas } });`, { target: "es2022", minify: true });
+const html = `<!doctype html><meta charset="utf-8"><body style="margin:0"><div id="c" style="position:relative;width:1240px;height:698px"></div><script>${codigo}</script>`;
+
+function cuantil(valores: number[], q: number): number {
+  const orden = [...valores].sort((a, b) => a - b);
+  return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))]!;
+}
+const ms = (v: number) => `${v.toFixed(2)} ms`;
+console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+
+const sitio = await servirDocumento(Buffer.from(html));
+const navegador = await abrirNavegador();
+try {
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pagina = await contexto.newPage();
+  await pagina.goto(sitio.url);
+  const r = await pagina.evaluate(() => {
+    const { Cnosos, Ruinas } = (window as any).banco;
+    const c = document.getElementById("c")!;
+    const guion = (t: number) => (t % 50 < 14 ? 2 : t % 7 === 0 ? 16 : t % 23 === 0 ? 64 : t % 61 === 0 ? 128 : 0);
+    const arena = Ruinas.crear(c, "griego");
+    const lienzo = c.querySelector("canvas") as HTMLCanvasElement;
+    const gl = lienzo.getContext("webgl2");
+    const info = gl?.getExtension("WEBGL_debug_renderer_info");
+    const nombre = gl && info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "sin WebGL 2";
+    const d = Cnosos.nueva(7);
+    arena.dibujar(d, 0, false);
+    d.modo = "lucha";
+    const cuadros: number[] = [];
+    const pixel = new Uint8Array(4);
+    let tiempo = 0;
+    for (let k = 0; k < 300; k++) {
+      for (let s = 0; s < 2 && d.modo === "lucha"; s++) Cnosos.paso(d, guion(d.t));
+      tiempo += 1 / 30;
+      const antes = performance.now();
+      arena.dibujar(d, tiempo, false);
+      // reading a pixel back waits for the frame to be drawn
+      gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      cuadros.push(performance.now() - antes);
+      if (d.modo !== "lucha") break;
+    }
+    arena.destruir();
+    return { cuadros, nombre, buffer: [lienzo.width, lienzo.height] };
+  });
+  console.log(`renderer: ${r.nombre}; búfer ${r.buffer.join(" × ")}`);
+  console.log(`arena 3D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 25 ms en software)`);
+  await contexto.close();
+} finally {
+  await navegador.close();
+  await sitio.cerrar();
+}

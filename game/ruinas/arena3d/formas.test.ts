@@ -1,0 +1,115 @@
+import { describe, expect, test } from "vitest";
+import { triangulos } from "../arena/mallas";
+import { rigDecorado } from "../arena/decorado";
+import { rigHeroe } from "../luchadores/heroe";
+import { rigMinotauro } from "../luchadores/minotauro";
+import { Constructor } from "../luchadores/rig";
+import { limites, lotesDeRig, unirPorArticulacion } from "./formas";
+import { Registro } from "./registro";
+
+describe("a rig's parts as meshes", () => {
+  test.each([
+    ["traveller", rigHeroe(false)],
+    ["Greek warrior", rigHeroe(true)],
+    ["minotaur", rigMinotauro()],
+    ["surroundings", rigDecorado()],
+  ])("the %s keeps every triangle of its parts, one list per joint and material", (_n, rig) => {
+    const lotes = lotesDeRig(rig);
+    const esperado = rig.piezas.reduce((s, p) => s + triangulos(p).length, 0);
+    expect(lotes.reduce((s, l) => s + l.posiciones.length, 0)).toBe(esperado);
+    const claves = lotes.map((l) => `${l.articulacion}|${l.material ?? l.color}|${l.sinLuz}`);
+    expect(new Set(claves).size).toBe(lotes.length);
+    for (const l of lotes) {
+      expect(l.normales.length).toBe(l.posiciones.length);
+      expect(l.posiciones.every(Number.isFinite)).toBe(true);
+      // unit normals, one per face
+      for (let i = 0; i < l.normales.length; i += 9) expect(Math.hypot(l.normales[i]!, l.normales[i + 1]!, l.normales[i + 2]!)).toBeCloseTo(1, 4);
+    }
+  });
+
+  test.each([
+    ["Greek warrior", rigHeroe(true)],
+    ["minotaur", rigMinotauro()],
+    ["surroundings", rigDecorado()],
+  ])("the %s merged for the processor: one lit list a joint, every triangle kept in its own colour", (_n, rig) => {
+    const lotes = lotesDeRig(rig);
+    const tonos = new Map<string, number>();
+    const rgb = (c: string): [number, number, number] => {
+      if (!tonos.has(c)) tonos.set(c, tonos.size + 1);
+      return [tonos.get(c)!, 0, 0];
+    };
+    const unidos = unirPorArticulacion(lotes, rgb);
+    expect(unidos.reduce((s, l) => s + l.posiciones.length, 0)).toBe(lotes.reduce((s, l) => s + l.posiciones.length, 0));
+    const pintados = unidos.filter((l) => l.colores);
+    expect(new Set(pintados.map((l) => l.articulacion)).size).toBe(pintados.length);
+    expect(unidos.filter((l) => !l.colores).every((l) => l.sinLuz || l.material === "acero")).toBe(true);
+    // a vertex's colour is its source part's: count the vertices of each colour
+    const cuenta = (ls: typeof lotes, color: (l: (typeof lotes)[number], i: number) => number) => {
+      const m = new Map<number, number>();
+      for (const l of ls) for (let i = 0; i < l.posiciones.length; i += 3) m.set(color(l, i), (m.get(color(l, i)) ?? 0) + 1);
+      return m;
+    };
+    const antes = cuenta(lotes.filter((l) => !l.sinLuz && l.material !== "acero"), (l) => rgb(l.color)[0]);
+    expect(cuenta(pintados, (l, i) => l.colores![i]!)).toEqual(antes);
+    expect(unidos.length).toBeLessThan(lotes.length);
+  });
+
+  test("the hero's parts sit around his joints: a body about a metre tall over the pivots", () => {
+    const rig = rigHeroe(true);
+    const lotes = lotesDeRig(rig);
+    const busto = lotes.filter((l) => l.articulacion === 1).map((l) => limites(l.posiciones));
+    const alto = Math.max(...busto.map((b) => b[4]!)) - Math.min(...busto.map((b) => b[1]!));
+    expect(alto).toBeGreaterThan(0.8);
+    expect(alto).toBeLessThan(1.6);
+    for (const b of busto) {
+      expect(Math.abs(b[0]!)).toBeLessThan(0.8);
+      expect(Math.abs(b[3]!)).toBeLessThan(0.8);
+    }
+  });
+
+  test("a box part is placed, turned and scaled, its faces pointing outwards", () => {
+    const k = new Constructor();
+    k.articulacion("raiz", -1, [0, 0, 0]);
+    k.bloque(0, "#FF0000", 2, 1, -3, 2, 0.5, 1, [0, Math.PI / 2, 0]);
+    const [l] = lotesDeRig(k.rig());
+    const b = limites(l!.posiciones);
+    // turned a quarter about y: the 2-wide side lies along z
+    [1.5, 0.75, -4, 2.5, 1.25, -2].forEach((v, i) => expect(b[i]).toBeCloseTo(v, 5));
+    for (let i = 0; i < l!.posiciones.length; i += 9) {
+      const cx = (l!.posiciones[i]! + l!.posiciones[i + 3]! + l!.posiciones[i + 6]!) / 3 - 2;
+      const cy = (l!.posiciones[i + 1]! + l!.posiciones[i + 4]! + l!.posiciones[i + 7]!) / 3 - 1;
+      const cz = (l!.posiciones[i + 2]! + l!.posiciones[i + 5]! + l!.posiciones[i + 8]!) / 3 + 3;
+      expect(cx * l!.normales[i]! + cy * l!.normales[i + 1]! + cz * l!.normales[i + 2]!).toBeGreaterThan(0);
+    }
+  });
+
+  test("a mirrored part keeps its faces outwards", () => {
+    const k = new Constructor();
+    k.articulacion("raiz", -1, [0, 0, 0]);
+    k.ovalo(0, "#FF0000", 0, 0, 0, -1, 1, 1);
+    const [l] = lotesDeRig(k.rig());
+    for (let i = 0; i < l!.posiciones.length; i += 9) {
+      const c = [0, 1, 2].map((a) => l!.posiciones[i + a]! + l!.posiciones[i + 3 + a]! + l!.posiciones[i + 6 + a]!);
+      expect(c[0]! * l!.normales[i]! + c[1]! * l!.normales[i + 1]! + c[2]! * l!.normales[i + 2]!).toBeGreaterThan(0);
+    }
+  });
+});
+
+describe("the registry", () => {
+  test("releases everything once, carries on past a failing release, and frees what comes too late", () => {
+    const soltados: string[] = [];
+    const cosa = (n: string, falla = false) => ({ dispose: () => { soltados.push(n); if (falla) throw new Error(n); } });
+    const r = new Registro();
+    r.guardar(cosa("a"));
+    r.guardar(cosa("b", true));
+    r.guardar(cosa("c"));
+    expect(r.vivos).toBe(3);
+    expect(r.soltar()).toBe(2);
+    expect(soltados).toEqual(["c", "b", "a"]);
+    expect(r.vivos).toBe(0);
+    expect(r.soltar()).toBe(0);
+    r.guardar(cosa("tarde"));
+    expect(soltados).toEqual(["c", "b", "a", "tarde"]);
+    expect(r.vivos).toBe(0);
+  });
+});

@@ -1,0 +1,119 @@
+// A rig's parts as flat triangle lists, one per joint and material, in the
+// joint's own space: the 3D arena hangs one mesh on each and only moves the
+// joints. Pure, so the lists can be checked without a page.
+import { nuevoMundo } from "../luchadores/mundo";
+import type { NombreMaterial, Rig } from "../luchadores/rig";
+import { triangulos } from "../arena/mallas";
+
+export interface Lote {
+  articulacion: number;
+  color: string;
+  material?: NombreMaterial;
+  sinLuz: boolean;
+  /** Three coordinates a vertex, three vertices a triangle. */
+  posiciones: Float32Array;
+  /** The face normal repeated on its three vertices (flat shading). */
+  normales: Float32Array;
+  /** Linear RGB a vertex, when the list holds parts of several colours. */
+  colores?: Float32Array;
+}
+
+export const claveLote = (color: string, material: string | undefined, sinLuz: boolean): string => `${material ?? color}${sinLuz ? "*" : ""}`;
+
+/** Groups the rig's parts by joint and material and places their triangles. */
+export function lotesDeRig(rig: Rig): Lote[] {
+  const local = nuevoMundo(rig).local;
+  const grupos = new Map<string, { lote: Omit<Lote, "posiciones" | "normales">; partes: number[] }>();
+  rig.piezas.forEach((p, i) => {
+    const sinLuz = p.sinLuz === true;
+    const clave = `${p.articulacion}|${claveLote(p.color, p.material, sinLuz)}`;
+    let g = grupos.get(clave);
+    if (!g) {
+      g = { lote: { articulacion: p.articulacion, color: p.color, ...(p.material ? { material: p.material } : {}), sinLuz }, partes: [] };
+      grupos.set(clave, g);
+    }
+    g.partes.push(i);
+  });
+  const lotes: Lote[] = [];
+  for (const { lote, partes } of grupos.values()) {
+    let n = 0;
+    for (const i of partes) n += triangulos(rig.piezas[i]!).length;
+    const pos = new Float32Array(n), nor = new Float32Array(n);
+    let o = 0;
+    for (const i of partes) {
+      const m = local[i]!;
+      const t = triangulos(rig.piezas[i]!);
+      // a mirrored part (negative scale) turns its faces inside out
+      const det = m[0]! * (m[5]! * m[10]! - m[6]! * m[9]!) - m[4]! * (m[1]! * m[10]! - m[2]! * m[9]!) + m[8]! * (m[1]! * m[6]! - m[2]! * m[5]!);
+      for (let k = 0; k < t.length; k += 9) {
+        for (let v = 0; v < 3; v++) {
+          const src = det < 0 ? k + 3 * (2 - v) : k + 3 * v;
+          const x = t[src]!, y = t[src + 1]!, z = t[src + 2]!;
+          pos[o + 3 * v] = m[0]! * x + m[4]! * y + m[8]! * z + m[12]!;
+          pos[o + 3 * v + 1] = m[1]! * x + m[5]! * y + m[9]! * z + m[13]!;
+          pos[o + 3 * v + 2] = m[2]! * x + m[6]! * y + m[10]! * z + m[14]!;
+        }
+        const ax = pos[o + 3]! - pos[o]!, ay = pos[o + 4]! - pos[o + 1]!, az = pos[o + 5]! - pos[o + 2]!;
+        const bx = pos[o + 6]! - pos[o]!, by = pos[o + 7]! - pos[o + 1]!, bz = pos[o + 8]! - pos[o + 2]!;
+        let nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+        const l = Math.hypot(nx, ny, nz) || 1;
+        nx /= l; ny /= l; nz /= l;
+        for (let v = 0; v < 3; v++) {
+          nor[o + 3 * v] = nx;
+          nor[o + 3 * v + 1] = ny;
+          nor[o + 3 * v + 2] = nz;
+        }
+        o += 9;
+      }
+    }
+    lotes.push({ ...lote, posiciones: pos, normales: nor });
+  }
+  return lotes;
+}
+
+/**
+ * A joint's lit parts as one list with a colour on every vertex: on the
+ * processor every draw is dear, and without per-material shine the colours
+ * are all that tells the parts apart. Unlit parts and the glowing steel
+ * (its own emissive light) stay lists of their own.
+ */
+export function unirPorArticulacion(lotes: readonly Lote[], rgb: (color: string) => readonly [number, number, number]): Lote[] {
+  const aparte: Lote[] = [];
+  const grupos = new Map<number, Lote[]>();
+  for (const l of lotes) {
+    if (l.sinLuz || l.material === "acero") aparte.push(l);
+    else grupos.set(l.articulacion, [...(grupos.get(l.articulacion) ?? []), l]);
+  }
+  const unidos: Lote[] = [];
+  for (const [articulacion, lista] of grupos) {
+    const n = lista.reduce((s, l) => s + l.posiciones.length, 0);
+    const posiciones = new Float32Array(n), normales = new Float32Array(n), colores = new Float32Array(n);
+    let o = 0;
+    for (const l of lista) {
+      posiciones.set(l.posiciones, o);
+      normales.set(l.normales, o);
+      const [r, g, b] = rgb(l.color);
+      for (let k = 0; k < l.posiciones.length; k += 3) {
+        colores[o + k] = r;
+        colores[o + k + 1] = g;
+        colores[o + k + 2] = b;
+      }
+      o += l.posiciones.length;
+    }
+    unidos.push({ articulacion, color: "#FFFFFF", sinLuz: false, posiciones, normales, colores });
+  }
+  return [...unidos, ...aparte];
+}
+
+/** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */
+export function limites(posiciones: Float32Array): number[] {
+  const b = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];
+  for (let i = 0; i < posiciones.length; i += 3) {
+    for (let k = 0; k < 3; k++) {
+      const v = posiciones[i + k]!;
+      if (v < b[k]!) b[k] = v;
+      if (v > b[k + 3]!) b[k + 3] = v;
+    }
+  }
+  return b;
+}
