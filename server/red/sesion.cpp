@@ -326,6 +326,8 @@ void SesionWs::terminar() {
 
 void SesionWs::escribir() {
   if (enCurso_.empty()) {
+    // the batch just written goes to TLS together
+    ws_.next_layer().soltar();
     std::lock_guard l(mutexCola_);
     enCurso_.swap(cola_);
   }
@@ -334,11 +336,13 @@ void SesionWs::escribir() {
     if (cerrando_) cerrarAhora();
     return;
   }
+  ws_.next_layer().retener();
   escribiendo_ = true;
   ws_.binary(enCurso_.front().binario);
   ws_.async_write(net::buffer(*enCurso_.front().datos), [self = shared_from_this()](beast::error_code ec, std::size_t) {
     self->enCurso_.pop_front();
     if (ec) {
+      self->ws_.next_layer().soltar();
       self->enCurso_.clear();
       {
         std::lock_guard l(self->mutexCola_);

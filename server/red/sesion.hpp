@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "agrupado.hpp"
 #include "ajustes.hpp"
 #include "salas.hpp"
 
@@ -67,7 +68,7 @@ class SesionWs : public std::enable_shared_from_this<SesionWs> {
   void escribir();
   void cerrarAhora();
 
-  websocket::stream<Flujo> ws_;
+  websocket::stream<Agrupado<Flujo>> ws_;
   std::shared_ptr<const Contexto> contexto_;
   beast::flat_buffer buffer_;
   // Filled by the rooms under `mutexCola_`; the writer takes it whole into
