@@ -45,12 +45,6 @@ medir node "$pr" --salas 1000 --ritmo 20 --segundos "$seg" --hilos 6; cp "$datos
 echo "--- caudal: 200 salas x 4 a 250 acciones/s cada una, ${seg} s"
 medir varnoth-sala "$ps" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_sala"
 medir node "$pr" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_node"
-echo "--- caudal por núcleo: el mismo caudal contra un servidor de un hilo (node también usa uno)"
-"$sala" --puerto 0 --datos "$datos/tls" --hilos 1 --mensajes-por-segundo 100000 --salas 100000 >"$datos/sala1c" 2>/dev/null &
-pids+=($!); unoc_pid=$!
-p1c=$(esperar_puerto "$datos/sala1c")
-medir varnoth-sala-1-hilo "$p1c" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_uno"
-kill "$unoc_pid" 2>/dev/null
 echo "--- conexiones quietas sostenidas 5 s (un servidor nuevo, de un hilo)"
 "$sala" --puerto 0 --datos "$datos/tls" --hilos 1 >"$datos/sala1" 2>/dev/null &
 pids+=($!); uno_pid=$!
@@ -64,8 +58,6 @@ b=$(cifra cau_node 'estados recibidos' '(')
 echo "--- resumen"
 echo "  p99 a 1000 salas: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
 echo "  mediana a 1000 salas: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
-u=$(cifra cau_uno 'estados recibidos' '(')
 if [ -n "$a" ] && [ -n "$b" ] && [ "$b" != 0 ]; then
   echo "  mensajes retransmitidos/s: varnoth-sala $a, node $b, razón $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
-  [ -n "$u" ] && echo "  por núcleo (un hilo cada uno): varnoth-sala $u, node $b, razón $(awk "BEGIN {printf \"%.2f\", $u/$b}")"
 fi
