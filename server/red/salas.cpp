@@ -22,18 +22,18 @@ void bytesSeguros(std::span<std::uint8_t> destino) {
 
 SalaViva::SalaViva(net::io_context& io, Registro& registro, std::string codigo, const sala::Forma& forma,
                    const sala::Limites& limites)
-    : strand_(net::make_strand(io)),
+    : ejecutor_(io.get_executor()),
       registro_(registro),
       codigo_(codigo),
       sala_(std::move(codigo), forma, limites, bytesSeguros, *this),
-      reloj_(strand_) {}
+      reloj_(ejecutor_) {}
 
 SalaViva::~SalaViva() = default;
 
 template <typename F>
 void SalaViva::enHilo(F&& f) {
   if (apagando) return;
-  net::post(strand_, [self = shared_from_this(), f = std::forward<F>(f)]() mutable {
+  net::post(ejecutor_, [self = shared_from_this(), f = std::forward<F>(f)]() mutable {
     if (self->quitada_) {
       f(nullptr);
       return;

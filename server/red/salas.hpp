@@ -1,4 +1,6 @@
-// Live rooms: each pure Sala runs on its own strand; the registry finds them by code.
+// Live rooms: each pure Sala runs on one event loop, and every loop has exactly
+// one thread, so a room's events run one after another without a strand; the
+// registry finds rooms by code.
 #pragma once
 // Boost 1.74's awaitable.hpp uses std::exchange without including it.
 #include <utility>
@@ -34,7 +36,7 @@ class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buz
   ~SalaViva() override;
 
   const std::string& codigo() const { return codigo_; }
-  // Everything below posts onto the room's strand.
+  // Everything below posts onto the room's event loop.
   void crear(std::shared_ptr<SesionWs> s, sala::PedidoCrear p);
   void entrar(std::shared_ptr<SesionWs> s, sala::PedidoEntrar p);
   void volver(std::shared_ptr<SesionWs> s, sala::PedidoVolver p);
@@ -55,7 +57,7 @@ class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buz
   void despues();
   void programarLatido();
 
-  net::strand<net::io_context::executor_type> strand_;
+  net::io_context::executor_type ejecutor_;
   Registro& registro_;
   std::string codigo_;
   sala::Sala sala_;

@@ -90,7 +90,7 @@ Servidor::~Servidor() = default;
 net::io_context& Servidor::siguiente() { return *contextos_[turno_++ % contextos_.size()]; }
 
 void Servidor::aceptar() {
-  aceptador_.async_accept(net::make_strand(siguiente()), [this](boost::system::error_code ec, net::ip::tcp::socket s) {
+  aceptador_.async_accept(siguiente(), [this](boost::system::error_code ec, Enchufe s) {
     if (deteniendo_) return;
     if (!ec) {
       s.set_option(net::ip::tcp::no_delay(true), ec);
@@ -108,7 +108,7 @@ void Servidor::detener() {
     aceptador_.close(ec);
     senales_.cancel(ec);
     registro_->clausurarTodas();
-    // the rooms say goodbye on their strands; whatever is still open after that is cut
+    // the rooms say goodbye on their loops; whatever is still open after that is cut
     auto plazo = std::make_shared<net::steady_timer>(io_, std::chrono::seconds(2));
     plazo->async_wait([this, plazo](const boost::system::error_code&) {
       apagando = true;

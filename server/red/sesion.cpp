@@ -44,23 +44,35 @@ bool tieneSubprotocolo(std::string_view cabecera) {
 
 class SesionHttp : public std::enable_shared_from_this<SesionHttp> {
  public:
-  SesionHttp(tcp::socket s, ssl::context& tls, std::shared_ptr<const Contexto> c)
-      : flujo_(std::move(s), tls), contexto_(std::move(c)) {}
+  SesionHttp(Enchufe s, ssl::context& tls, std::shared_ptr<const Contexto> c)
+      : flujo_(std::move(s), tls), plazo_(flujo_.get_executor()), contexto_(std::move(c)) {}
 
   void empezar() {
-    beast::get_lowest_layer(flujo_).expires_after(std::chrono::seconds(20));
+    conPlazo(20);
     flujo_.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+      self->plazo_.cancel();
       if (!ec) self->leer();
     });
   }
 
  private:
+  // The next operation must end within `segundos`, else the socket is closed under it.
+  void conPlazo(int segundos) {
+    plazo_.expires_after(std::chrono::seconds(segundos));
+    plazo_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (ec) return;
+      beast::error_code cierre;
+      self->flujo_.lowest_layer().close(cierre);
+    });
+  }
+
   void leer() {
     pedido_.emplace();
     pedido_->body_limit(8192);
     pedido_->header_limit(16384);
-    beast::get_lowest_layer(flujo_).expires_after(std::chrono::seconds(30));
+    conPlazo(30);
     http::async_read(flujo_, buffer_, *pedido_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->plazo_.cancel();
       if (ec) return self->cerrar();
       self->atender(self->pedido_->release());
     });
@@ -80,7 +92,7 @@ class SesionHttp : public std::enable_shared_from_this<SesionHttp> {
         for (const auto& o : contexto_->origenes) admitido |= o == std::string_view(origen.data(), origen.size());
         if (!admitido) return responder(p, http::status::forbidden, "Origen no admitido.\n");
       }
-      beast::get_lowest_layer(flujo_).expires_never();
+      plazo_.cancel();
       auto ws = std::make_shared<SesionWs>(std::move(flujo_), contexto_);
       ws->aceptar(std::move(p));
       return;
@@ -150,13 +162,16 @@ class SesionHttp : public std::enable_shared_from_this<SesionHttp> {
   }
 
   void cerrar() {
-    beast::get_lowest_layer(flujo_).expires_after(std::chrono::seconds(5));
+    conPlazo(5);
     flujo_.async_shutdown([self = shared_from_this()](beast::error_code) {
-      beast::get_lowest_layer(self->flujo_).close();
+      self->plazo_.cancel();
+      beast::error_code cierre;
+      self->flujo_.lowest_layer().close(cierre);
     });
   }
 
-  beast::ssl_stream<beast::tcp_stream> flujo_;
+  Flujo flujo_;
+  net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>, Ejecutor> plazo_;
   std::shared_ptr<const Contexto> contexto_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> pedido_;
@@ -164,11 +179,11 @@ class SesionHttp : public std::enable_shared_from_this<SesionHttp> {
 
 }  // namespace
 
-void atenderConexion(tcp::socket socket, ssl::context& tls, std::shared_ptr<const Contexto> contexto) {
+void atenderConexion(Enchufe socket, ssl::context& tls, std::shared_ptr<const Contexto> contexto) {
   std::make_shared<SesionHttp>(std::move(socket), tls, std::move(contexto))->empezar();
 }
 
-SesionWs::SesionWs(beast::ssl_stream<beast::tcp_stream> flujo, std::shared_ptr<const Contexto> contexto)
+SesionWs::SesionWs(Flujo flujo, std::shared_ptr<const Contexto> contexto)
     : ws_(std::move(flujo)),
       contexto_(std::move(contexto)),
       id_(siguienteConexion++),
@@ -253,18 +268,41 @@ void SesionWs::unirse(const std::string& texto) {
 }
 
 void SesionWs::encolar(const sala::Envio& envio) {
-  net::post(ws_.get_executor(), [self = shared_from_this(), envio] {
-    if (self->cerrando_ || self->cerrado_) return;
-    if (self->cola_.size() >= kColaMaxima) return self->cerrarAhora();
-    self->cola_.push_back(envio);
-    if (!self->escribiendo_) self->escribir();
-  });
+  {
+    std::lock_guard l(mutexCola_);
+    if (colaCerrada_) return;
+    if (cola_.size() >= kColaMaxima) {
+      // a client this far behind is cut off
+      colaCerrada_ = true;
+      cola_.clear();
+      net::post(ws_.get_executor(), [self = shared_from_this()] { self->cerrarAhora(); });
+      return;
+    }
+    cola_.push_back(envio);
+    if (despierta_) return;
+    despierta_ = true;
+  }
+  net::post(ws_.get_executor(), [self = shared_from_this()] { self->despertar(); });
+}
+
+void SesionWs::despertar() {
+  {
+    std::lock_guard l(mutexCola_);
+    despierta_ = false;
+  }
+  if (cerrando_ || cerrado_) return;
+  if (!escribiendo_) escribir();
 }
 
 void SesionWs::rechazar(const std::string& motivo) {
   net::post(ws_.get_executor(), [self = shared_from_this(), motivo] {
     if (self->cerrando_ || self->cerrado_) return;
-    self->cola_.push_back(sala::Envio{false, std::make_shared<const std::string>(sala::textoError(motivo))});
+    {
+      // the error is the last thing this connection says
+      std::lock_guard l(self->mutexCola_);
+      self->cola_.push_back(sala::Envio{false, std::make_shared<const std::string>(sala::textoError(motivo))});
+      self->colaCerrada_ = true;
+    }
     self->cerrando_ = true;
     if (self->sala_) {
       self->sala_->desconectar(self->id_);
@@ -277,23 +315,40 @@ void SesionWs::rechazar(const std::string& motivo) {
 void SesionWs::terminar() {
   net::post(ws_.get_executor(), [self = shared_from_this()] {
     if (self->cerrando_ || self->cerrado_) return;
+    {
+      std::lock_guard l(self->mutexCola_);
+      self->colaCerrada_ = true;
+    }
     self->cerrando_ = true;
     if (!self->escribiendo_) self->escribir();
   });
 }
 
 void SesionWs::escribir() {
-  if (cola_.empty()) {
+  if (enCurso_.empty()) {
+    // the batch just written goes to TLS together
+    ws_.next_layer().soltar();
+    std::lock_guard l(mutexCola_);
+    enCurso_.swap(cola_);
+  }
+  if (enCurso_.empty()) {
     escribiendo_ = false;
     if (cerrando_) cerrarAhora();
     return;
   }
+  ws_.next_layer().retener();
   escribiendo_ = true;
-  ws_.binary(cola_.front().binario);
-  ws_.async_write(net::buffer(*cola_.front().datos), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-    self->cola_.pop_front();
+  ws_.binary(enCurso_.front().binario);
+  ws_.async_write(net::buffer(*enCurso_.front().datos), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    self->enCurso_.pop_front();
     if (ec) {
-      self->cola_.clear();
+      self->ws_.next_layer().soltar();
+      self->enCurso_.clear();
+      {
+        std::lock_guard l(self->mutexCola_);
+        self->cola_.clear();
+        self->colaCerrada_ = true;
+      }
       self->escribiendo_ = false;
       return;
     }
@@ -304,7 +359,12 @@ void SesionWs::escribir() {
 void SesionWs::cerrarAhora() {
   if (cerrado_) return;
   cerrado_ = true;
-  cola_.clear();
+  enCurso_.clear();
+  {
+    std::lock_guard l(mutexCola_);
+    cola_.clear();
+    colaCerrada_ = true;
+  }
   ws_.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
 }
 

@@ -1,6 +1,6 @@
 // One client connection: TLS, then either plain HTTPS (the game page and the
 // downloads) or the room's WebSocket. Every handler of one connection runs on
-// that connection's strand.
+// that connection's event loop (one thread).
 #pragma once
 // Boost 1.74's awaitable.hpp uses std::exchange without including it.
 #include <utility>
@@ -12,9 +12,11 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "agrupado.hpp"
 #include "ajustes.hpp"
 #include "salas.hpp"
 
@@ -34,16 +36,25 @@ struct Contexto {
   Registro* registro = nullptr;
 };
 
-void atenderConexion(tcp::socket socket, ssl::context& tls, std::shared_ptr<const Contexto> contexto);
+// Every event loop has exactly one thread, so a connection's handlers are
+// already serial on its loop's own executor: no strand, and a concrete
+// executor type instead of a type-erased one in every operation.
+using Ejecutor = net::io_context::executor_type;
+using Enchufe = net::basic_stream_socket<tcp, Ejecutor>;
+using Flujo = net::ssl::stream<Enchufe>;
+
+void atenderConexion(Enchufe socket, ssl::context& tls, std::shared_ptr<const Contexto> contexto);
 
 class SesionWs : public std::enable_shared_from_this<SesionWs> {
  public:
-  SesionWs(beast::ssl_stream<beast::tcp_stream> flujo, std::shared_ptr<const Contexto> contexto);
+  SesionWs(Flujo flujo, std::shared_ptr<const Contexto> contexto);
   ~SesionWs();
   void aceptar(http::request<http::string_body> pedido);
 
   sala::Conexion id() const { return id_; }
-  // Called from a room's strand; both hop onto this connection's strand.
+  // Called from a room's event loop. A message goes straight into the outgoing
+  // queue; only an idle connection is woken on its own loop, so a burst of
+  // messages costs one hop, not one per message.
   void encolar(const sala::Envio& envio);
   void terminar();
   // A join that could not reach its room: one "error", then the close.
@@ -53,13 +64,20 @@ class SesionWs : public std::enable_shared_from_this<SesionWs> {
   void leer();
   void alLeer(beast::error_code ec, std::size_t);
   void unirse(const std::string& texto);
+  void despertar();
   void escribir();
   void cerrarAhora();
 
-  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+  websocket::stream<Agrupado<Flujo>> ws_;
   std::shared_ptr<const Contexto> contexto_;
   beast::flat_buffer buffer_;
+  // Filled by the rooms under `mutexCola_`; the writer takes it whole into
+  // `enCurso_`, which only this connection's loop touches.
+  std::mutex mutexCola_;
   std::deque<sala::Envio> cola_;
+  bool despierta_ = false;
+  bool colaCerrada_ = false;
+  std::deque<sala::Envio> enCurso_;
   bool escribiendo_ = false;
   bool cerrando_ = false;
   bool cerrado_ = false;

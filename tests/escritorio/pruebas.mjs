@@ -20,7 +20,9 @@ function afirmar(condicion, texto) {
 }
 
 // One run of the host. `guion` is the page script (optional).
-function lanzar({ ejecutable = programa, argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {} } = {}) {
+// `envoltorio`: a command line that runs the host (the host's path and
+// arguments are appended to it).
+function lanzar({ ejecutable = programa, argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {}, envoltorio = null } = {}) {
   const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache"), ...ambiente };
   delete entorno.VARNOTH_PRUEBA_GUION;
   delete entorno.VARNOTH_PRUEBA_ANTES;
@@ -40,7 +42,8 @@ function lanzar({ ejecutable = programa, argumentos = [], guion = null, antes = 
     entorno.VARNOTH_PRUEBA_GUION = ruta;
   }
   const inicio = Date.now();
-  const proceso = spawn(ejecutable, argumentos, { env: entorno, stdio: ["ignore", "pipe", "pipe"] });
+  const [orden, ...antesDelHost] = envoltorio ? [...envoltorio, ejecutable] : [ejecutable];
+  const proceso = spawn(orden, [...antesDelHost, ...argumentos], { env: entorno, stdio: ["ignore", "pipe", "pipe"] });
   const mensajes = [];
   const esperando = [];
   let errores = "";
@@ -430,17 +433,27 @@ prueba("fuera de --verificar, resultado no hace nada; los errores llegan como te
   }
 });
 
-prueba("--verificar corre la prueba propia y termina con su código", async () => {
+// The self-test's own run must pass: solo (an invalid room code is dropped)
+// and in the test room of the project's room server.
+const fallosDePrueba = (c) => c.errores().split("\n").filter((l) => l.startsWith("Falló la prueba de escritorio. "));
+
+prueba("--verificar corre la prueba propia y termina con 0", async () => {
   const c = lanzar({ argumentos: ["--verificar", "--sala=abc"] });
   const r = await c.fin;
-  const lineas = c.errores().split("\n").filter((l) => l.startsWith("Falló la prueba de escritorio. "));
   afirmar(r.segundos < 69, `tardó ${r.segundos} s`);
-  if (r.codigo === 2) {
-    afirmar(lineas.length === 1 && lineas[0].length > "Falló la prueba de escritorio. ".length, "stderr: " + c.errores());
-    console.log(`  (${lineas[0]})`);
-  } else {
-    afirmar(r.codigo === 0 && lineas.length === 0, `código ${r.codigo}, stderr: ${c.errores()}`);
-  }
+  afirmar(r.codigo === 0 && fallosDePrueba(c).length === 0, `código ${r.codigo}, stderr: ${c.errores()}`);
+});
+
+prueba("--verificar --sala= con la sala de prueba del servidor propio termina con 0", async () => {
+  const codigo = "PRUEBA23";
+  const c = lanzar({
+    argumentos: ["--verificar", `--sala=${codigo}`],
+    envoltorio: ["bash", "tests/escritorio/con_sala.sh", codigo, "--"],
+  });
+  const r = await Promise.race([c.fin, pausa(90000 * factor).then(() => null)]);
+  if (!r) await c.cerrar();
+  afirmar(r && r.codigo === 0 && fallosDePrueba(c).length === 0, `terminó con ${JSON.stringify(r)}, stderr: ${c.errores()}`);
+  afirmar(r.segundos < 69, `tardó ${r.segundos} s`);
 });
 
 prueba("salaPrueba llega a la página solo con --verificar y un código válido", async () => {

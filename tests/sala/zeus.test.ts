@@ -125,9 +125,15 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
   await esperar(cora.pagina, "aviso", (t) => t === "Beto se descongeló.");
   expect(await clase(beto.pagina, "juego", "helado")).toBe(false);
 
-  // the bolt without shields: he falls and only watches; Zeus's aim is not moved to Cora
+  // the bolt without shields: he falls and only watches; Zeus's aim is not moved to Cora.
+  // He was in the dark with the panel open: the panel closes and he watches with light.
+  await beto.pagina.click("#linterna");
+  await beto.pagina.waitForFunction(() => document.getElementById("linterna")!.getAttribute("aria-pressed") === "false");
+  await beto.pagina.click("#grupo");
   await ana.pagina.click("#descargaZeus");
   await esperar(beto.pagina, "estadoDivino", (t) => t === "Caíste · Estás mirando la partida");
+  await beto.pagina.waitForFunction(() => !(document.getElementById("manual") as HTMLDialogElement).open, undefined, { timeout: 5000 });
+  expect(await beto.pagina.getAttribute("#linterna", "aria-pressed")).toBe("true");
   await esperar(cora.pagina, "aviso", (t) => t === "Un rayo de Zeus alcanzó a Beto.");
   await ana.pagina.waitForTimeout(150);
   await ana.pagina.screenshot({ path: "build/zeus-rayo.png" });
@@ -175,4 +181,148 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
 
   // once the hunt has begun the roles are fixed
   expect(await ana.pagina.evaluate(() => (document.getElementById("rolZeus") as HTMLSelectElement).disabled)).toBe(true);
+});
+
+/** What a page's socket sent and received, with arrival times. */
+interface Trafico {
+  recibidos: { t: number; m: Record<string, unknown> }[];
+  pasos: { t: number; pos: number }[];
+}
+
+function escuchar(p: Page): Trafico {
+  const t: Trafico = { recibidos: [], pasos: [] };
+  p.on("websocket", (ws) => {
+    ws.on("framereceived", (f) => {
+      if (typeof f.payload === "string") t.recibidos.push({ t: Date.now(), m: JSON.parse(f.payload) as Record<string, unknown> });
+    });
+    ws.on("framesent", (f) => {
+      // hero actions 0 and 4 are steps: turno, operation, point (2 bytes)
+      if (typeof f.payload !== "string" && f.payload.length === 4 && (f.payload[1] === 0 || f.payload[1] === 4)) {
+        t.pasos.push({ t: Date.now(), pos: f.payload[2]! | (f.payload[3]! << 8) });
+      }
+    });
+  });
+  return t;
+}
+
+/** The page's room socket, so a test can send what the page's controls would never send. */
+async function conCanal(j: Jugador): Promise<void> {
+  await j.contexto.addInitScript(() => {
+    const enviar = WebSocket.prototype.send;
+    WebSocket.prototype.send = function (this: WebSocket, datos: string | ArrayBufferLike | Blob | ArrayBufferView) {
+      (window as unknown as { canalDePrueba: WebSocket }).canalDePrueba = this;
+      return enviar.call(this, datos);
+    };
+  });
+}
+const crudo = (p: Page, m: Record<string, unknown>) =>
+  p.evaluate((texto) => (window as unknown as { canalDePrueba: WebSocket }).canalDePrueba.send(texto), JSON.stringify(m));
+
+test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajeno y un rol ajeno; congelado no se camina", async () => {
+  const ana = await jugador("Ana");
+  const beto = await jugador("Beto");
+  const cora = await jugador("Cora");
+  for (const j of [ana, beto, cora]) await conCanal(j);
+  const [deAna, deBeto, deCora] = [ana, beto, cora].map((j) => escuchar(j.pagina));
+  for (const j of [ana, beto, cora]) await j.pagina.reload().then(() => esperarListo(j.pagina));
+  await ana.pagina.click("#grupo");
+  await ana.pagina.check("#crearZeus");
+  await ana.pagina.click("#crearSala");
+  await enSala(ana.pagina);
+  const codigo = (await texto(ana.pagina, "codigoSala")).replace(" ", "");
+  for (const j of [beto, cora]) {
+    await j.pagina.click("#grupo");
+    await j.pagina.fill("#invitacion", codigo);
+    await j.pagina.click("#entrarSala");
+    await enSala(j.pagina);
+  }
+  await esperar(ana.pagina, "tituloEquipo", (t) => t === "Equipo · 3 de 4");
+  for (const j of [ana, beto, cora]) await jugar(j);
+  const ultimo = (t: Trafico, tipo: string) => t.recibidos.filter((r) => r.m.tipo === tipo).at(-1)?.m;
+  const inicio = ultimo(deCora, "inicio")!;
+  const turno = inicio.turno as number;
+  const gente = (ultimo(deCora, "equipo") ?? inicio).jugadores as { id: number; marca: number; nombre: string }[];
+  const betoEnSala = gente.find((j) => j.nombre === "Beto")!;
+  const cazaDe = (t: Trafico) => {
+    const m = t.recibidos.filter((r) => r.m.tipo === "caza" || r.m.tipo === "inicio").at(-1)!.m;
+    return (m.tipo === "caza" ? m.caza : (m.partida as Record<string, unknown>).caza) as Caza;
+  };
+  const aviso = (p: Page, valor: string) => esperar(p, "aviso", (t) => t === valor);
+
+  // requests the page's own controls never make are still refused by the room, each with its text
+  await beto.pagina.evaluate((marca) => {
+    const rol = document.getElementById("rolZeus") as HTMLSelectElement;
+    rol.value = String(marca);
+    rol.dispatchEvent(new Event("change"));
+  }, betoEnSala.marca);
+  await aviso(beto.pagina, "Solo quien organiza la sala puede cambiar el laberinto.");
+  await crudo(cora.pagina, { tipo: "poder", accion: "congelar", id: betoEnSala.id, marca: betoEnSala.marca, turno, escudos: 0 });
+  await aviso(cora.pagina, "Solo Zeus puede usar ese poder.");
+  const clasico = new Partida({ opciones: { minotauros: 0, altares: 4, espadas: 1 } });
+  const escudo = cazaDe(deAna).espadas[0]!;
+  await crudo(ana.pagina, { tipo: "poder", accion: "mover", de: escudo, a: clasico.tablero.altares[0], turno });
+  await aviso(ana.pagina, "Soltá el escudo en un camino libre.");
+  expect(cazaDe(deAna).espadas).toEqual([escudo]);
+  expect(await oculto(ana.pagina, "trono")).toBe(false);
+
+  // Beto takes the shield; a bolt then spends it and he stays up
+  const caja = (await beto.pagina.locator("#mapa").boundingBox())!;
+  const enPagina = (id: number) => {
+    const l = clasico.puntos.get(id)!;
+    return { x: caja.x + (l.x * caja.width) / 1672, y: caja.y + (l.y * caja.height) / 941 };
+  };
+  const salida = (inicio.partida as { pos: number }).pos;
+  const camino = clasico.ruta(salida, escudo, true)!;
+  for (const id of camino.slice(1)) {
+    const q = enPagina(id);
+    await beto.pagina.mouse.click(q.x, q.y);
+    await expect.poll(() => deBeto.pasos.at(-1)?.pos, { timeout: 5000 }).toBe(id);
+  }
+  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 10_000 }).toEqual(["1 · Beto", "0 · Cora"]);
+  await esperar(ana.pagina, "descargaZeus", (t) => t === "Rayo · −1");
+  expect(await clase(ana.pagina, "descargaZeus", "mortal")).toBe(false);
+  await ana.pagina.click("#descargaZeus");
+  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 10_000 }).toEqual(["0 · Beto", "0 · Cora"]);
+  const efectoRayo = () => deBeto.recibidos.map((r) => r.m.efecto as { tipo?: string } | undefined).find((e) => e?.tipo === "rayo");
+  await expect.poll(efectoRayo, { timeout: 5000 }).toMatchObject({ tipo: "rayo", id: betoEnSala.id, pos: escudo, muerte: false });
+  expect(cazaDe(deBeto).reservas).toMatchObject({ [betoEnSala.id]: 0 });
+  await esperar(ana.pagina, "descargaZeus", (t) => t === "Rayo mortal");
+  expect(await texto(beto.pagina, "estadoDivino")).not.toBe("Caíste · Estás mirando la partida");
+
+  // frozen while walking back with a flash lit: he stops where the room put him and the flash ends
+  expect(camino.length, "el escudo queda a más de dos pasos de la salida").toBeGreaterThan(3);
+  await beto.pagina.evaluate(() => {
+    const juego = document.getElementById("juego")!;
+    const w = window as unknown as { alHelarse?: { enFlash: boolean } };
+    new MutationObserver((_, o) => {
+      if (!juego.classList.contains("helado")) return;
+      w.alHelarse = { enFlash: juego.classList.contains("enFlash") };
+      o.disconnect();
+    }).observe(juego, { attributes: true, attributeFilter: ["class"] });
+  });
+  const pasosAntes = deBeto.pasos.length;
+  const q = enPagina(salida);
+  await beto.pagina.mouse.click(q.x, q.y);
+  await expect.poll(() => deBeto.pasos.length, { timeout: 5000 }).toBeGreaterThan(pasosAntes);
+  await beto.pagina.keyboard.press("f");
+  await ana.pagina.click("#hielo");
+  await esperar(beto.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
+  const helada = deBeto.recibidos.filter((r) => r.m.tipo === "caza" && (r.m.efecto as { tipo?: string } | undefined)?.tipo === "congelar").at(-1)!;
+  expect(await beto.pagina.evaluate(() => (window as unknown as { alHelarse?: { enFlash: boolean } }).alHelarse)).toEqual({ enFlash: false });
+  const quieto = (helada.m.efecto as { pos: number }).pos;
+
+  // frozen, a key moves nothing: every local step goes out to the room, and none does
+  const abierto = clasico.puntos.get(quieto)!.vecinos[0]!;
+  const ancho = clasico.plano[0]!.length;
+  const flecha = { [1]: "ArrowRight", [-1]: "ArrowLeft", [-ancho]: "ArrowUp", [ancho]: "ArrowDown" }[abierto - quieto]!;
+  await beto.pagina.keyboard.press(flecha);
+  await beto.pagina.waitForTimeout(700);
+  expect(deBeto.pasos.filter((p) => p.t >= helada.t)).toEqual([]);
+
+  // released, the same key walks on from the room's point: he never left it
+  await esperar(ana.pagina, "hielo", (t) => t.startsWith("Liberar · "));
+  await ana.pagina.click("#hielo");
+  await aviso(beto.pagina, "Ya podés moverte.");
+  await beto.pagina.keyboard.press(flecha);
+  await expect.poll(() => deBeto.pasos.filter((p) => p.t >= helada.t).map((p) => p.pos)[0], { timeout: 5000 }).toBe(abierto);
 });

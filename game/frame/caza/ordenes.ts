@@ -18,7 +18,8 @@ export function actuar(orden: OrdenEncuentro): void {
   const permitido = c.fase === "ganada" ? organizador() : esPropio(c.rival);
   if (!permitido) return;
   if (sala().enSala()) {
-    sala().enviar({ tipo: "duelo", orden });
+    // the room's own order carries the round; without it the room drops it
+    if (orden === "empezar" || orden === "continuar") sala().duelo?.(orden);
     return;
   }
   if (orden === "empezar" && c.fase === "duelo" && dueloFijo(c.duelo)) {

@@ -29,6 +29,7 @@ interface SalaDeCaza {
   anfitrion(): boolean;
   inmovil(): boolean;
   enviar(mensaje: Record<string, unknown>): void;
+  duelo?(orden: "empezar" | "continuar"): void;
   yo?(): JugadorDeSala | null | undefined;
   jugador?(id: number): JugadorDeSala | null | undefined;
   propio?(id: number): boolean;

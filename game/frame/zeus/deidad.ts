@@ -5,9 +5,14 @@ import type { Pixel } from "../../maze";
 import type { DibujosDeCaza, efectos as Efectos, sonidos as Sonidos } from "../../map";
 import type { grupo as Grupo } from "../../rooms";
 import { Caceria, tiemposZeus, type Caza } from "../../rules";
+import { aventura } from "../caza/acceso";
 import { aviso } from "../vista/aviso";
+import { actualizar as actualizarBarra } from "../vista/barra";
+import { panel } from "../paneles/dialogo";
 import { dialogoAbierto, elemento, ponerTexto } from "../vista/elementos";
-import { hayPartida, partida } from "../juego/estado";
+import { enFlash, hayPartida, marco, partida } from "../juego/estado";
+import { ocultarFlash } from "../vista/flash";
+import { detener } from "../entrada/desplazamiento";
 import { botones, candidatos, elegidoEnMapa, elegir, rotuloEn, estadoHeroe, estadoZeus, type Dibujado, type Visto } from "./mandos";
 
 type SalaVista = NonNullable<ReturnType<typeof Grupo.sala>>;
@@ -107,9 +112,9 @@ function actualizarObjetivos(s: SalaVista): void {
   elegido = elegir(elegido, heroes);
   const select = elemento<HTMLSelectElement>("objetivoZeus");
   const entradas: [string, string][] = heroes.map((j) => [String(j.marca), g().escudos(j.id) + " · " + j.nombre]);
-  if (elegido === 0) entradas.unshift(["0", heroes.length === 0 ? "Sin héroes" : "Elegí un héroe"]);
+  if (!elegido) entradas.unshift(["0", heroes.length === 0 ? "Sin héroes" : "Elegí un héroe"]);
   listaObjetivos = opciones(select, entradas, JSON.stringify(entradas), listaObjetivos);
-  select.value = String(elegido);
+  select.value = String(elegido ?? 0);
   select.disabled = heroes.length === 0;
   select.title = "Escudos y nombre del héroe";
 }
@@ -188,8 +193,31 @@ function numero(v: unknown, omision: number): number {
   return typeof v === "number" && Number.isFinite(v) ? v : omision;
 }
 
+/**
+ * The local hero named by an effect: he stops where the room put him, a
+ * running flash ends, and a fallen hero loses his message, his dialog and,
+ * with shields of his own in a hunt still in the maze, his darkness.
+ */
+function alcanzarPropio(pos: number, cayo: boolean, caza: unknown): void {
+  if (!hayPartida()) return;
+  const p = partida();
+  const m = marco();
+  detener();
+  m.paso = null;
+  m.recorrido = [];
+  if (p.puntos.has(pos)) p.pos = pos;
+  if (enFlash()) ocultarFlash();
+  if (cayo) {
+    aventura.habilitar(false);
+    if (dialogoAbierto()) panel("");
+    const c = caza as { reservas?: unknown; fase?: unknown } | null;
+    if (c && typeof c.reservas === "object" && c.reservas !== null && c.fase === "laberinto") p.luz = true;
+  }
+  actualizarBarra();
+}
+
 /** Applies a room effect before the hunt record is replaced. */
-function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): void {
+function evento(s: SalaVista, efecto: Record<string, unknown>, caza: unknown): void {
   const tipo = efecto.tipo;
   if (tipo === "mover") {
     if (s.zeus === s.yo) aviso("Escudo reubicado.", 950);
@@ -200,11 +228,15 @@ function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): 
   const ahora = performance.now();
   const muerte = efecto.muerte === true;
   const local = p.id === s.yo;
+  const lugar = numero(efecto.pos, p.pos);
+  // another hero still drawn on that point takes the strike where he is drawn
+  const dibujado = local || p.pos !== lugar ? undefined : deidad.posiciones.find((d) => d.marca === p.marca);
   if (tipo === "congelar" || tipo === "liberar" || muerte) {
     p.hasta = ahora + numero(efecto.hielo, 0);
-    p.pos = numero(efecto.pos, p.pos);
+    p.pos = lugar;
     p.desde = null;
     if (muerte) p.muerto = true;
+    if (local) alcanzarPropio(lugar, muerte, caza);
   }
   if (tipo === "congelar") {
     p.otroHasta = ahora + tiemposZeus.recargaHielo;
@@ -217,7 +249,9 @@ function evento(s: SalaVista, efecto: Record<string, unknown>, _caza: unknown): 
     s.proximo = ahora + tiemposZeus.recargaRayo;
     if (muerte) servicios!.sonidos.emitir("choque");
   }
-  if (tipo === "rayo" || muerte) servicios!.efectos.lanzar(String(tipo), numero(efecto.pos, p.pos), muerte);
+  if (tipo === "rayo" || muerte) {
+    servicios!.efectos.lanzar(String(tipo), lugar, muerte, dibujado ? { x: dibujado.x, y: dibujado.y } : null);
+  }
   if (muerte && cazaActual()?.fase === "laberinto") {
     const causa = tipo === "rayo" ? "Un rayo de Zeus" : "El Minotauro";
     aviso(local ? causa + " te alcanzó." : causa + " alcanzó a " + p.nombre + ".", 2350);

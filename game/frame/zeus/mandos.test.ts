@@ -24,7 +24,7 @@ describe("objetivo de Zeus", () => {
 
   it.each([
     ["sin elegir: el primero", null, [heroe(1), heroe(2)], 11],
-    ["sin elegir y sin héroes: ninguno", null, [], 0],
+    ["sin elegir y sin héroes: sigue sin elegir, para el primero que entre", null, [], null],
     ["sigue válido", 12, [heroe(1), heroe(2)], 12],
     ["cayó o se fue: ninguno, no otro", 12, [heroe(1)], 0],
     ["ninguno sigue siendo ninguno", 0, [heroe(1)], 0],

@@ -25,11 +25,12 @@ export function candidatos<T extends Visto>(jugadores: readonly T[], zeus: numbe
 
 /**
  * The `marca` aimed at after a room change. Not chosen yet (null): the first
- * hero. A choice that is no longer valid becomes none (0): a second bolt is
- * never redirected to someone else.
+ * hero, or still not chosen while there is none (a Zeus alone in his new room
+ * aims at whoever joins first). A choice that is no longer valid becomes none
+ * (0): a second bolt is never redirected to someone else.
  */
-export function elegir(elegido: number | null, lista: readonly Visto[]): number {
-  if (elegido === null) return lista[0]?.marca ?? 0;
+export function elegir(elegido: number | null, lista: readonly Visto[]): number | null {
+  if (elegido === null) return lista[0]?.marca ?? null;
   return lista.some((j) => j.marca === elegido) ? elegido : 0;
 }
 

@@ -1,7 +1,10 @@
 // The duel record as the document's JSON.
 #include <charconv>
 #include <cmath>
+#include <vector>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "calculo.hpp"
 #include "json_comun.hpp"
@@ -101,50 +104,77 @@ std::string textoNumero(double v) {
 
 namespace {
 
+// A fighter's plain fields: the numbers and the numbers that may be missing,
+// each by its key in the record. Reading and writing go through the same table.
+template <class T>
+struct Campos {
+  std::vector<std::pair<const char*, double T::*>> numeros;
+  std::vector<std::pair<const char*, std::optional<double> T::*>> opcionales;
+};
+
+const Campos<HeroeCnosos> kCamposHeroe{
+    {{"x", &HeroeCnosos::x},           {"z", &HeroeCnosos::z},         {"y", &HeroeCnosos::y},
+     {"a", &HeroeCnosos::a},           {"paso", &HeroeCnosos::paso},   {"vel", &HeroeCnosos::vel},
+     {"f", &HeroeCnosos::f},           {"largo", &HeroeCnosos::largo}, {"aire", &HeroeCnosos::aire},
+     {"cadena", &HeroeCnosos::cadena}, {"hilo", &HeroeCnosos::hilo},   {"cubre", &HeroeCnosos::cubre},
+     {"parada", &HeroeCnosos::parada}, {"replica", &HeroeCnosos::replica}, {"inv", &HeroeCnosos::inv},
+     {"carga", &HeroeCnosos::carga},   {"cola", &HeroeCnosos::cola},   {"margen", &HeroeCnosos::margen},
+     {"recarga", &HeroeCnosos::recarga}, {"prev", &HeroeCnosos::prev}},
+    {{"direccion", &HeroeCnosos::direccion},
+     {"alturaPicado", &HeroeCnosos::alturaPicado},
+     {"enfriar", &HeroeCnosos::enfriar}},
+};
+
+const Campos<MinotauroCnosos> kCamposMinotauro{
+    {{"x", &MinotauroCnosos::x},
+     {"z", &MinotauroCnosos::z},
+     {"a", &MinotauroCnosos::a},
+     {"paso", &MinotauroCnosos::paso},
+     {"vel", &MinotauroCnosos::vel},
+     {"f", &MinotauroCnosos::f},
+     {"largo", &MinotauroCnosos::largo},
+     {"rumbo", &MinotauroCnosos::rumbo},
+     {"daño", &MinotauroCnosos::dano}},
+    {{"inicio", &MinotauroCnosos::inicio},
+     {"activo", &MinotauroCnosos::activo},
+     {"tx", &MinotauroCnosos::tx},
+     {"tz", &MinotauroCnosos::tz},
+     {"ox", &MinotauroCnosos::ox},
+     {"oz", &MinotauroCnosos::oz}},
+};
+
+template <class T>
+void leerCampos(const json& o, const Campos<T>& campos, T& v) {
+  for (const auto& [clave, campo] : campos.numeros) v.*campo = numeroOSucio(o, clave);
+  for (const auto& [clave, campo] : campos.opcionales) v.*campo = opcionalOSucio(o, clave);
+}
+
+void opcionalJson(json& o, const char* clave, const std::optional<double>& v) {
+  if (v) o[clave] = numeroJson(*v);
+}
+
+template <class T>
+json escribirCampos(const T& v, const Campos<T>& campos) {
+  json o = json::object();
+  for (const auto& [clave, campo] : campos.numeros) o[clave] = numeroJson(v.*campo);
+  for (const auto& [clave, campo] : campos.opcionales) opcionalJson(o, clave, v.*campo);
+  return o;
+}
+
 void leerHeroeDuelo(const json& o, HeroeCnosos& h) {
-  h.x = numeroOSucio(o, "x");
-  h.z = numeroOSucio(o, "z");
-  h.y = numeroOSucio(o, "y");
-  h.a = numeroOSucio(o, "a");
-  h.paso = numeroOSucio(o, "paso");
-  h.vel = numeroOSucio(o, "vel");
+  leerCampos(o, kCamposHeroe, h);
   auto accion = o.find("accion");
   h.accion = AccionHeroe::ninguna;
   if (accion != o.end() && accion->is_string())
     h.accion = accionHeroeDe(accion->get_ref<const std::string&>()).value_or(AccionHeroe::ninguna);
-  h.f = numeroOSucio(o, "f");
-  h.largo = numeroOSucio(o, "largo");
-  h.aire = numeroOSucio(o, "aire");
-  h.cadena = numeroOSucio(o, "cadena");
-  h.hilo = numeroOSucio(o, "hilo");
-  h.cubre = numeroOSucio(o, "cubre");
-  h.parada = numeroOSucio(o, "parada");
-  h.replica = numeroOSucio(o, "replica");
-  h.inv = numeroOSucio(o, "inv");
-  h.carga = numeroOSucio(o, "carga");
-  h.cola = numeroOSucio(o, "cola");
-  h.margen = numeroOSucio(o, "margen");
-  h.recarga = numeroOSucio(o, "recarga");
-  h.prev = numeroOSucio(o, "prev");
-  h.direccion = opcionalOSucio(o, "direccion");
-  h.alturaPicado = opcionalOSucio(o, "alturaPicado");
-  h.enfriar = opcionalOSucio(o, "enfriar");
 }
 
 void leerMinotauroDuelo(const json& o, MinotauroCnosos& b) {
-  b.x = numeroOSucio(o, "x");
-  b.z = numeroOSucio(o, "z");
-  b.a = numeroOSucio(o, "a");
-  b.paso = numeroOSucio(o, "paso");
-  b.vel = numeroOSucio(o, "vel");
+  leerCampos(o, kCamposMinotauro, b);
   auto accion = o.find("accion");
   b.accion = AccionMinotauro::acecho;
   if (accion != o.end() && accion->is_string())
     b.accion = accionMinotauroDe(accion->get_ref<const std::string&>()).value_or(AccionMinotauro::acecho);
-  b.f = numeroOSucio(o, "f");
-  b.largo = numeroOSucio(o, "largo");
-  b.rumbo = numeroOSucio(o, "rumbo");
-  b.dano = numeroOSucio(o, "daño");
   auto golpe = o.find("golpe");
   if (golpe != o.end()) b.golpe = verdadero(*golpe);
   auto ultima = o.find("ultima");
@@ -152,12 +182,6 @@ void leerMinotauroDuelo(const json& o, MinotauroCnosos& b) {
     auto x = accionMinotauroDe(ultima->get_ref<const std::string&>());
     if (x && esArte(*x)) b.ultima = x;
   }
-  b.inicio = opcionalOSucio(o, "inicio");
-  b.activo = opcionalOSucio(o, "activo");
-  b.tx = opcionalOSucio(o, "tx");
-  b.tz = opcionalOSucio(o, "tz");
-  b.ox = opcionalOSucio(o, "ox");
-  b.oz = opcionalOSucio(o, "oz");
 }
 
 void leerEventos(const json& lista, EventosCnosos& eventos) {
@@ -171,10 +195,6 @@ void leerEventos(const json& lista, EventosCnosos& eventos) {
     eventos.agregar(EventoCnosos{numeroOSucio(e, "id"), numeroOSucio(e, "t"), *t, numeroOSucio(e, "x"),
                                  numeroOSucio(e, "z"), numeroOSucio(e, "n")});
   }
-}
-
-void opcionalJson(json& o, const char* clave, const std::optional<double>& v) {
-  if (v) o[clave] = numeroJson(*v);
 }
 
 }  // namespace
@@ -219,30 +239,12 @@ std::optional<DueloCnosos> leerDuelo(const json& j) {
 }
 
 json escribirDuelo(const DueloCnosos& d) {
-  const HeroeCnosos& h = d.h;
-  const MinotauroCnosos& b = d.b;
-  json jh = {{"x", numeroJson(h.x)},         {"z", numeroJson(h.z)},         {"y", numeroJson(h.y)},
-             {"a", numeroJson(h.a)},         {"paso", numeroJson(h.paso)},   {"vel", numeroJson(h.vel)},
-             {"accion", nombre(h.accion)},   {"f", numeroJson(h.f)},         {"largo", numeroJson(h.largo)},
-             {"aire", numeroJson(h.aire)},   {"cadena", numeroJson(h.cadena)}, {"hilo", numeroJson(h.hilo)},
-             {"cubre", numeroJson(h.cubre)}, {"parada", numeroJson(h.parada)}, {"replica", numeroJson(h.replica)},
-             {"inv", numeroJson(h.inv)},     {"carga", numeroJson(h.carga)}, {"cola", numeroJson(h.cola)},
-             {"margen", numeroJson(h.margen)}, {"recarga", numeroJson(h.recarga)}, {"prev", numeroJson(h.prev)}};
-  opcionalJson(jh, "direccion", h.direccion);
-  opcionalJson(jh, "alturaPicado", h.alturaPicado);
-  opcionalJson(jh, "enfriar", h.enfriar);
-  json jb = {{"x", numeroJson(b.x)},       {"z", numeroJson(b.z)},         {"a", numeroJson(b.a)},
-             {"paso", numeroJson(b.paso)}, {"vel", numeroJson(b.vel)},     {"accion", nombre(b.accion)},
-             {"f", numeroJson(b.f)},       {"largo", numeroJson(b.largo)}, {"rumbo", numeroJson(b.rumbo)},
-             {"daño", numeroJson(b.dano)}};
-  if (b.golpe) jb["golpe"] = *b.golpe;
-  if (b.ultima) jb["ultima"] = nombre(*b.ultima);
-  opcionalJson(jb, "inicio", b.inicio);
-  opcionalJson(jb, "activo", b.activo);
-  opcionalJson(jb, "tx", b.tx);
-  opcionalJson(jb, "tz", b.tz);
-  opcionalJson(jb, "ox", b.ox);
-  opcionalJson(jb, "oz", b.oz);
+  json jh = escribirCampos(d.h, kCamposHeroe);
+  jh["accion"] = nombre(d.h.accion);
+  json jb = escribirCampos(d.b, kCamposMinotauro);
+  jb["accion"] = nombre(d.b.accion);
+  if (d.b.golpe) jb["golpe"] = *d.b.golpe;
+  if (d.b.ultima) jb["ultima"] = nombre(*d.b.ultima);
   json eventos = json::array();
   for (const EventoCnosos& e : d.eventos)
     eventos.push_back({{"id", numeroJson(e.id)},
