@@ -3,6 +3,7 @@
 // Brotli-compressed document (the same build with the engine left out;
 // three.js itself is in both, the walk view uses it too).
 import { build, type Plugin } from "esbuild";
+import { cargadores } from "../tools/documento/cargadores.mjs";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
@@ -29,7 +30,7 @@ const sinMotor: Plugin = {
 const guion = async (plugins: Plugin[]) =>
   (await build({
     entryPoints: [join(raiz, "game", "main.ts")], bundle: true, format: "iife", target: "es2022", minify: true, legalComments: "none", write: false,
-    loader: { ".glsl": "text" }, plugins, logLevel: "warning",
+    loader: cargadores, plugins, logLevel: "warning",
     define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
   })).outputFiles[0]!.text;
 const con = await guion([]), sin = await guion([sinMotor]);

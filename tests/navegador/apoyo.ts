@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import { build, type BuildOptions } from "esbuild";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
+import { cargadores } from "../../tools/documento/cargadores.mjs";
 import { hashDeGuion } from "../../tools/documento/politica.mjs";
 import { servirPagina, type Sitio } from "../../tools/documento/sitio.mjs";
 
@@ -25,7 +26,7 @@ export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): 
     write: false,
     define: { VARNOTH_SALA: '"wss://127.0.0.1:9/sala-2"', VARNOTH_PAGINA: '"https://127.0.0.1/"' },
     logLevel: "warning",
-    loader: { ".glsl": "text" },
+    loader: cargadores,
     ...extra,
   });
   return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");

@@ -5,6 +5,7 @@
 import { build } from "esbuild";
 import { join, dirname, relative } from "node:path";
 import { fileURLToPath } from "node:url";
+import { cargadores } from "../documento/cargadores.mjs";
 import { definicionesDelDocumento } from "../documento/direcciones.mjs";
 
 const raiz = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -20,6 +21,7 @@ export async function grafoDelDocumento(entrada = join(raiz, "game", "main.ts"))
     logLevel: "silent",
     absWorkingDir: raiz,
     define: definicionesDelDocumento(),
+    loader: cargadores,
   });
   const grafo = new Map();
   for (const [ruta, datos] of Object.entries(resultado.metafile.inputs)) {

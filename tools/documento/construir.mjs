@@ -6,6 +6,7 @@ import { readFileSync, writeFileSync, mkdirSync, existsSync, readdirSync } from 
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { definicionesDelDocumento, direccionesDelDocumento } from "./direcciones.mjs";
+import { cargadores } from "./cargadores.mjs";
 import { imagenesDelDocumento } from "./imagenes.mjs";
 import { politicaDeSeguridad } from "./politica.mjs";
 
@@ -19,7 +20,7 @@ const guion = await build({
   target: "es2022",
   minify: true,
   legalComments: "none",
-  loader: { ".glsl": "text" },
+  loader: cargadores,
   write: false,
   define: definicionesDelDocumento(),
   logLevel: "warning",

@@ -6,7 +6,7 @@ import { conectarPasos } from "../../ruinas";
 import { guardar } from "../almacen/guardado";
 import { aventura } from "../caza";
 import { detener, presionar, soltarTecla } from "../entrada/desplazamiento";
-import { panel } from "../paneles/dialogo";
+import { alCambiarPanel, panel } from "../paneles/dialogo";
 import { aviso, foco } from "../vista/aviso";
 import { actualizar } from "../vista/barra";
 import { restante } from "../vista/cuenta";
@@ -34,3 +34,4 @@ conectarMarco({
 });
 
 conectarPasos({ presionar, soltarTecla });
+alCambiarPanel(() => deidad.cancelar());

@@ -1,6 +1,5 @@
 // The panel dialog `manual`: one panel at a time, closing back to the map.
 import { foco } from "../vista/aviso";
-import { deidad } from "../zeus/deidad";
 import { elemento } from "../vista/elementos";
 import { marcha } from "../juego/estado";
 import { detener } from "../entrada/desplazamiento";
@@ -10,10 +9,17 @@ function dialogo(): HTMLDialogElement {
   return elemento<HTMLDialogElement>("manual");
 }
 
+// What must stop before any panel shows or the dialog closes (Zeus's drag);
+// handed in by the frame's wiring, since Zeus's controls close panels too.
+const antesDelPanel: Array<() => void> = [];
+export function alCambiarPanel(accion: () => void): void {
+  antesDelPanel.push(accion);
+}
+
 /** Shows one panel (opening the dialog) or, with an empty name, closes the dialog. */
 export function panel(nombre: NombrePanel | ""): void {
   detener();
-  deidad.cancelar();
+  for (const accion of antesDelPanel) accion();
   document.getElementById("juego")?.classList.remove("oculto");
   const d = dialogo();
   if (!nombre) {

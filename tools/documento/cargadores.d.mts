@@ -1,0 +1,1 @@
+export declare const cargadores: Readonly<Record<string, "text">>;
