@@ -24,24 +24,43 @@ const sinMotor: Plugin = {
   name: "sin-motor",
   setup(b) {
     b.onResolve({ filter: /arena3d\/motor$/ }, () => ({ path: "motor", namespace: "sin-motor" }));
-    b.onLoad({ filter: /.*/, namespace: "sin-motor" }, () => ({ contents: "export const crearMotor = () => null; export const esSoftware = () => false;", loader: "ts" }));
+    b.onLoad({ filter: /.*/, namespace: "sin-motor" }, () => ({
+      contents: "export const crearMotor = () => null; export const esSoftware = () => false;",
+      loader: "ts",
+    }));
   },
 };
 const guion = async (plugins: Plugin[]) =>
-  (await build({
-    entryPoints: [join(raiz, "game", "main.ts")], bundle: true, format: "iife", target: "es2022", minify: true, legalComments: "none", write: false,
-    loader: cargadores, plugins, logLevel: "warning",
-    define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
-  })).outputFiles[0]!.text;
-const con = await guion([]), sin = await guion([sinMotor]);
+  (
+    await build({
+      entryPoints: [join(raiz, "game", "main.ts")],
+      bundle: true,
+      format: "iife",
+      target: "es2022",
+      minify: true,
+      legalComments: "none",
+      write: false,
+      loader: cargadores,
+      plugins,
+      logLevel: "warning",
+      define: { VARNOTH_SALA: '"wss://localhost:8443/sala-2"', VARNOTH_PAGINA: '"https://localhost:8443/"' },
+    })
+  ).outputFiles[0]!.text;
+const con = await guion([]),
+  sin = await guion([sinMotor]);
 const kb = (n: number) => `${(n / 1024).toFixed(1)} KB`;
 console.log(`documento entero: ${kb(documento.length)}, con Brotli ${kb(brotli(documento))}`);
-console.log(`guion sin el motor de la arena: ${kb(brotli(sin))} con Brotli; con él: ${kb(brotli(con))}; añade ${kb(brotli(con) - brotli(sin))} (meta: < 160 KB)`);
+console.log(
+  `guion sin el motor de la arena: ${kb(brotli(sin))} con Brotli; con él: ${kb(brotli(con))}; añade ${kb(brotli(con) - brotli(sin))} (meta: < 160 KB)`,
+);
 
-const codigo = await guionDePrueba(`
+const codigo = await guionDePrueba(
+  `
   import { Cnosos } from "./game/rules";
   import { Ruinas } from "./game/ruinas";
-  Object.assign(window, { banco: { Cnosos, Ruinas } });`, { target: "es2022", minify: true });
+  Object.assign(window, { banco: { Cnosos, Ruinas } });`,
+  { target: "es2022", minify: true },
+);
 const html = `<!doctype html><meta charset="utf-8"><body style="margin:0"><div id="c" style="position:relative;width:1240px;height:698px"></div><script>${codigo}</script>`;
 
 function cuantil(valores: number[], q: number): number {
@@ -86,7 +105,9 @@ try {
     return { cuadros, nombre, buffer: [lienzo.width, lienzo.height] };
   });
   console.log(`renderer: ${r.nombre}; búfer ${r.buffer.join(" × ")}`);
-  console.log(`arena 3D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 25 ms en software)`);
+  console.log(
+    `arena 3D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 25 ms en software)`,
+  );
   await contexto.close();
 } finally {
   await navegador.close();

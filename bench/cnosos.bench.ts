@@ -13,7 +13,7 @@ function entradas(n: number, semilla: number): Uint16Array {
   let actual = 0;
   for (let i = 0; i < n; i++) {
     s = (Math.imul(s, 1103515245) + 12345) >>> 0;
-    if ((s >>> 24) < 40) actual = (s >>> 8) & 1023;
+    if (s >>> 24 < 40) actual = (s >>> 8) & 1023;
     salida[i] = actual;
   }
   return salida;
@@ -69,9 +69,7 @@ for (let r = 0; r < RONDAS; r++) {
   const ms = performance.now() - inicio;
   const porSegundo = (PASOS / ms) * 1000;
   mejor = Math.max(mejor, porSegundo);
-  console.log(
-    `cnosos: ${PASOS} pasos en ${ms.toFixed(0)} ms: ${(porSegundo / 1e6).toFixed(2)} millones de pasos por segundo`,
-  );
+  console.log(`cnosos: ${PASOS} pasos en ${ms.toFixed(0)} ms: ${(porSegundo / 1e6).toFixed(2)} millones de pasos por segundo`);
 }
 console.log(`cnosos: mejor ronda ${(mejor / 1e6).toFixed(2)} millones de pasos por segundo (meta: 2)`);
 const memoria = medirMemoria(palabras);

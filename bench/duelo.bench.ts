@@ -3,12 +3,15 @@
 // controller's cost per step against the bare simulation step in the same run.
 import { abrirBanco, cuantil } from "./apoyo";
 
-const banco = await abrirBanco("duelo", `
+const banco = await abrirBanco(
+  "duelo",
+  `
   import { iniciar, Control } from "./game/frame";
   import { Cnosos } from "./game/rules";
   import { Ruinas } from "./game/ruinas";
   Object.assign(window, { banco: { Control, Cnosos, Ruinas } });
-  void iniciar();`);
+  void iniciar();`,
+);
 const { sitio, navegador } = banco;
 
 const ms = (v: number) => `${v.toFixed(2)} ms`;
@@ -93,9 +96,13 @@ try {
     const control = (performance.now() - inicio) / hechos;
     return { cuadros, bare, control, llamadas, triangulos: 0 };
   });
-  console.log(`pintor 2D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 8 ms)`);
+  console.log(
+    `pintor 2D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 8 ms)`,
+  );
   console.log(`paso de la simulación sola: ${(r.bare * 1000).toFixed(2)} µs`);
-  console.log(`paso con el controlador (grabación y panel, 3 pasos por llamada): ${(r.control * 1000).toFixed(2)} µs, ${(r.control / r.bare).toFixed(2)} × la simulación sola`);
+  console.log(
+    `paso con el controlador (grabación y panel, 3 pasos por llamada): ${(r.control * 1000).toFixed(2)} µs, ${(r.control / r.bare).toFixed(2)} × la simulación sola`,
+  );
   await contexto.close();
 } finally {
   await banco.cerrar();

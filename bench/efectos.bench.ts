@@ -44,7 +44,11 @@ try {
       ["skull crumbling", () => efectos.lanzar("minotauro", p.pos, true), 900],
       ["bolt and skull", () => efectos.lanzar("rayo", p.pos, true), 300],
     ];
-    const filas = [medir("scene frame (reference)", () => e.mostrar({ partida: p, heroe: { x: heroe.x, y: heroe.y }, segundos: 1, signo: 1, anda: false, camino: [], mini: false }))];
+    const filas = [
+      medir("scene frame (reference)", () =>
+        e.mostrar({ partida: p, heroe: { x: heroe.x, y: heroe.y }, segundos: 1, signo: 1, anda: false, camino: [], mini: false }),
+      ),
+    ];
     const inicio = 1e6;
     for (const [nombre, lanzar, pico] of casos) {
       efectos.limpiar();

@@ -22,8 +22,8 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} n�
   const t1 = performance.now();
   for (let i = 0; i < vueltas; i++) suma += accionHeroe(7, 0, i & 1023)[2];
   const t2 = performance.now();
-  console.log(`mensajes binarios leídos: ${((vueltas / (t1 - t0)) * 1000 / 1e6).toFixed(2)} M/s`);
-  console.log(`acciones del héroe armadas: ${((vueltas / (t2 - t1)) * 1000 / 1e6).toFixed(2)} M/s (control ${suma % 7})`);
+  console.log(`mensajes binarios leídos: ${(((vueltas / (t1 - t0)) * 1000) / 1e6).toFixed(2)} M/s`);
+  console.log(`acciones del héroe armadas: ${(((vueltas / (t2 - t1)) * 1000) / 1e6).toFixed(2)} M/s (control ${suma % 7})`);
 }
 
 const guion = await guionDePrueba(`
@@ -51,7 +51,13 @@ try {
       w.ponerPartida(partida);
       const salida = partida.tablero.salida;
       const vecino = partida.puntos.get(salida).vecinos[0];
-      const crudos = [0, 1, 2, 3].map((id) => ({ id, marca: id + 1, nombre: ["Yo", "Beto", "Ciro", "Dafne"][id], pos: id === 0 ? salida : vecino, conectado: true }));
+      const crudos = [0, 1, 2, 3].map((id) => ({
+        id,
+        marca: id + 1,
+        nombre: ["Yo", "Beto", "Ciro", "Dafne"][id],
+        pos: id === 0 ? salida : vecino,
+        conectado: true,
+      }));
       w.conexion.sala = { codigo: "ABCD2345", token: "t", turno: 0, yo: 0, dueno: 0, zeus: null, proximo: 0, jugadores: w.leerJugadores(crudos, 0) };
       const g = (document.getElementById("vida") as HTMLCanvasElement).getContext("2d")!;
       const escala = Math.max(partida.tablero.s, 0.44);

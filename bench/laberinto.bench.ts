@@ -17,9 +17,7 @@ function medir(nombre: string, lote: number, llamar: (k: number) => unknown, ron
     tiempos.push(((performance.now() - inicio) * 1000) / lote);
   }
   const mejor = Math.min(...tiempos);
-  console.log(
-    `${nombre.padEnd(38)} mediana ${mediana(tiempos).toFixed(1).padStart(8)} µs  mejor ${mejor.toFixed(1).padStart(8)} µs`,
-  );
+  console.log(`${nombre.padEnd(38)} mediana ${mediana(tiempos).toFixed(1).padStart(8)} µs  mejor ${mejor.toFixed(1).padStart(8)} µs`);
 }
 
 const clasico = dimensiones(9, 15);

@@ -166,7 +166,13 @@ try {
     w.midiendo = false;
     const c = document.getElementById("pasillos") as HTMLCanvasElement;
     const base = Math.min(devicePixelRatio, Math.sqrt(345_600 / (c.clientWidth * c.clientHeight)));
-    return { tiempos: w.tiempos as number[], vista: w.vista as number[], pasos, escala: c.width / (c.clientWidth * base), buffer: `${c.width} × ${c.height}` };
+    return {
+      tiempos: w.tiempos as number[],
+      vista: w.vista as number[],
+      pasos,
+      escala: c.width / (c.clientWidth * base),
+      buffer: `${c.width} × ${c.height}`,
+    };
   });
   // the first cycles of the dynamic scale are its settling; the rest is what a player gets
   const asentados = r.tiempos.slice(Math.min(168, Math.floor(r.tiempos.length / 2)));
@@ -211,7 +217,9 @@ try {
   await pr.waitForFunction(() => (window as unknown as { tiempos: number[] }).tiempos.length >= 150, null, { timeout: 120_000 });
   const tr: number[] = (await pr.evaluate(() => (window as unknown as { tiempos: number[] }).tiempos)).slice(20);
   const mr = cuantil(tr, 0.5);
-  console.log(`referencia (3 capas texturadas a pantalla completa, ${r.buffer}): mediana ${ms(mr)}; fotograma / referencia = ${(cuantil(asentados, 0.5) / mr).toFixed(1)}`);
+  console.log(
+    `referencia (3 capas texturadas a pantalla completa, ${r.buffer}): mediana ${ms(mr)}; fotograma / referencia = ${(cuantil(asentados, 0.5) / mr).toFixed(1)}`,
+  );
   await ref.close();
 } finally {
   await navegador.close();

@@ -56,9 +56,14 @@ int main() {
   const std::string enorme = '"' + std::string(8 * 1024 * 1024, 'a') + '"';
   const std::string profundo = std::string(30000, '[') + std::string(30000, ']');
 
-  std::printf("puente: responder un cambiar_vista       %8.2f µs\n",
-              microsegundos(20000, [&] { ventana.registro.clear(); varnoth::atender(normal, contexto); }));
-  const double aceptado = microsegundos(500, [&] { ventana.registro.clear(); varnoth::atender(mayor, contexto); });
+  std::printf("puente: responder un cambiar_vista       %8.2f µs\n", microsegundos(20000, [&] {
+                ventana.registro.clear();
+                varnoth::atender(normal, contexto);
+              }));
+  const double aceptado = microsegundos(500, [&] {
+    ventana.registro.clear();
+    varnoth::atender(mayor, contexto);
+  });
   std::size_t tamano = 0;
   const double analisis = microsegundos(500, [&] { tamano += nlohmann::json::parse(mayor).size(); });
   const double previa = microsegundos(500, [&] { (void)varnoth::profundidadDe(mayor); });

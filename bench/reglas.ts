@@ -70,7 +70,16 @@ for (let k = 0; k < RONDAS; k++) {
     paseo.push(posiciones[id]!);
   }
 }
-writeFileSync(destino, JSON.stringify({ pasos: PASOS, tablero: { ancho: t.ancho, alto: t.alto, centro: t.centro, salida: t.salida, altares: t.altares }, plano, caza: c0, paseo }));
+writeFileSync(
+  destino,
+  JSON.stringify({
+    pasos: PASOS,
+    tablero: { ancho: t.ancho, alto: t.alto, centro: t.centro, salida: t.salida, altares: t.altares },
+    plano,
+    caza: c0,
+    paseo,
+  }),
+);
 
 const inicial = c0.bestias.slice();
 const c: Caza = JSON.parse(JSON.stringify(c0)) as Caza;

@@ -7,10 +7,13 @@ import { abrirBanco, cuantil } from "./apoyo";
 
 // The real document with its script replaced by one that also hands the
 // frame's state to the page, so the cases can be set up from outside.
-const banco = await abrirBanco("tirones", `
+const banco = await abrirBanco(
+  "tirones",
+  `
   import { iniciar, marco, partida, escena, reiniciar } from "./game/frame";
   Object.assign(window, { banco: { marco, partida, escena, reiniciar } });
-  void iniciar();`);
+  void iniciar();`,
+);
 const { sitio, navegador } = banco;
 
 const ms = (v: number) => `${v.toFixed(1)} ms`.padStart(9);
@@ -61,24 +64,32 @@ try {
 
   const clic = (selector: string) => () => pagina.click(selector);
 
-  await medir("caminar", async () => {
-    await pagina.evaluate(() => {
-      const { marco, partida } = (window as any).banco;
-      const p = partida();
-      p.previa = true;
-      const ruta: number[] = p.ruta(p.pos, p.tablero.altares[2]) ?? [];
-      p.previa = false;
-      for (const id of ruta) p.vistos.add(id);
-      marco().recorrido = ruta.slice(0, 40);
-    });
-  }, 3000);
+  await medir(
+    "caminar",
+    async () => {
+      await pagina.evaluate(() => {
+        const { marco, partida } = (window as any).banco;
+        const p = partida();
+        p.previa = true;
+        const ruta: number[] = p.ruta(p.pos, p.tablero.altares[2]) ?? [];
+        p.previa = false;
+        for (const id of ruta) p.vistos.add(id);
+        marco().recorrido = ruta.slice(0, 40);
+      });
+    },
+    3000,
+  );
   for (let k = 1; k <= 3; k++) await medir(`flash ${k}`, () => pagina.keyboard.press("f"), 1500);
   await medir("tablero nuevo", () => pagina.evaluate(() => (window as any).banco.reiniciar("nuevo")), 1500);
-  await medir("dado", async () => {
-    await pagina.click("#azar");
-    const confirmar = await pagina.$("#confirmar:not([hidden]) .oro");
-    if (confirmar) await confirmar.click();
-  }, 1500);
+  await medir(
+    "dado",
+    async () => {
+      await pagina.click("#azar");
+      const confirmar = await pagina.$("#confirmar:not([hidden]) .oro");
+      if (confirmar) await confirmar.click();
+    },
+    1500,
+  );
   // the countdown of the new board runs out first
   await pagina.waitForFunction(() => !(window as any).banco.partida().previa, null, { timeout: 20_000 });
   await pagina.click("#elegir");
@@ -102,9 +113,7 @@ try {
   const a = await metricas();
   await pagina.waitForTimeout(10_000);
   const b = await metricas();
-  console.log(
-    `quieto 10 s: hilo principal ocupado ${((100 * (b.tarea - a.tarea)) / (b.tiempo - a.tiempo)).toFixed(1)} % (meta: casi nada)`,
-  );
+  console.log(`quieto 10 s: hilo principal ocupado ${((100 * (b.tarea - a.tarea)) / (b.tiempo - a.tiempo)).toFixed(1)} % (meta: casi nada)`);
   await contexto.close();
 } finally {
   await banco.cerrar();

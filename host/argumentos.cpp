@@ -5,8 +5,8 @@
 namespace varnoth {
 
 bool codigoDeSalaValido(std::string_view codigo) {
-  return codigo.size() == 8 &&
-         std::all_of(codigo.begin(), codigo.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+  return codigo.size() == 8 && std::all_of(codigo.begin(), codigo.end(),
+                                           [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 Interruptores leerArgumentos(const std::vector<std::string>& argumentos) {
@@ -14,8 +14,8 @@ Interruptores leerArgumentos(const std::vector<std::string>& argumentos) {
   r.verificar = std::find(argumentos.begin(), argumentos.end(), "--verificar") != argumentos.end();
   if (!r.verificar) return r;
   constexpr std::string_view prefijo = "--sala=";
-  const auto primera = std::find_if(argumentos.begin(), argumentos.end(),
-                                    [&](const std::string& a) { return a.starts_with(prefijo); });
+  const auto primera =
+      std::find_if(argumentos.begin(), argumentos.end(), [&](const std::string& a) { return a.starts_with(prefijo); });
   // The first --sala= decides; an invalid code is dropped without a word.
   if (primera != argumentos.end()) {
     std::string codigo = primera->substr(prefijo.size());

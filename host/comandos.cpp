@@ -29,7 +29,8 @@ void restaurar(Ventana& ventana, const Geometria& g) {
 int32_t ejeMini(int32_t inicio, uint32_t largoArea, uint32_t largoVentana, int32_t margen) {
   const int64_t libre = std::max<int64_t>(0, static_cast<int64_t>(largoArea) - largoVentana);
   const int64_t p = static_cast<int64_t>(inicio) + std::max<int64_t>(0, libre - margen);
-  return static_cast<int32_t>(std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void entrarEnMini(Ventana& ventana, EstadoVentana& estado) {

@@ -52,8 +52,7 @@ void Obrero::trabajar() {
     // thread and every later command with it.
     try {
       tarea();
-    } catch (...) {
-    }
+    } catch (...) {}
     tarea = nullptr;  // what it holds goes before the next one starts
     g.lock();
     ocupado_ = false;

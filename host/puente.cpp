@@ -16,8 +16,8 @@ struct ErrorArgumento : std::runtime_error {
 };
 
 [[noreturn]] void rechazar(std::string_view comando, std::string_view nombre, std::string_view motivo) {
-  throw ErrorArgumento("argumento `" + std::string(nombre) + "` del comando `" + std::string(comando) + "`: " +
-                       std::string(motivo));
+  throw ErrorArgumento("argumento `" + std::string(nombre) + "` del comando `" + std::string(comando) +
+                       "`: " + std::string(motivo));
 }
 
 const json& requerido(std::string_view comando, const json& argumentos, const char* nombre) {

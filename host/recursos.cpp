@@ -34,8 +34,8 @@ std::string decodificarBrotli(std::span<const unsigned char> datos, std::size_t 
   std::size_t largo = salida.size();
   // One extra byte of room would hide a stream longer than recorded; decode
   // into exactly the recorded size and require the stream to end there.
-  const BrotliDecoderResult r = BrotliDecoderDecompress(
-      datos.size(), datos.data(), &largo, reinterpret_cast<uint8_t*>(salida.data()));
+  const BrotliDecoderResult r =
+      BrotliDecoderDecompress(datos.size(), datos.data(), &largo, reinterpret_cast<uint8_t*>(salida.data()));
   if (r != BROTLI_DECODER_RESULT_SUCCESS || largo != tamanoEsperado) {
     throw std::runtime_error("el documento incrustado está dañado");
   }

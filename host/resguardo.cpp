@@ -161,7 +161,8 @@ LecturaAlmacen leerAlmacen(const fs::path& base) {
 }
 
 RutasPerfil rutasDe(const fs::path& carpeta) {
-  return {carpeta, carpeta / "localstorage" / "varnoth_localhost_0.localstorage", carpeta / "respaldo" / "almacen.sqlite"};
+  return {carpeta, carpeta / "localstorage" / "varnoth_localhost_0.localstorage",
+          carpeta / "respaldo" / "almacen.sqlite"};
 }
 
 Proteccion protegerPerfil(const RutasPerfil& rutas, std::optional<std::uintmax_t> lugarLibre) {

@@ -159,10 +159,7 @@
     const flechaLista = (rumbo) => () => {
       const flecha = el("rumboHeroe");
       return (
-        visible(flecha) &&
-        getComputedStyle(flecha).pointerEvents === "none" &&
-        flecha.getBoundingClientRect().width >= 36 &&
-        flechaApunta(rumbo)
+        visible(flecha) && getComputedStyle(flecha).pointerEvents === "none" && flecha.getBoundingClientRect().width >= 36 && flechaApunta(rumbo)
       );
     };
     await esperar(flechaLista(k), "la flecha del rumbo señala " + rumbos[k]);
@@ -186,10 +183,7 @@
     pulsar("flotante");
     await esperar(() => window.innerWidth <= 530 && presionado(el("mini"), "true"), "la ventana flotante");
     pulsar("flotante");
-    await esperar(
-      () => Math.abs(window.innerWidth - ancho) < 3 && presionado(el("mini"), "false"),
-      "la ventana volvió a su tamaño",
-    );
+    await esperar(() => Math.abs(window.innerWidth - ancho) < 3 && presionado(el("mini"), "false"), "la ventana volvió a su tamaño");
 
     // 24: a flash and the lantern.
     await finDeCuenta();
@@ -222,10 +216,7 @@
       await pausa(3000);
       pulsar("grupo");
       pulsar("dejarSala");
-      await esperar(
-        () => !el("grupo").classList.contains("enGrupo") && registro().columnas === 12,
-        "se dejó la sala y volvió la partida propia",
-      );
+      await esperar(() => !el("grupo").classList.contains("enGrupo") && registro().columnas === 12, "se dejó la sala y volvió la partida propia");
     } else {
       // 27: a 5 × 5 board with one minotaur and one shield.
       pulsar("elegir");
@@ -237,10 +228,7 @@
       poner("altares", 4);
       pulsar("listo");
       pulsar("reiniciar");
-      await esperar(
-        () => registro().filas === 5 && registro().caza.espadas.length === 1,
-        "el tablero de 5 × 5 con un escudo",
-      );
+      await esperar(() => registro().filas === 5 && registro().caza.espadas.length === 1, "el tablero de 5 × 5 con un escudo");
       await finDeCuenta();
 
       // 28: point at the shield; the hero walks there and takes it.
@@ -256,10 +244,7 @@
       const puntero = { clientX: px, clientY: py, button: 0, pointerId: 1, pointerType: "mouse", isPrimary: true, bubbles: true, cancelable: true };
       mapa.dispatchEvent(new PointerEvent("pointerdown", { ...puntero, buttons: 1 }));
       mapa.dispatchEvent(new PointerEvent("pointerup", { ...puntero, buttons: 0 }));
-      await esperar(
-        () => registro().caza.armado === 1 && registro().caza.espadas.length === 0,
-        "el héroe tomó el escudo",
-      );
+      await esperar(() => registro().caza.armado === 1 && registro().caza.espadas.length === 0, "el héroe tomó el escudo");
 
       const peleas = localStorage.getItem("varnoth.peleas") === "si";
       if (!peleas) {
@@ -278,10 +263,7 @@
         await esperar(() => control('[data-luz="perder"]'), "la luz de perder");
         await esperar(() => registro().caza.fase === "fin" && el("encuentro").open, "terminó la cacería", 240);
         pulsar("seguirDuelo");
-        await esperar(
-          () => registro().caza.bloqueos === 0 && !el("encuentro").open,
-          "volvió el laberinto tras la cacería",
-        );
+        await esperar(() => registro().caza.bloqueos === 0 && !el("encuentro").open, "volvió el laberinto tras la cacería");
       } else {
         // 30: duels on: the meeting opens a duel.
         await esperar(() => registro().caza.fase === "duelo" && lienzoDelDuelo(), "se abrió el duelo");

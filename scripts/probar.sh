@@ -9,16 +9,7 @@ capa() {
   echo "=== $nombre"
   if ! "$@"; then fallos+=("$nombre"); fi
 }
-# The format check holds once the whole tree has been formatted in one pass,
-# which leaves .formato-aplicado behind; before that it only says so.
-formato() {
-  if [ ! -f .formato-aplicado ]; then
-    echo "formato: omitido (el árbol todavía no pasó por scripts/formato.sh; falta .formato-aplicado)"
-    return 0
-  fi
-  bash scripts/formato.sh --comprobar
-}
-capa "formato" formato
+capa "formato" bash scripts/formato.sh --comprobar
 capa "tipos" npx tsc --noEmit -p tsconfig.json
 capa "C++ (ctest)" bash -c 'cd build/cmake && ctest --output-on-failure -j "$(nproc)"'
 capa "documento (vitest)" npx vitest run --project unitarias

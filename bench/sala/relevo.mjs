@@ -78,7 +78,9 @@ function atender(socket) {
 const servidor = createServer({ cert: readFileSync(cert), key: readFileSync(key) });
 servidor.on("upgrade", (pedido, socket) => {
   const clave = pedido.headers["sec-websocket-key"];
-  const aceptar = createHash("sha1").update(clave + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11").digest("base64");
+  const aceptar = createHash("sha1")
+    .update(clave + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11")
+    .digest("base64");
   socket.setNoDelay(true);
   socket.write(
     "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" +

@@ -24,9 +24,7 @@ const craneo = [
 const paleta: Readonly<Record<string, string>> = { o: "#120f21", w: "#fff0c6", d: "#c89d78" };
 
 // Every coloured pixel once, so a frame does not scan the blanks.
-const pixelesDelCraneo = craneo.flatMap((fila, y) =>
-  [...fila].flatMap((c, x) => (paleta[c] ? [{ x, y, color: paleta[c]! }] : [])),
-);
+const pixelesDelCraneo = craneo.flatMap((fila, y) => [...fila].flatMap((c, x) => (paleta[c] ? [{ x, y, color: paleta[c]! }] : [])));
 
 /** The bolt at progress u (0–1) and scale s; `p` is the struck hero. */
 export function dibujarRayo(g: CanvasRenderingContext2D, puntos: readonly Pixel[], p: Pixel, u: number, s: number): void {
@@ -50,7 +48,12 @@ export function dibujarRayo(g: CanvasRenderingContext2D, puntos: readonly Pixel[
   }
   g.lineJoin = "round";
   const ancho = Math.max(0.62, s);
-  for (const [w, color] of [[24, "#337aff30"], [11, "#448bff9c"], [6, "#88cfff"], [2.8, "#fffde5"]] as const) {
+  for (const [w, color] of [
+    [24, "#337aff30"],
+    [11, "#448bff9c"],
+    [6, "#88cfff"],
+    [2.8, "#fffde5"],
+  ] as const) {
     g.lineWidth = w * ancho;
     g.strokeStyle = color;
     g.stroke();
@@ -73,14 +76,7 @@ function humo(g: CanvasRenderingContext2D, polvo: readonly Mota[], a: number): v
 }
 
 /** The skull at progress u (0–1) and scale s over the fallen hero at `p`. */
-export function dibujarCraneo(
-  g: CanvasRenderingContext2D,
-  p: Pixel,
-  polvo: readonly Mota[],
-  u: number,
-  s: number,
-  reducido: boolean,
-): void {
+export function dibujarCraneo(g: CanvasRenderingContext2D, p: Pixel, polvo: readonly Mota[], u: number, s: number, reducido: boolean): void {
   const a = reducido ? 0 : limitar((u - 0.27) / 0.73);
   g.save();
   g.globalCompositeOperation = "source-over";

@@ -14,13 +14,7 @@ export interface Celebracion {
 }
 
 /** Lights of the altars that are neither conquered nor in sight. */
-export function faros(
-  v: CanvasRenderingContext2D,
-  partida: Partida,
-  anillos: readonly Posicion[],
-  nube: HTMLCanvasElement | null,
-  t: number,
-): void {
+export function faros(v: CanvasRenderingContext2D, partida: Partida, anillos: readonly Posicion[], nube: HTMLCanvasElement | null, t: number): void {
   const s = Math.max(0.43, partida.tablero.s);
   v.save();
   v.globalCompositeOperation = "lighter";

@@ -45,8 +45,7 @@ export class ObraDelTemplo {
       this.construccion = ahora;
     }
     const duracion = 750 + 145 * (this.objetivo - this.piezas);
-    const u =
-      movimientoReducido() || this.piezas === this.objetivo ? 1 : limitar((ahora - this.construccion) / duracion);
+    const u = movimientoReducido() || this.piezas === this.objetivo ? 1 : limitar((ahora - this.construccion) / duracion);
     v.save();
     v.globalCompositeOperation = "source-over";
     erigir(v, partida, this.modelo, t, pulso, this.piezas, this.objetivo, u);

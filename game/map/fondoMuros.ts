@@ -61,8 +61,7 @@ export const FUSTES: readonly Rectangulo[] = lamina.columnas.map(([x, y]) => {
  * a rim is drawn where the classic cap had nothing beside it.
  */
 export function elegirPilar(arriba: boolean, izquierda: boolean, derecha: boolean, sorteo: number): PiezaDeMuro {
-  const parecido = (p: PiezaDeMuro) =>
-    Number(p.arriba === arriba) + Number(p.izquierda === izquierda) + Number(p.derecha === derecha);
+  const parecido = (p: PiezaDeMuro) => Number(p.arriba === arriba) + Number(p.izquierda === izquierda) + Number(p.derecha === derecha);
   const mejor = Math.max(...PILARES.map(parecido));
   const candidatos = PILARES.filter((p) => parecido(p) === mejor);
   return candidatos[Math.floor(sorteo * candidatos.length)];

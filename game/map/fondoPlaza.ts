@@ -9,9 +9,7 @@ interface Colores {
 }
 
 function coloresDe(tema: string): Colores {
-  return tema === "hades"
-    ? { piedra: "#4c2540", borde: "#a45733", oro: "#ffb66b" }
-    : { piedra: "#223955", borde: "#657a90", oro: "#e1ba76" };
+  return tema === "hades" ? { piedra: "#4c2540", borde: "#a45733", oro: "#ffb66b" } : { piedra: "#223955", borde: "#657a90", oro: "#e1ba76" };
 }
 
 // An octagon that leaves the four bridges free.

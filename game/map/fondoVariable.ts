@@ -156,8 +156,7 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   // The classic chamber has torches in front of its two walls beside the south
   // bridge; this board has none there, so those walls get a plain wall top.
   const tapa = elegirPilar(false, false, false, 0);
-  for (const i of [t.cx - 1, t.cx + 1])
-    g.drawImage(paisaje, tapa.x, tapa.y, tapa.ancho, tapa.alto, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
+  for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, tapa.x, tapa.y, tapa.ancho, tapa.alto, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
 
   partida.llamas = muros(g, partida, paisaje, azar);
 

@@ -14,11 +14,7 @@ const enPixel = ([x, y]: [number, number]) => [x * 2 + 40 - 0.5, y * 2 + 64 - 0.
 
 describe("dotted outline", () => {
   test("an enclosed hole gets no dots, the outer edge does", () => {
-    const anillo = [
-      ...Array(3).fill("#".repeat(24)),
-      ...Array(8).fill("###" + ".".repeat(18) + "###"),
-      ...Array(3).fill("#".repeat(24)),
-    ];
+    const anillo = [...Array(3).fill("#".repeat(24)), ...Array(8).fill("###" + ".".repeat(18) + "###"), ...Array(3).fill("#".repeat(24))];
     const puntos = puntosDelBorde(fixture(anillo, 30, 30), false).map(enPixel);
     expect(puntos.length).toBeGreaterThan(8);
     for (const [c, f] of puntos) {
@@ -31,7 +27,10 @@ describe("dotted outline", () => {
     const opaco = siluetaDeFigura(0, 0, "viajero");
     const normal = puntosDelBorde(opaco, false);
     const pequeno = puntosDelBorde(opaco, true);
-    for (const [lista, separacion] of [[normal, 2.65], [pequeno, 3.34]] as const) {
+    for (const [lista, separacion] of [
+      [normal, 2.65],
+      [pequeno, 3.34],
+    ] as const) {
       for (let a = 0; a < lista.length; a++) {
         for (let b = a + 1; b < lista.length; b++) {
           expect(Math.hypot(lista[a][0] - lista[b][0], lista[a][1] - lista[b][1])).toBeGreaterThanOrEqual(separacion);

@@ -4,10 +4,29 @@
 
 /** Palette shared by every pixel figure of the map. */
 export const colores: Readonly<Record<string, string>> = {
-  "#": "#190f24", p: "#45182b", b: "#802039", r: "#bd3032", c: "#f05827", o: "#fd922e",
-  g: "#ffd267", k: "#e45545", w: "#fff5bd", i: "#101329", a: "#372942", s: "#654058",
-  t: "#9f6153", y: "#ffd9a4", u: "#75f8df", v: "#268286", d: "#203677", e: "#176ab2",
-  f: "#48b0dd", l: "#b58e64", m: "#a99997", n: "#fbead1", h: "#fffdf3",
+  "#": "#190f24",
+  p: "#45182b",
+  b: "#802039",
+  r: "#bd3032",
+  c: "#f05827",
+  o: "#fd922e",
+  g: "#ffd267",
+  k: "#e45545",
+  w: "#fff5bd",
+  i: "#101329",
+  a: "#372942",
+  s: "#654058",
+  t: "#9f6153",
+  y: "#ffd9a4",
+  u: "#75f8df",
+  v: "#268286",
+  d: "#203677",
+  e: "#176ab2",
+  f: "#48b0dd",
+  l: "#b58e64",
+  m: "#a99997",
+  n: "#fbead1",
+  h: "#fffdf3",
 };
 
 // The hooded traveller's body, placed at (-10, -29).
@@ -79,15 +98,4 @@ export const sandalia = [" #### ", "#tyyt#", "#tllt#", "#ooyy#", " #### "];
 export const bufanda = ["##### ", "#ccro#", " #brcc#", "##prcb#", "  #### "];
 export const manto = ["      ###", "  ####eef", " #deeeffe", "#defeeddd", " #edddddd", "  ####ddd"];
 export const mano = ["  ###  ", "##stg##", "#pbyyo#", " ##### "];
-export const farol = [
-  "  ###  ",
-  " #ggg# ",
-  " #s s# ",
-  "#######",
-  "#ogwgo#",
-  "#twwwt#",
-  "#twwwt#",
-  "#ogwgo#",
-  " ##### ",
-  "  #g#  ",
-];
+export const farol = ["  ###  ", " #ggg# ", " #s s# ", "#######", "#ogwgo#", "#twwwt#", "#twwwt#", "#ogwgo#", " ##### ", "  #g#  "];

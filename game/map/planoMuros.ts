@@ -40,23 +40,18 @@ function lineaY(t: Geometria, k: number): number {
 
 function extensionX(t: Geometria, i: number): [number, number] {
   if (!t.original) return [lineaX(t, i), lineaX(t, i + 1)];
-  return i % 2 === 1
-    ? [t.x(i - 1) + MEDIO_PILAR_X, t.x(i + 1) - MEDIO_PILAR_X]
-    : [t.x(i) - MEDIO_PILAR_X, t.x(i) + MEDIO_PILAR_X];
+  return i % 2 === 1 ? [t.x(i - 1) + MEDIO_PILAR_X, t.x(i + 1) - MEDIO_PILAR_X] : [t.x(i) - MEDIO_PILAR_X, t.x(i) + MEDIO_PILAR_X];
 }
 
 function extensionY(t: Geometria, j: number): [number, number] {
   if (!t.original) return [lineaY(t, j), lineaY(t, j + 1)];
-  return j % 2 === 1
-    ? [t.y(j - 1) + MEDIO_PILAR_Y, t.y(j + 1) - MEDIO_PILAR_Y]
-    : [t.y(j) - MEDIO_PILAR_Y, t.y(j) + MEDIO_PILAR_Y];
+  return j % 2 === 1 ? [t.y(j - 1) + MEDIO_PILAR_Y, t.y(j + 1) - MEDIO_PILAR_Y] : [t.y(j) - MEDIO_PILAR_Y, t.y(j) + MEDIO_PILAR_Y];
 }
 
 /** Blocks and outer edges of the plan's walls; the pond block at the centre is no wall. */
 export function murosDelPlano(plano: Plano, tablero?: Geometria): Muros {
   const t = tablero ?? dimensiones((plano.length - 1) / 2, ((plano[0]?.length ?? 1) - 1) / 2);
-  const esMuro = (i: number, j: number): boolean =>
-    plano[j]?.[i] === "#" && (Math.abs(i - t.cx) > 2 || Math.abs(j - t.cy) > 2);
+  const esMuro = (i: number, j: number): boolean => plano[j]?.[i] === "#" && (Math.abs(i - t.cx) > 2 || Math.abs(j - t.cy) > 2);
   const bloques: Bloque[] = [];
   const bordes: Borde[] = [];
   plano.forEach((fila, j) => {

@@ -62,11 +62,7 @@ function estampaDeMota(m: Mota): Estampa {
 
 // Runs `cada` for each mote bright enough at clock t, with its place and
 // alpha; no list is built, since the sky is drawn on every frame.
-function recorrerMotas(
-  polvo: readonly Mota[],
-  t: number,
-  cada: (mota: Mota, u: number, v: number, alfa: number) => void,
-): void {
+function recorrerMotas(polvo: readonly Mota[], t: number, cada: (mota: Mota, u: number, v: number, alfa: number) => void): void {
   for (const mota of polvo) {
     const a = brilloDeMota(mota, t);
     if (a < 0.42) continue;

@@ -11,9 +11,27 @@ import { nombresDeSonidos, velocidadDeReproduccion } from "./sonidosTabla";
 // Buffer length in seconds: the end of the last layer, or the floor that
 // leaves room for the shield's and the altar's extra layers.
 const duraciones: Record<string, number> = {
-  paso: 0.123, abrir: 0.342, cerrar: 0.21, flash: 0.724, escudo: 0.7, altar: 1.28, cristal: 0.74,
-  victoria: 1.13, olimpo: 2.05, rugido: 1.09, pisada: 0.28, corte: 0.69, girar: 0.36, choque: 0.67,
-  metal: 0.35, filo: 0.2, golpe: 0.22, rotura: 0.38, derrumbe: 1.1, trueno: 1.68, boton: 0.07,
+  paso: 0.123,
+  abrir: 0.342,
+  cerrar: 0.21,
+  flash: 0.724,
+  escudo: 0.7,
+  altar: 1.28,
+  cristal: 0.74,
+  victoria: 1.13,
+  olimpo: 2.05,
+  rugido: 1.09,
+  pisada: 0.28,
+  corte: 0.69,
+  girar: 0.36,
+  choque: 0.67,
+  metal: 0.35,
+  filo: 0.2,
+  golpe: 0.22,
+  rotura: 0.38,
+  derrumbe: 1.1,
+  trueno: 1.68,
+  boton: 0.07,
 };
 const normalizados = new Set(["escudo", "altar", "olimpo"]);
 const frecuencias = [44100, 48000];

@@ -5,7 +5,6 @@ import type { Azar } from "../maze";
 import { aireMetalico, chispasYRafaga } from "./sintesisAire";
 import { capasDeSonidos, duracionMinima, type Capa } from "./sonidosTabla";
 
-
 export type { Azar };
 
 /** Length in seconds of an effect's buffer; 0 for an unknown name. */

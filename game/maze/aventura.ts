@@ -20,9 +20,7 @@ export const limitesAventura: Readonly<Record<keyof Opciones, Readonly<Limite>>>
 });
 
 function dentro(valor: unknown, limite: Limite): number {
-  return Number.isInteger(valor) && (valor as number) >= limite.minimo && (valor as number) <= limite.maximo
-    ? (valor as number)
-    : limite.omision;
+  return Number.isInteger(valor) && (valor as number) >= limite.minimo && (valor as number) <= limite.maximo ? (valor as number) : limite.omision;
 }
 
 /** Each limit within its bounds or its default; `escudos`, when present, stands for `espadas`. */

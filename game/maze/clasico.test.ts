@@ -57,7 +57,13 @@ describe("classic plan", () => {
   });
 
   it("never opens the four chamber corners around the centre", () => {
-    for (const [i, j] of [[13, 7], [17, 7], [13, 11], [17, 11]]) expect(mapa[j][i]).toBe("#");
+    for (const [i, j] of [
+      [13, 7],
+      [17, 7],
+      [13, 11],
+      [17, 11],
+    ])
+      expect(mapa[j][i]).toBe("#");
     expect(mapa[9][15]).toBe(".");
   });
 
@@ -95,11 +101,7 @@ describe("aleatorio", () => {
     const azar = aleatorio(1);
     const estados = [1015568748, 1586005467, 2165703038];
     for (const estado of estados) expect(azar()).toBe(estado / 4294967296);
-    expect(estados.map((e) => e / 4294967296)).toEqual([
-      expect.closeTo(0.2364555, 7),
-      expect.closeTo(0.3692707, 7),
-      expect.closeTo(0.504242, 7),
-    ]);
+    expect(estados.map((e) => e / 4294967296)).toEqual([expect.closeTo(0.2364555, 7), expect.closeTo(0.3692707, 7), expect.closeTo(0.504242, 7)]);
   });
 
   it("reduces the seed modulo 2^32 and keeps independent generators apart", () => {
@@ -128,9 +130,7 @@ describe("crearTrazado", () => {
     for (const semilla of semillas) {
       const plano = crearTrazado(semilla);
       const abiertos = vanos.filter(({ i, j }) => plano[j][i] === ".").length;
-      const fuera = mapa.every((fila, j) =>
-        [...fila].every((c, i) => esVano.has(idDe(i, j)) || plano[j][i] === c),
-      );
+      const fuera = mapa.every((fila, j) => [...fila].every((c, i) => esVano.has(idDe(i, j)) || plano[j][i] === c));
       const forma = plano.length === 19 && plano.every((fila) => fila.length === 31);
       // the walls are those the seed drew before the opening west of the altar existed
       const sinApertura = plano.map((fila, j) => (j === 3 ? fila.slice(0, 26) + "#" + fila.slice(27) : fila));

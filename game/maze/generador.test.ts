@@ -55,21 +55,35 @@ describe("nuevoPlano", () => {
   });
 
   it("is connected, keeps the pond walls and opens the central cross for every size and seed", () => {
-    const medidas = [[5, 5], [5, 50], [30, 5], [6, 6], [7, 11], [8, 12], [13, 21], [9, 16], [10, 15], [30, 50]];
+    const medidas = [
+      [5, 5],
+      [5, 50],
+      [30, 5],
+      [6, 6],
+      [7, 11],
+      [8, 12],
+      [13, 21],
+      [9, 16],
+      [10, 15],
+      [30, 50],
+    ];
     const fallos: string[] = [];
     for (const [f, c] of medidas) {
       const t = dimensiones(f, c);
       for (const semilla of [0, 1, 2, 3, 99, 4294967295]) {
         const plano = nuevoPlano(t, semilla);
         const { cx, cy } = t;
-        const estanque = [[-2, -2], [2, -2], [-2, 2], [2, 2]].every(([di, dj]) => plano[cy + dj][cx + di] === "#");
+        const estanque = [
+          [-2, -2],
+          [2, -2],
+          [-2, 2],
+          [2, 2],
+        ].every(([di, dj]) => plano[cy + dj][cx + di] === "#");
         const cruz = [-3, -1, 1, 3].every((d) => plano[cy][cx + d] === "." && plano[cy + d][cx] === ".");
         const forma = plano.length === t.alto && plano.every((fila) => fila.length === t.ancho);
         // pillars and the outer wall never open
         const dentro = (i: number, j: number) => i > 0 && j > 0 && i < t.ancho - 1 && j < t.alto - 1;
-        const pilares = plano.every((fila, j) =>
-          [...fila].every((ch, i) => ch === "#" || ((i % 2 === 1 || j % 2 === 1) && dentro(i, j))),
-        );
+        const pilares = plano.every((fila, j) => [...fila].every((ch, i) => ch === "#" || ((i % 2 === 1 || j % 2 === 1) && dentro(i, j))));
         if (!forma || !conexo(plano) || !estanque || !cruz || !pilares) fallos.push(`${f}×${c} semilla ${semilla}`);
       }
     }
@@ -97,12 +111,30 @@ describe("nuevoPlano", () => {
 
 describe("repartirAltares", () => {
   const celdas = (ids: number[], ancho: number) => ids.map((id) => [id % ancho, Math.floor(id / ancho)]);
-  const esquinas = [[3, 15], [3, 3], [27, 3], [27, 15]];
+  const esquinas = [
+    [3, 15],
+    [3, 3],
+    [27, 3],
+    [27, 15],
+  ];
 
   it.each([
     [1, [[27, 3]]],
-    [2, [[3, 15], [27, 3]]],
-    [3, [[3, 15], [3, 3], [27, 3]]],
+    [
+      2,
+      [
+        [3, 15],
+        [27, 3],
+      ],
+    ],
+    [
+      3,
+      [
+        [3, 15],
+        [3, 3],
+        [27, 3],
+      ],
+    ],
     [4, esquinas],
     [5, [...esquinas, [11, 1]]],
     [10, [...esquinas, [11, 1], [11, 17], [19, 1], [19, 17], [7, 9], [23, 9]]],
@@ -114,7 +146,13 @@ describe("repartirAltares", () => {
   });
 
   it("places distinct altars on floor cells on every size, never on the centre", () => {
-    for (const [f, c] of [[5, 5], [7, 11], [13, 21], [30, 50], [5, 50]]) {
+    for (const [f, c] of [
+      [5, 5],
+      [7, 11],
+      [13, 21],
+      [30, 50],
+      [5, 50],
+    ]) {
       for (let cantidad = 1; cantidad <= 10; cantidad++) {
         const t = dimensiones(f, c);
         const plano = nuevoPlano(t, 3);

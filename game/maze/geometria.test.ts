@@ -6,16 +6,25 @@ const ij = (id: number, ancho: number) => [id % ancho, Math.floor(id / ancho)];
 describe("classic geometry", () => {
   it("rounds the column pixels half up, 1327 at column 25", () => {
     expect(Array.from({ length: 31 }, (_, i) => columnaX(i))).toEqual([
-      100, 149, 198, 247, 296, 345, 394, 443, 492, 542, 591, 640, 689, 738, 787, 836, 885, 934, 983, 1032, 1081,
-      1130, 1179, 1228, 1277, 1327, 1376, 1425, 1474, 1523, 1572,
+      100, 149, 198, 247, 296, 345, 394, 443, 492, 542, 591, 640, 689, 738, 787, 836, 885, 934, 983, 1032, 1081, 1130, 1179, 1228, 1277, 1327, 1376,
+      1425, 1474, 1523, 1572,
     ]);
     expect(filasY).toHaveLength(19);
   });
 
   it("is the board record of 9 × 15, with the hand-measured pixels", () => {
     expect(clasico).toMatchObject({
-      filas: 9, columnas: 15, ancho: 31, alto: 19, cx: 15, cy: 9, original: true, s: 1,
-      centro: 294, altares: [468, 96, 120, 492], salida: 468,
+      filas: 9,
+      columnas: 15,
+      ancho: 31,
+      alto: 19,
+      cx: 15,
+      cy: 9,
+      original: true,
+      s: 1,
+      centro: 294,
+      altares: [468, 96, 120, 492],
+      salida: 468,
       direcciones: { derecha: 1, izquierda: -1, arriba: -31, abajo: 31 },
     });
     expect(Object.keys(clasico.direcciones)).toEqual(["derecha", "izquierda", "arriba", "abajo"]);
@@ -42,20 +51,57 @@ describe("dimensiones", () => {
   it("8 × 12: sizes, centre, scale, corner altars and start", () => {
     const t = dimensiones(8, 12);
     expect(t).toMatchObject({ ancho: 25, alto: 17, cx: 13, cy: 9, original: false, s: 776 / 697, salida: 328 });
-    expect(t.altares.map((id) => ij(id, 25))).toEqual([[3, 13], [3, 3], [21, 3], [21, 13]]);
+    expect(t.altares.map((id) => ij(id, 25))).toEqual([
+      [3, 13],
+      [3, 3],
+      [21, 3],
+      [21, 13],
+    ]);
     expect(t.centro).toBe(9 * 25 + 13);
   });
 
   it("5 × 5 moves the corners in to 1", () => {
     const t = dimensiones(5, 5);
-    expect(t.altares.map((id) => ij(id, 11))).toEqual([[1, 9], [1, 1], [9, 1], [9, 9]]);
+    expect(t.altares.map((id) => ij(id, 11))).toEqual([
+      [1, 9],
+      [1, 1],
+      [9, 1],
+      [9, 9],
+    ]);
     expect([t.s, t.centro]).toEqual([776 / 451, 60]);
   });
 
   it.each([
-    [6, 8, [[3, 11], [3, 1], [13, 1], [13, 11]]],
-    [8, 6, [[1, 13], [1, 3], [11, 3], [11, 13]]],
-    [7, 7, [[3, 11], [3, 3], [11, 3], [11, 11]]],
+    [
+      6,
+      8,
+      [
+        [3, 11],
+        [3, 1],
+        [13, 1],
+        [13, 11],
+      ],
+    ],
+    [
+      8,
+      6,
+      [
+        [1, 13],
+        [1, 3],
+        [11, 3],
+        [11, 13],
+      ],
+    ],
+    [
+      7,
+      7,
+      [
+        [3, 11],
+        [3, 3],
+        [11, 3],
+        [11, 11],
+      ],
+    ],
   ])("%i × %i: the inner corners move in only below seven rows or columns", (f, c, esquinas) => {
     const t = dimensiones(f, c);
     expect(t.altares.map((id) => ij(id, t.ancho))).toEqual(esquinas);
@@ -69,7 +115,15 @@ describe("dimensiones", () => {
   });
 
   it("centres every other board on (836, 479) inside the 1515 × 776 box, clearing around the start", () => {
-    for (const [f, c] of [[5, 5], [7, 11], [13, 21], [30, 50], [30, 5], [5, 50], [9, 16]]) {
+    for (const [f, c] of [
+      [5, 5],
+      [7, 11],
+      [13, 21],
+      [30, 50],
+      [30, 5],
+      [5, 50],
+      [9, 16],
+    ]) {
       const t = dimensiones(f, c);
       expect([t.x(t.columnas), t.y(t.filas)]).toEqual([836, 479]);
       const ancho = t.x(t.ancho) - t.x(0);
@@ -92,7 +146,13 @@ describe("dimensiones", () => {
 
 describe("helpers", () => {
   it.each([
-    [5, 5, true], [30, 50, true], [4, 5, false], [31, 5, false], [5, 51, false], [5.5, 5, false], ["5", 5, false],
+    [5, 5, true],
+    [30, 50, true],
+    [4, 5, false],
+    [31, 5, false],
+    [5, 51, false],
+    [5.5, 5, false],
+    ["5", 5, false],
   ])("medidasValidas(%s, %s) = %s", (f, c, valida) => expect(medidasValidas(f, c)).toBe(valida));
 
   it("suave is a clamped smooth step", () => {

@@ -122,9 +122,7 @@ export function dimensiones(filasPedidas?: unknown, columnasPedidas?: unknown): 
   const { izq, abajo } = esquinas(columnas, filas);
   const claroX = x(izq);
   const claroY = y(abajo);
-  const claro = original
-    ? claridad
-    : (px: number, py: number) => 1 - longitud((px - claroX) / (158 * s), (py - claroY) / (132 * s));
+  const claro = original ? claridad : (px: number, py: number) => 1 - longitud((px - claroX) / (158 * s), (py - claroY) / (132 * s));
   const altares = altaresEsquina({ filas, columnas, ancho });
   return {
     filas,

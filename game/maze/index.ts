@@ -39,15 +39,6 @@ export { nuevoPlano } from "./generador";
 export { crearPuntos, sigueRecto, type Punto, type Puntos } from "./puntos";
 export { repartirAltares } from "./altares";
 export { tamanos, type Medida } from "./tamanos";
-export {
-  ajustarAventura,
-  limitesAventura,
-  temas,
-  personajes,
-  type Opciones,
-  type Limite,
-  type Tema,
-  type Heroe,
-} from "./aventura";
+export { ajustarAventura, limitesAventura, temas, personajes, type Opciones, type Limite, type Tema, type Heroe } from "./aventura";
 export { Partida, type PartidaGuardada, type RegistroCaza } from "./partida";
 export { lamina, type Par, type Rectangulo } from "./lamina";

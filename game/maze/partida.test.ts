@@ -31,8 +31,20 @@ describe("a new default game", () => {
 
   it("saves its record with the keys in their order", () => {
     expect(Object.keys(new Partida().guardar())).toEqual([
-      "version", "opciones", "caza", "pos", "luz", "potente", "filas", "columnas", "semilla", "tema", "heroe",
-      "flashes", "huellas", "encendidos",
+      "version",
+      "opciones",
+      "caza",
+      "pos",
+      "luz",
+      "potente",
+      "filas",
+      "columnas",
+      "semilla",
+      "tema",
+      "heroe",
+      "flashes",
+      "huellas",
+      "encendidos",
     ]);
   });
 });
@@ -44,17 +56,17 @@ describe("reading a record", () => {
     ["flashes −2", { flashes: -2 }, (p: Partida) => p.flashes, 0],
     ["flashes 2.5", { flashes: 2.5 }, (p: Partida) => p.flashes, 3],
     ["flashes 1", { flashes: 1 }, (p: Partida) => p.flashes, 1],
-    ["luz \"no\"", { luz: "no" }, (p: Partida) => p.luz, true],
+    ['luz "no"', { luz: "no" }, (p: Partida) => p.luz, true],
     ["luz false", { luz: false }, (p: Partida) => p.luz, false],
-    ["potente \"true\"", { potente: "true" }, (p: Partida) => p.potente, false],
+    ['potente "true"', { potente: "true" }, (p: Partida) => p.potente, false],
     ["potente true", { potente: true }, (p: Partida) => p.potente, true],
     ["semilla −1", { semilla: -1 }, (p: Partida) => p.semilla, 4294967295],
     ["semilla 2^32 + 5", { semilla: 2 ** 32 + 5 }, (p: Partida) => p.semilla, 5],
     ["semilla 1.5", { semilla: 1.5 }, (p: Partida) => p.semilla, 0],
-    ["semilla \"7\"", { semilla: "7" }, (p: Partida) => p.semilla, 0],
-    ["tema \"hades\"", { tema: "hades" }, (p: Partida) => p.tema, "hades"],
-    ["tema \"Hades\"", { tema: "Hades" }, (p: Partida) => p.tema, "olimpo"],
-    ["heroe \"griego\"", { heroe: "griego" }, (p: Partida) => p.heroe, "griego"],
+    ['semilla "7"', { semilla: "7" }, (p: Partida) => p.semilla, 0],
+    ['tema "hades"', { tema: "hades" }, (p: Partida) => p.tema, "hades"],
+    ['tema "Hades"', { tema: "Hades" }, (p: Partida) => p.tema, "olimpo"],
+    ['heroe "griego"', { heroe: "griego" }, (p: Partida) => p.heroe, "griego"],
     ["heroe 3", { heroe: 3 }, (p: Partida) => p.heroe, "viajero"],
     ["escudos 3", { opciones: { escudos: 3 } }, (p: Partida) => p.opciones, { minotauros: 1, altares: 4, espadas: 3 }],
     ["espadas 9", { opciones: { espadas: 9 } }, (p: Partida) => p.opciones, { minotauros: 1, altares: 4, espadas: 1 }],
@@ -95,7 +107,12 @@ describe("reading a record", () => {
     const p = new Partida(base);
     expect(p.pos).toBe(439);
     expect(p.flashes).toBe(2);
-    expect([...p.huellas]).toEqual([[468, false], [469, false], [470, false], [439, false]]);
+    expect([...p.huellas]).toEqual([
+      [468, false],
+      [469, false],
+      [470, false],
+      [439, false],
+    ]);
     expect(p.guardar()).toEqual(base);
     // vistos is rebuilt from the clearing and the marks' circles
     const visto = new Set([...clearing(), ...[468, 469, 470, 439].flatMap((id) => puntosClasicos.get(id)!.circulo[0])]);
@@ -105,9 +122,19 @@ describe("reading a record", () => {
   it("restores a strong mark strong only when potente is restored, and skips marks that are not points", () => {
     const huellas = [[469, true], [0, true], "x", [470], [99999, false], [439, true]];
     const debil = new Partida({ ...base, potente: false, huellas });
-    expect([...debil.huellas]).toEqual([[469, false], [470, false], [439, false], [468, false]]);
+    expect([...debil.huellas]).toEqual([
+      [469, false],
+      [470, false],
+      [439, false],
+      [468, false],
+    ]);
     const fuerte = new Partida({ ...base, potente: true, huellas });
-    expect([...fuerte.huellas]).toEqual([[469, true], [470, false], [439, true], [468, false]]);
+    expect([...fuerte.huellas]).toEqual([
+      [469, true],
+      [470, false],
+      [439, true],
+      [468, false],
+    ]);
     expect(fuerte.vistos.size).toBeGreaterThan(debil.vistos.size);
   });
 
@@ -167,11 +194,23 @@ describe("ajustarAventura", () => {
   it.each([
     [undefined, { minotauros: 1, altares: 4, espadas: 1 }],
     [null, { minotauros: 1, altares: 4, espadas: 1 }],
-    [{ escudos: 0, espadas: 5 }, { minotauros: 1, altares: 4, espadas: 0 }],
+    [
+      { escudos: 0, espadas: 5 },
+      { minotauros: 1, altares: 4, espadas: 0 },
+    ],
     [{ minotauros: 7 }, { minotauros: 1, altares: 4, espadas: 1 }],
-    [{ minotauros: 6, altares: 10, espadas: 8 }, { minotauros: 6, altares: 10, espadas: 8 }],
-    [{ minotauros: 0, altares: 1, espadas: 0 }, { minotauros: 0, altares: 1, espadas: 0 }],
-    [{ minotauros: 2.5, altares: "3", escudos: null }, { minotauros: 1, altares: 4, espadas: 1 }],
+    [
+      { minotauros: 6, altares: 10, espadas: 8 },
+      { minotauros: 6, altares: 10, espadas: 8 },
+    ],
+    [
+      { minotauros: 0, altares: 1, espadas: 0 },
+      { minotauros: 0, altares: 1, espadas: 0 },
+    ],
+    [
+      { minotauros: 2.5, altares: "3", escudos: null },
+      { minotauros: 1, altares: 4, espadas: 1 },
+    ],
   ])("%j → %j", (entrada, salida) => expect(ajustarAventura(entrada)).toEqual(salida));
 });
 
@@ -218,7 +257,10 @@ describe("playing", () => {
     p.luz = true;
     p.entrar(96, true);
     expect([...p.encendidos]).toEqual([468, 96]);
-    for (const [altar, vecino] of [[120, 119], [492, 493]]) {
+    for (const [altar, vecino] of [
+      [120, 119],
+      [492, 493],
+    ]) {
       p.pos = vecino;
       p.entrar(altar, true);
     }
@@ -311,9 +353,37 @@ function primeraRuta(desde: number, hasta: number): number[] {
 describe("bad records", () => {
   const valores = (azar: () => number): unknown => {
     const opciones: unknown[] = [
-      null, true, false, 0, -1, 1.5, 3, 468, 294, 1e308, -0, NaN, "", "468", "olimpo", "hades", "griego",
-      [], [468], [[468, true]], [[294, "si"]], {}, { escudos: 2 }, { bestias: [], espadas: [] },
-      { bestias: [294], espadas: [0] }, 9, 15, 30, 50, 4294967296, undefined,
+      null,
+      true,
+      false,
+      0,
+      -1,
+      1.5,
+      3,
+      468,
+      294,
+      1e308,
+      -0,
+      NaN,
+      "",
+      "468",
+      "olimpo",
+      "hades",
+      "griego",
+      [],
+      [468],
+      [[468, true]],
+      [[294, "si"]],
+      {},
+      { escudos: 2 },
+      { bestias: [], espadas: [] },
+      { bestias: [294], espadas: [0] },
+      9,
+      15,
+      30,
+      50,
+      4294967296,
+      undefined,
     ];
     return opciones[Math.floor(azar() * opciones.length)];
   };

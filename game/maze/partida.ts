@@ -63,8 +63,7 @@ export class Partida<C extends RegistroCaza = RegistroCaza> {
     this.semilla = leerSemilla(datos.semilla);
     this.plano = nuevoPlano(this.tablero, this.semilla);
     repartirAltares(this.tablero, this.plano, this.opciones.altares);
-    this.puntos =
-      this.tablero.original && this.semilla === 0 ? puntosClasicos : crearPuntos(this.plano, this.tablero);
+    this.puntos = this.tablero.original && this.semilla === 0 ? puntosClasicos : crearPuntos(this.plano, this.tablero);
     this.tema = leerDeLista(datos.tema, temas);
     this.heroe = leerDeLista(datos.heroe, personajes);
 
@@ -169,12 +168,7 @@ export class Partida<C extends RegistroCaza = RegistroCaza> {
   }
 
   private sePuedeRestaurar(datos: Datos): boolean {
-    return (
-      datos.version === VERSION &&
-      this.puntos.has(datos.pos as number) &&
-      Array.isArray(datos.huellas) &&
-      Array.isArray(datos.encendidos)
-    );
+    return datos.version === VERSION && this.puntos.has(datos.pos as number) && Array.isArray(datos.huellas) && Array.isArray(datos.encendidos);
   }
 
   private restaurar(datos: Datos): void {

@@ -23,5 +23,8 @@ export function conexo(plano: Plano): boolean {
 }
 
 export function figura(texto: string): string[] {
-  return texto.trim().split("\n").map((fila) => fila.trim());
+  return texto
+    .trim()
+    .split("\n")
+    .map((fila) => fila.trim());
 }

@@ -40,14 +40,7 @@ function choca(a: Caja, b: Caja): boolean {
  * The box of a name label above (or, near the top of the map, below) a hero at
  * (x, y), moved away from the boxes already taken. Centre coordinates.
  */
-export function cajaEtiqueta(
-  x: number,
-  y: number,
-  anchoTexto: number,
-  mini: boolean,
-  escala: number,
-  ocupados: readonly Caja[],
-): Caja {
+export function cajaEtiqueta(x: number, y: number, anchoTexto: number, mini: boolean, escala: number, ocupados: readonly Caja[]): Caja {
   const alto = tamanoLetra(mini) + 8;
   const ancho = Math.min(mini ? 170 : 132, anchoTexto + 18);
   const cx = Math.min(Math.max(x, ancho / 2 + 4), W - ancho / 2 - 4);

@@ -123,4 +123,3 @@ export function dibujar(g: CanvasRenderingContext2D, propio: Posicion, tiempo: n
   }
   g.restore();
 }
-

@@ -46,7 +46,10 @@ describe("the player list", () => {
   });
 
   test("wrong-typed fields take their defaults; a name stays plain text cut to 16", () => {
-    const [j] = leerJugadores([{ id: 2, marca: 5, nombre: "<img src=x onerror=alert(1)> y más", heroe: "dragón", hielo: "mucho", conectado: "si" }], 0);
+    const [j] = leerJugadores(
+      [{ id: 2, marca: 5, nombre: "<img src=x onerror=alert(1)> y más", heroe: "dragón", hielo: "mucho", conectado: "si" }],
+      0,
+    );
     expect(j).toMatchObject({ nombre: "<img src=x onerr", heroe: "viajero", hielo: 0, conectado: false, pos: -1 });
     expect(leerJugadores([{ id: 2, marca: 5, nombre: 7 }], 0)[0].nombre).toBe("Héroe 3");
   });
@@ -88,6 +91,12 @@ test("text messages must be JSON objects with a text tipo", () => {
 
 test("the stored rejoin is read only in its own shape", () => {
   expect(leerSesion('{"tipo":"volver","codigo":"ABCD2345","token":"k"}')).toEqual({ tipo: "volver", codigo: "ABCD2345", token: "k" });
-  for (const malo of [null, "{", '{"tipo":"entrar","codigo":"ABCD2345","token":"k"}', '{"tipo":"volver","codigo":"abc","token":"k"}', '{"tipo":"volver","codigo":"ABCD2345"}'])
+  for (const malo of [
+    null,
+    "{",
+    '{"tipo":"entrar","codigo":"ABCD2345","token":"k"}',
+    '{"tipo":"volver","codigo":"abc","token":"k"}',
+    '{"tipo":"volver","codigo":"ABCD2345"}',
+  ])
     expect(leerSesion(malo)).toBeNull();
 });

@@ -113,7 +113,13 @@ function inicio(m: Datos): void {
 
   switch (datos.motivo) {
     case "rol":
-      aviso(zeus ? "Sos Zeus. Arrastrá los escudos y elegí un héroe." : datos.zeus === null ? "Juegan sin Zeus." : `Zeus es ${nombreDe(conexion.sala, datos.zeus)}.`);
+      aviso(
+        zeus
+          ? "Sos Zeus. Arrastrá los escudos y elegí un héroe."
+          : datos.zeus === null
+            ? "Juegan sin Zeus."
+            : `Zeus es ${nombreDe(conexion.sala, datos.zeus)}.`,
+      );
       break;
     case "crear":
       abrir();

@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t largo) {
     try {
       const std::string salida = varnoth::decodificarBrotli({datos + 1, largo - 1}, datos[0] * 16u);
       if (salida.size() != datos[0] * 16u) __builtin_trap();
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
   }
   return 0;
 }

@@ -36,9 +36,10 @@ std::string leerArchivo(const char* ruta) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-void agregarGuion(WebKitUserContentManager* contenido, const std::string& codigo, WebKitUserScriptInjectionTime cuando) {
-  WebKitUserScript* guion = webkit_user_script_new(codigo.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, cuando,
-                                                   nullptr, nullptr);
+void agregarGuion(WebKitUserContentManager* contenido, const std::string& codigo,
+                  WebKitUserScriptInjectionTime cuando) {
+  WebKitUserScript* guion =
+      webkit_user_script_new(codigo.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, cuando, nullptr, nullptr);
   webkit_user_content_manager_add_script(contenido, guion);
   webkit_user_script_unref(guion);
 }
@@ -81,8 +82,8 @@ void servirPedido(WebKitURISchemeRequest* pedido, gpointer dato) {
     auto respuesta = servir(tabla, ruta ? ruta : "");
     if (!respuesta) throw std::runtime_error(std::string("no existe ") + (ruta ? ruta : ""));
     auto* cuerpo = new std::string(std::move(respuesta->cuerpo));
-    GBytes* bytes = g_bytes_new_with_free_func(cuerpo->data(), cuerpo->size(),
-                                               +[](gpointer p) { delete static_cast<std::string*>(p); }, cuerpo);
+    GBytes* bytes = g_bytes_new_with_free_func(
+        cuerpo->data(), cuerpo->size(), +[](gpointer p) { delete static_cast<std::string*>(p); }, cuerpo);
     auto flujo = Propio<GInputStream>::adoptar(g_memory_input_stream_new_from_bytes(bytes));
     auto r = Propio<WebKitURISchemeResponse>::adoptar(
         webkit_uri_scheme_response_new(flujo.get(), static_cast<gint64>(g_bytes_get_size(bytes))));
@@ -164,8 +165,8 @@ bool CascaraGtk::iniciar() {
   g_set_application_name(arranque_.configuracion.producto.c_str());
   if (!gtk_init_check(nullptr, nullptr)) {
     const char* pantalla = g_getenv("DISPLAY");
-    throw std::runtime_error(std::string("no se pudo abrir la pantalla (DISPLAY=") + (pantalla ? pantalla : "sin definir") +
-                             ")");
+    throw std::runtime_error(std::string("no se pudo abrir la pantalla (DISPLAY=") +
+                             (pantalla ? pantalla : "sin definir") + ")");
   }
   perfil_ = perfilDeUsuario();
   auto instancia = InstanciaUnica::tomar(perfil_->datos, [this] { traerAlFrente(); });
@@ -174,10 +175,13 @@ bool CascaraGtk::iniciar() {
   bucle_.reset(g_main_loop_new(nullptr, FALSE));
   // Closing through the session or a terminal ends like closing the window.
   for (int senal : {SIGTERM, SIGINT, SIGHUP}) {
-    senales_.emplace_back(g_unix_signal_add(senal, +[](gpointer yo) -> gboolean {
-      static_cast<CascaraGtk*>(yo)->salir(0);
-      return G_SOURCE_CONTINUE;
-    }, this));
+    senales_.emplace_back(g_unix_signal_add(
+        senal,
+        +[](gpointer yo) -> gboolean {
+          static_cast<CascaraGtk*>(yo)->salir(0);
+          return G_SOURCE_CONTINUE;
+        },
+        this));
   }
   return true;
 }
@@ -187,9 +191,9 @@ Propio<WebKitWebContext> CascaraGtk::crearContexto() {
   // would empty it); the page runs on memory, handed what the disk held.
   auto datos = Propio<WebKitWebsiteDataManager>::adoptar(
       !proteccion_.persistente ? webkit_website_data_manager_new_ephemeral()
-      : perfil_->cache ? webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(),
-                                                       "base-cache-directory", perfil_->cache->c_str(), nullptr)
-                     : webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(), nullptr));
+      : perfil_->cache         ? webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(),
+                                                                 "base-cache-directory", perfil_->cache->c_str(), nullptr)
+                       : webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(), nullptr));
   auto contexto = Propio<WebKitWebContext>::adoptar(webkit_web_context_new_with_website_data_manager(datos.get()));
   webkit_web_context_set_cache_model(contexto.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   // The table lives in the configuration, which outlives the context.
@@ -208,7 +212,8 @@ Propio<WebKitWebContext> CascaraGtk::crearContexto() {
     webkit_web_context_allow_tls_certificate_for_host(contexto.get(), certificado.get(), confianza->host.c_str());
   }
   // A secure context: the page gets local storage, clipboard and the rest.
-  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(contexto.get()), esquema);
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(contexto.get()),
+                                                        esquema);
   return contexto;
 }
 
@@ -298,8 +303,9 @@ void CascaraGtk::crearVentana(const ConfigVentana& c, const std::vector<std::str
   Propio<WebKitWebContext> contexto = crearContexto();
   Propio<WebKitUserContentManager> contenido = crearContenido(guiones);
   Propio<WebKitSettings> ajustes = crearAjustes();
-  GtkWidget* vista = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto.get(),
-                                             "user-content-manager", contenido.get(), "settings", ajustes.get(), nullptr));
+  GtkWidget* vista =
+      GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto.get(), "user-content-manager",
+                              contenido.get(), "settings", ajustes.get(), nullptr));
   if (!vista) throw std::runtime_error("no se pudo crear la vista web");
   // Until the window holds it, the floating view is ours to sink and drop.
   g_object_ref_sink(vista);
@@ -314,17 +320,15 @@ void CascaraGtk::crearVentana(const ConfigVentana& c, const std::vector<std::str
                                           gpointer) -> gboolean { return TRUE; }),
                            nullptr);
   // A print dialog would be modal over the game and outlive a closing request.
-  conexiones_.emplace_back(vista, "print", G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean {
-                             return TRUE;
-                           }),
-                           nullptr);
+  conexiones_.emplace_back(
+      vista, "print", G_CALLBACK(+[](WebKitWebView*, WebKitPrintOperation*, gpointer) -> gboolean { return TRUE; }),
+      nullptr);
   conexiones_.emplace_back(vista, "web-process-terminated",
                            G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason motivo, gpointer yo) {
                              if (motivo == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-                             static_cast<CascaraGtk*>(yo)->fallar(
-                                 motivo == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
-                                     ? "la página superó el límite de memoria"
-                                     : "el proceso de la página se detuvo");
+                             static_cast<CascaraGtk*>(yo)->fallar(motivo == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT
+                                                                      ? "la página superó el límite de memoria"
+                                                                      : "el proceso de la página se detuvo");
                            }),
                            this);
 

@@ -23,7 +23,8 @@ Propio<GdkPixbuf> imagen(std::string_view png) {
 
 void ponerIconos(GtkWindow* ventana) {
   GList* lista = nullptr;
-  for (std::string_view png : {incrustado::icono16(), incrustado::icono32(), incrustado::icono128(), incrustado::icono256()}) {
+  for (std::string_view png :
+       {incrustado::icono16(), incrustado::icono32(), incrustado::icono128(), incrustado::icono256()}) {
     // The list takes over each picture's reference, and frees them below.
     if (Propio<GdkPixbuf> p = imagen(png)) lista = g_list_append(lista, g_object_ref(p.get()));
   }

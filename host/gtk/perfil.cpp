@@ -26,8 +26,7 @@ Perfil perfilDeUsuario() {
   Perfil p{carpeta(g_get_user_data_dir()), std::nullopt};
   try {
     p.cache = carpeta(g_get_user_cache_dir());
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   return p;
 }
 

@@ -53,8 +53,7 @@ class Conexion {
  public:
   Conexion() = default;
   Conexion(gpointer emisor, const char* senal, GCallback funcion, gpointer dato)
-      : emisor_(Propio<GObject>::compartir(G_OBJECT(emisor))),
-        id_(g_signal_connect(emisor, senal, funcion, dato)) {}
+      : emisor_(Propio<GObject>::compartir(G_OBJECT(emisor))), id_(g_signal_connect(emisor, senal, funcion, dato)) {}
   Conexion(Conexion&& otra) noexcept : emisor_(std::move(otra.emisor_)), id_(std::exchange(otra.id_, 0)) {}
   Conexion& operator=(Conexion&& otra) noexcept {
     if (this != &otra) {

@@ -10,10 +10,9 @@ using namespace std::chrono_literals;
 
 void VentanaGtk::adoptar(GtkWindow* ventana) {
   ventana_ = ventana;
-  destruida_ = Conexion(ventana, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer yo) {
-                          static_cast<VentanaGtk*>(yo)->ventana_ = nullptr;
-                        }),
-                        this);
+  destruida_ =
+      Conexion(ventana, "destroy",
+               G_CALLBACK(+[](GtkWidget*, gpointer yo) { static_cast<VentanaGtk*>(yo)->ventana_ = nullptr; }), this);
 }
 
 GtkWindow* VentanaGtk::ventana() const {
@@ -35,9 +34,7 @@ GdkRectangle VentanaGtk::marco() const {
   return r;
 }
 
-bool VentanaGtk::enEstado(GdkWindowState bandera) const {
-  return (gdk_window_get_state(superficie()) & bandera) != 0;
-}
+bool VentanaGtk::enEstado(GdkWindowState bandera) const { return (gdk_window_get_state(superficie()) & bandera) != 0; }
 
 Posicion VentanaGtk::posicionExterior() {
   return enBucle([&] {
@@ -153,8 +150,8 @@ std::optional<Monitor> VentanaGtk::monitorActual() {
     GdkRectangle area{};
     gdk_monitor_get_workarea(m, &area);
     const int s = gdk_monitor_get_scale_factor(m);
-    return Monitor{area.x * s, area.y * s, static_cast<uint32_t>(area.width * s), static_cast<uint32_t>(area.height * s),
-                   static_cast<double>(s)};
+    return Monitor{area.x * s, area.y * s, static_cast<uint32_t>(area.width * s),
+                   static_cast<uint32_t>(area.height * s), static_cast<double>(s)};
   });
 }
 

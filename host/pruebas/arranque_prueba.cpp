@@ -46,7 +46,8 @@ class CascaraFalsa : public Cascara {
 };
 
 int correr(Guion& g, std::vector<std::string> args, std::ostringstream& err) {
-  return arrancar(args, [&](const Arranque&) { return std::make_unique<CascaraFalsa>(g); }, err);
+  return arrancar(
+      args, [&](const Arranque&) { return std::make_unique<CascaraFalsa>(g); }, err);
 }
 
 TEST(Arranque, EnOrdenYConElCodigoDelBucle) {

@@ -32,7 +32,8 @@ TEST(Certificado, SinCertificadoNoHayNadaQueConfiar) {
   EXPECT_EQ(confianzaDesde(nullptr, "wss://x/"), std::nullopt);
   EXPECT_EQ(confianzaDesde("", "wss://x/"), std::nullopt);
   EXPECT_EQ(confianzaDesde("/c.pem", nullptr), (ConfianzaCertificado{"/c.pem", "localhost"}));
-  EXPECT_EQ(confianzaDesde("/c.pem", "wss://salas.example:8443/sala-2"), (ConfianzaCertificado{"/c.pem", "salas.example"}));
+  EXPECT_EQ(confianzaDesde("/c.pem", "wss://salas.example:8443/sala-2"),
+            (ConfianzaCertificado{"/c.pem", "salas.example"}));
   EXPECT_THROW(confianzaDesde("/c.pem", "no es una dirección"), std::invalid_argument);
 }
 

@@ -30,8 +30,8 @@ struct Fila {
   Inicio antes;
   const char* modo;
   Vista esperada;
-  bool completa;     // the window ends in full screen
-  bool enMini;       // the window ends small, placed and on top
+  bool completa;  // the window ends in full screen
+  bool enMini;    // the window ends small, placed and on top
 };
 
 std::string nombreDeFila(const ::testing::TestParamInfo<Fila>& i) {
@@ -64,15 +64,14 @@ TEST_P(TablaDeVistas, DejaLaVentanaComoDiceLaTabla) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comandos, TablaDeVistas,
-    ::testing::Values(Fila{Inicio::normal, "mini", {true, false}, false, true},
-                      Fila{Inicio::normal, "grande", {false, true}, true, false},
-                      Fila{Inicio::mini, "mini", {false, false}, false, false},
-                      Fila{Inicio::mini, "grande", {false, true}, true, false},
-                      Fila{Inicio::completa, "mini", {true, false}, false, true},
-                      Fila{Inicio::completa, "grande", {false, false}, false, false}),
-    nombreDeFila);
+INSTANTIATE_TEST_SUITE_P(Comandos, TablaDeVistas,
+                         ::testing::Values(Fila{Inicio::normal, "mini", {true, false}, false, true},
+                                           Fila{Inicio::normal, "grande", {false, true}, true, false},
+                                           Fila{Inicio::mini, "mini", {false, false}, false, false},
+                                           Fila{Inicio::mini, "grande", {false, true}, true, false},
+                                           Fila{Inicio::completa, "mini", {true, false}, false, true},
+                                           Fila{Inicio::completa, "grande", {false, false}, false, false}),
+                         nombreDeFila);
 
 TEST(CambiarVista, UnModoDesconocidoNoTocaNada) {
   for (const char* modo : {"MINI", "Grande", "", "mini "}) {
@@ -99,8 +98,8 @@ TEST(CambiarVista, MiniSobreUnaVentanaMaximizadaVuelveMaximizada) {
   v.registro.clear();
   EXPECT_EQ(vista(v, e, "mini"), (Vista{false, false}));
   EXPECT_TRUE(v.maximizada);
-  EXPECT_EQ(v.registro, (std::vector<std::string>{"fijarSiempreEncima", "fijarTamanoInterior",
-                                                  "fijarPosicionExterior", "maximizar"}));
+  EXPECT_EQ(v.registro, (std::vector<std::string>{"fijarSiempreEncima", "fijarTamanoInterior", "fijarPosicionExterior",
+                                                  "maximizar"}));
 }
 
 TEST(CambiarVista, SinMonitorAchicaYPoneEncimaSinMover) {

@@ -8,7 +8,8 @@
 namespace fs = std::filesystem;
 
 TEST(NodoDeRender, SoloUnNodoRenderCuenta) {
-  const fs::path base = fs::temp_directory_path() / ("varnoth-dri-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path base =
+      fs::temp_directory_path() / ("varnoth-dri-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(base);
   fs::create_directories(base);
   EXPECT_FALSE(varnoth::hayNodoDeRender(base / "no-existe"));

@@ -76,8 +76,8 @@ TEST(Puente, MensajesMalFormadosYComandosDesconocidosSeRechazan) {
 // What a page script can send through the raw handler: each is refused with
 // an error reply before the command runs, the host still standing.
 TEST(Puente, MensajesEnormesProfundosOFueraDeRangoSeRechazanSinCorrer) {
-  const std::string profundo = R"({"comando":"cambiar_vista","argumentos":{"x":)" + std::string(150000, '[') +
-                               std::string(150000, ']') + "}}";
+  const std::string profundo =
+      R"({"comando":"cambiar_vista","argumentos":{"x":)" + std::string(150000, '[') + std::string(150000, ']') + "}}";
   std::string objetos = R"({"comando":"cambiar_vista","argumentos":{"modo":"mini","x":)";
   for (int i = 0; i < 3000; ++i) objetos += R"({"a":)";
   objetos += "1" + std::string(3000, '}') + "}}";

@@ -14,7 +14,8 @@ const unsigned char nada[] = {0};
 
 TEST(Recursos, OrdenDeBusqueda) {
   TablaRecursos t;
-  for (const char* clave : {"/index.html", "/juego", "/juego.html", "/guia.html", "/ayuda/index.html", "/a.html/index.html"}) {
+  for (const char* clave :
+       {"/index.html", "/juego", "/juego.html", "/guia.html", "/ayuda/index.html", "/a.html/index.html"}) {
     t.agregar(clave, Recurso{nada, 0});
   }
   const struct {
@@ -24,7 +25,7 @@ TEST(Recursos, OrdenDeBusqueda) {
       {"", "/index.html"},
       {"/", "/index.html"},
       {"//", "/index.html"},
-      {"/juego", "/juego"},               // exact before ".html"
+      {"/juego", "/juego"},  // exact before ".html"
       {"juego", "/juego"},
       {"/guia", "/guia.html"},            // then ".html"
       {"/ayuda", "/ayuda/index.html"},    // then "/index.html"

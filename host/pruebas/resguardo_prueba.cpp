@@ -23,7 +23,10 @@ void escribirBase(const fs::path& ruta, const Elementos& elementos) {
   fs::create_directories(ruta.parent_path());
   sqlite3* b = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.c_str(), &b), SQLITE_OK);
-  sqlite3_exec(b, "PRAGMA journal_mode=WAL; CREATE TABLE ItemTable (key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT NULL ON CONFLICT FAIL)", nullptr, nullptr, nullptr);
+  sqlite3_exec(b,
+               "PRAGMA journal_mode=WAL; CREATE TABLE ItemTable (key TEXT UNIQUE ON CONFLICT REPLACE, value BLOB NOT "
+               "NULL ON CONFLICT FAIL)",
+               nullptr, nullptr, nullptr);
   for (const auto& [clave, valor] : elementos) {
     std::u16string u;
     for (std::size_t i = 0; i < valor.size();) {
@@ -61,8 +64,9 @@ std::string bytes(const fs::path& ruta) {
 class Resguardo : public ::testing::Test {
  protected:
   void SetUp() override {
-    carpeta = fs::temp_directory_path() / ("resguardo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta =
+        fs::temp_directory_path() / ("resguardo-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     rutas = rutasDe(carpeta);
@@ -94,8 +98,16 @@ TEST_F(Resguardo, LoQueReemplazoALaBaseSeApartaYVuelveLaCopia) {
       {"borrada", [](const fs::path& b) { fs::remove(b); }},
       {"basura", [](const fs::path& b) { std::ofstream(b, std::ios::trunc) << "esto no es una base"; }},
       {"truncada", [](const fs::path& b) { fs::resize_file(b, 100); }},
-      {"vacía", [](const fs::path& b) { fs::remove(b); escribirBase(b, {}); }},
-      {"carpeta", [](const fs::path& b) { fs::remove(b); fs::create_directories(b / "x"); }},
+      {"vacía",
+       [](const fs::path& b) {
+         fs::remove(b);
+         escribirBase(b, {});
+       }},
+      {"carpeta",
+       [](const fs::path& b) {
+         fs::remove(b);
+         fs::create_directories(b / "x");
+       }},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);

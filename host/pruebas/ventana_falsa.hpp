@@ -37,8 +37,8 @@ class VentanaFalsa : public Ventana {
   void desmaximizar() override { maximizada = hacer("desmaximizar", false); }
   void fijarTamanoInterior(double ancho, double alto, Unidad unidad) override {
     const double s = unidad == Unidad::logica ? escala : 1.0;
-    interior = hacer("fijarTamanoInterior",
-                     Tamano{static_cast<uint32_t>(std::lround(ancho * s)), static_cast<uint32_t>(std::lround(alto * s))});
+    interior = hacer("fijarTamanoInterior", Tamano{static_cast<uint32_t>(std::lround(ancho * s)),
+                                                   static_cast<uint32_t>(std::lround(alto * s))});
   }
   void fijarPosicionExterior(Posicion p) override { posicion = hacer("fijarPosicionExterior", p); }
   void fijarPantallaCompleta(bool activa) override { completa = hacer("fijarPantallaCompleta", activa); }

@@ -44,7 +44,9 @@ struct Opciones {
   int soloConexiones = 0;  // >0: open this many idle connections and hold them
 };
 
-std::int64_t ahoraNs() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Reloj::now().time_since_epoch()).count(); }
+std::int64_t ahoraNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(Reloj::now().time_since_epoch()).count();
+}
 
 // The sending side of one hero, read by the other three of its room.
 struct Emisor {
@@ -124,17 +126,16 @@ void Cliente::conectar() {
         self->ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
           if (ec) return self->c_.fallidos++, void();
           beast::get_lowest_layer(self->ws_).expires_never();
-          self->ws_.set_option(websocket::stream_base::decorator([](websocket::request_type& r) {
-            r.set(beast::http::field::sec_websocket_protocol, "heroes-v2");
-          }));
+          self->ws_.set_option(websocket::stream_base::decorator(
+              [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
           self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
             if (ec) return self->c_.fallidos++, void();
             if (self->c_.o.soloConexiones > 0) {
               self->c_.unidos++;
               return self->leer();
             }
-            json m = {{"olimpico", 1}, {"vista", 1}, {"cn", 1}, {"pelea", false}, {"nombre", "carga"},
-                      {"heroe", "viajero"}};
+            json m = {{"olimpico", 1},  {"vista", 1},        {"cn", 1},
+                      {"pelea", false}, {"nombre", "carga"}, {"heroe", "viajero"}};
             if (self->indice_ == 0) {
               m["tipo"] = "crear";
               m["filas"] = 9;
@@ -199,8 +200,8 @@ void Cliente::alMensaje() {
 
 void Cliente::caminar() {
   net::post(ws_.get_executor(), [self = shared_from_this()] {
-    self->proximo_ = Reloj::now() + std::chrono::microseconds(static_cast<long>(
-                                        1e6 / self->c_.o.ritmo * (self->indice_ + 1) / 5.0));
+    self->proximo_ =
+        Reloj::now() + std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo * (self->indice_ + 1) / 5.0));
     self->vaciar();
   });
 }
@@ -216,9 +217,8 @@ void Cliente::vaciar() {
       self->pos_ = self->pos_ == 468 ? 469 : 468;
       self->emisor.envios[k] = ahoraNs();
       self->emisor.cantidad.store(k + 1, std::memory_order_release);
-      auto m = std::make_shared<std::string>(std::string{static_cast<char>(self->turno_), 0,
-                                                         static_cast<char>(self->pos_ & 255),
-                                                         static_cast<char>(self->pos_ >> 8)});
+      auto m = std::make_shared<std::string>(std::string{
+          static_cast<char>(self->turno_), 0, static_cast<char>(self->pos_ & 255), static_cast<char>(self->pos_ >> 8)});
       self->escribir(m, true);
     }
     self->vaciar();

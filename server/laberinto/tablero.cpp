@@ -48,8 +48,7 @@ Esquinas esquinas(int columnas, int filas) {
 
 std::vector<int> altaresEsquina(const Tablero& t) {
   const Esquinas e = esquinas(t.columnas, t.filas);
-  return {e.abajo * t.ancho + e.izq, e.arriba * t.ancho + e.izq, e.arriba * t.ancho + e.der,
-          e.abajo * t.ancho + e.der};
+  return {e.abajo * t.ancho + e.izq, e.arriba * t.ancho + e.izq, e.arriba * t.ancho + e.der, e.abajo * t.ancho + e.der};
 }
 
 Tablero dimensiones(int filasPedidas, int columnasPedidas) {

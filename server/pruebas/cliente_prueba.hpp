@@ -88,10 +88,10 @@ class Cliente {
                                         const std::function<bool(const nlohmann::json&)>& cumple = {}) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < fin) {
-      auto l = leer(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         fin - std::chrono::steady_clock::now())
-                                         .count()) +
-                    1);
+      auto l = leer(
+          static_cast<int>(
+              std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count()) +
+          1);
       if (!l) return std::nullopt;
       if (!l->binario) {
         auto j = l->json();

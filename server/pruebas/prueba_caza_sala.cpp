@@ -130,15 +130,16 @@ TEST_F(CazaEnSala, UnDueloSeEmpiezaSeRetransmiteYLoDecideLaSala) {
   auto b = lote(numero, 0, 4);
   sala.binario(1, b, t);  // before the fight starts: dropped
   EXPECT_TRUE(buzon.binarios(2).empty());
-  sala.recibir(2, *leerPedido(R"({"tipo":"duelo","turno":)" + std::to_string(sala.turno()) + R"(,"orden":"empezar"})"), t);
+  sala.recibir(2, *leerPedido(R"({"tipo":"duelo","turno":)" + std::to_string(sala.turno()) + R"(,"orden":"empezar"})"),
+               t);
   EXPECT_TRUE(buzon.json(2, "caza").empty());  // only the fighter starts it
   pedir(R"({"tipo":"duelo","turno":)" + std::to_string(sala.turno()) + R"(,"orden":"empezar"})");
   ASSERT_EQ(buzon.json(2, "caza").back()["caza"]["duelo"]["modo"], "lucha");
   sala.binario(1, b, t);
   ASSERT_EQ(buzon.binarios(2).size(), 1u);
   EXPECT_EQ(buzon.binarios(2)[0], std::string(b.begin(), b.end()));  // unchanged
-  sala.binario(1, lote(numero, 10, 4), t);                            // a gap
-  sala.binario(1, lote(numero + 1, 4, 4), t);                         // another duel
+  sala.binario(1, lote(numero, 10, 4), t);                           // a gap
+  sala.binario(1, lote(numero + 1, 4, 4), t);                        // another duel
   EXPECT_EQ(buzon.binarios(2).size(), 1u);
   sala.binario(2, lote(numero, 4, 4), t);  // not the fighter
   EXPECT_EQ(buzon.binarios(2).size(), 1u);

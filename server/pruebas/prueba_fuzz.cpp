@@ -27,24 +27,35 @@ class Generador {
 
   json valor() {
     switch (entre(0, 9)) {
-      case 0: return nullptr;
-      case 1: return entre(0, 1) == 1;
-      case 2: return entre(-3, 300);
-      case 3: return entre(INT32_MIN, INT32_MAX);
-      case 4: return 1e300 * entre(-1, 1) + 0.5;
-      case 5: return std::string(static_cast<std::size_t>(entre(0, 40)), static_cast<char>(entre(32, 126)));
-      case 6: return json::array({entre(0, 600), entre(0, 600)});
-      case 7: return json::object({{"minotauros", entre(-1, 9)}, {"altares", entre(-1, 12)}});
-      case 8: return "ABCD2345";
-      default: return entre(0, 255);
+      case 0:
+        return nullptr;
+      case 1:
+        return entre(0, 1) == 1;
+      case 2:
+        return entre(-3, 300);
+      case 3:
+        return entre(INT32_MIN, INT32_MAX);
+      case 4:
+        return 1e300 * entre(-1, 1) + 0.5;
+      case 5:
+        return std::string(static_cast<std::size_t>(entre(0, 40)), static_cast<char>(entre(32, 126)));
+      case 6:
+        return json::array({entre(0, 600), entre(0, 600)});
+      case 7:
+        return json::object({{"minotauros", entre(-1, 9)}, {"altares", entre(-1, 12)}});
+      case 8:
+        return "ABCD2345";
+      default:
+        return entre(0, 255);
     }
   }
 
   std::string texto(int turno) {
-    static const char* tipos[] = {"crear", "entrar", "volver", "salir", "preparado", "preferencia", "heroe",
-                                  "nuevo", "duelo", "mensaje", "poder", "rol", "otro"};
-    static const char* campos[] = {"turno", "nombre", "heroe", "codigo", "token", "filas", "columnas", "semilla",
-                                   "tema", "opciones", "pelea", "orden", "texto", "accion", "id", "marca", "zeus"};
+    static const char* tipos[] = {"crear", "entrar", "volver",  "salir", "preparado", "preferencia", "heroe",
+                                  "nuevo", "duelo",  "mensaje", "poder", "rol",       "otro"};
+    static const char* campos[] = {"turno",    "nombre",  "heroe", "codigo",   "token", "filas",
+                                   "columnas", "semilla", "tema",  "opciones", "pelea", "orden",
+                                   "texto",    "accion",  "id",    "marca",    "zeus"};
     if (entre(0, 20) == 0) {
       std::string basura(static_cast<std::size_t>(entre(0, 64)), '\0');
       for (char& c : basura) c = static_cast<char>(entre(0, 255));
@@ -143,9 +154,9 @@ TEST(Fuzz, TramasAlAzarNiRompenLaLecturaNiLaSala) {
         sala.binario(c, b, t);
       } else if (caso == 8) {
         if (!tokens.empty() && g.entre(0, 1))
-          sala.volver(siguiente++, PedidoVolver{"ABCD2345", tokens[g.entre(0, static_cast<int>(tokens.size()) - 1)], {}}, t);
-        else
-          sala.entrar(siguiente++, PedidoEntrar{"x", "griego", "ABCD2345", {}}, t);
+          sala.volver(siguiente++,
+                      PedidoVolver{"ABCD2345", tokens[g.entre(0, static_cast<int>(tokens.size()) - 1)], {}}, t);
+        else sala.entrar(siguiente++, PedidoEntrar{"x", "griego", "ABCD2345", {}}, t);
       } else {
         if (g.entre(0, 1)) sala.desconectar(c, t);
         else sala.latido(t);

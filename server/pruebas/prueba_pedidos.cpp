@@ -22,9 +22,9 @@ TEST(Pedidos, UnCrearDelClienteSeLeeConSusCampos) {
 }
 
 TEST(Pedidos, LaFormaMalaTomaSusValoresPorOmision) {
-  const auto p = leerUnion(
-      R"({"tipo":"crear","nombre":"x","heroe":"dragon","filas":4,"columnas":11,"semilla":1.5,"tema":"mar",)"
-      R"("opciones":{"minotauros":7,"altares":0,"espadas":"3"}})");
+  const auto p =
+      leerUnion(R"({"tipo":"crear","nombre":"x","heroe":"dragon","filas":4,"columnas":11,"semilla":1.5,"tema":"mar",)"
+                R"("opciones":{"minotauros":7,"altares":0,"espadas":"3"}})");
   ASSERT_TRUE(p);
   const auto& f = std::get<PedidoCrear>(*p).forma;
   EXPECT_EQ(std::get<PedidoCrear>(*p).heroe, "viajero");

@@ -16,8 +16,8 @@
 #include "red/servidor.hpp"
 
 using namespace varnoth;
-using prueba::Cliente;
 using nlohmann::json;
+using prueba::Cliente;
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,8 +34,10 @@ void escribir(const fs::path& p, const std::string& t) { std::ofstream(p, std::i
 const json kCapacidades = {{"olimpico", 1}, {"vista", 1}, {"cn", 1}, {"pelea", true}};
 
 json crear(const char* nombre) {
-  json m = {{"tipo", "crear"}, {"nombre", nombre}, {"heroe", "viajero"}, {"filas", 9}, {"columnas", 15},
-            {"semilla", 0}, {"tema", "olimpo"}, {"opciones", {{"minotauros", 0}, {"altares", 4}, {"espadas", 0}}},
+  json m = {{"tipo", "crear"},    {"nombre", nombre},
+            {"heroe", "viajero"}, {"filas", 9},
+            {"columnas", 15},     {"semilla", 0},
+            {"tema", "olimpo"},   {"opciones", {{"minotauros", 0}, {"altares", 4}, {"espadas", 0}}},
             {"zeus", false}};
   m.update(kCapacidades);
   return m;
@@ -92,7 +94,8 @@ TEST_F(Red, LaPaginaYLasDescargasSeSirvenPorHttps) {
   const auto [estado, cuerpo] = prueba::pedirHttps(puerto(), "/");
   EXPECT_EQ(estado, 200u);
   EXPECT_EQ(cuerpo, "<!doctype html><title>Varnoth</title>");
-  EXPECT_EQ(prueba::pedirHttps(puerto(), "/descargas/Varnoth-Windows.exe"), std::pair(200u, std::string("MZ-programa")));
+  EXPECT_EQ(prueba::pedirHttps(puerto(), "/descargas/Varnoth-Windows.exe"),
+            std::pair(200u, std::string("MZ-programa")));
   EXPECT_EQ(prueba::pedirHttps(puerto(), "/", prueba::http::verb::head).first, 200u);
   EXPECT_EQ(prueba::pedirHttps(puerto(), "/", prueba::http::verb::post).first, 405u);
 }
@@ -286,8 +289,8 @@ TEST(Ejecutable, AnunciaSuPuertoYTerminaBienConSigterm) {
   if (hijo == 0) {
     dup2(tubo[1], 1);
     close(tubo[0]);
-    execl(VARNOTH_SALA_EJECUTABLE, "varnoth-sala", "--puerto", "0", "--datos", datos.c_str(), "--documento",
-          "/nada", static_cast<char*>(nullptr));
+    execl(VARNOTH_SALA_EJECUTABLE, "varnoth-sala", "--puerto", "0", "--datos", datos.c_str(), "--documento", "/nada",
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   close(tubo[1]);

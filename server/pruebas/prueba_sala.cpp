@@ -28,7 +28,9 @@ class SalaPrueba : public ::testing::Test {
   void crear(Conexion c, const char* nombre = "Ana") {
     sala.crear(c, PedidoCrear{nombre, "viajero", Forma{}, false, kCliente}, t);
   }
-  void entrar(Conexion c, const char* nombre) { sala.entrar(c, PedidoEntrar{nombre, "griego", "ABCD2345", kCliente}, t); }
+  void entrar(Conexion c, const char* nombre) {
+    sala.entrar(c, PedidoEntrar{nombre, "griego", "ABCD2345", kCliente}, t);
+  }
   std::string token(Conexion c) { return buzon.json(c, "inicio").back()["token"]; }
   void accion(Conexion c, std::uint8_t op, int pos, int turno = -1) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(turno < 0 ? sala.turno() : turno), op,
@@ -116,7 +118,8 @@ TEST_F(SalaPrueba, VolverMalSeRechazaConSuMotivo) {
   struct Caso {
     std::string token;
     const char* motivo;
-  } casos[] = {{"", "caducada"}, {"zz", "caducada"}, {std::string(32, '0'), "caducada"}, {tk.substr(0, 31) + "g", "caducada"}};
+  } casos[] = {
+      {"", "caducada"}, {"zz", "caducada"}, {std::string(32, '0'), "caducada"}, {tk.substr(0, 31) + "g", "caducada"}};
   Conexion c = 10;
   for (const auto& k : casos) {
     sala.volver(c, PedidoVolver{"ABCD2345", k.token, kCliente}, t);
@@ -162,12 +165,12 @@ TEST_F(SalaPrueba, LosPasosLleganALosDemasComoEstadoDelHeroe) {
   const auto* d = reinterpret_cast<const std::uint8_t*>(b[0].data());
   EXPECT_EQ(d[0], sala.turno());
   const unsigned banderas = d[1] | (d[4] << 8);
-  EXPECT_EQ(banderas & 3, 0u);          // slot 0
-  EXPECT_TRUE(banderas & 4);            // lantern on
-  EXPECT_FALSE(banderas & 8);           // no crystal yet
-  EXPECT_TRUE(banderas & (1u << 4));    // the start altar is lit
+  EXPECT_EQ(banderas & 3, 0u);        // slot 0
+  EXPECT_TRUE(banderas & 4);          // lantern on
+  EXPECT_FALSE(banderas & 8);         // no crystal yet
+  EXPECT_TRUE(banderas & (1u << 4));  // the start altar is lit
   EXPECT_FALSE(banderas & (1u << 5));
-  EXPECT_TRUE(banderas & (1u << 14));   // fast
+  EXPECT_TRUE(banderas & (1u << 14));  // fast
   EXPECT_EQ(d[2] | (d[3] << 8), 469);
   EXPECT_TRUE(buzon.binarios(1).empty());  // never echoed to the sender
 }
@@ -301,7 +304,8 @@ TEST_F(SalaPrueba, ElLaberintoNuevoEsDelOrganizadorYTieneSuRitmo) {
   EXPECT_EQ(buzon.json(1, "aviso").back()["motivo"], "espera");
   t += 60'000;
   pedir(1, nuevo);
-  EXPECT_EQ(buzon.json(1, "aviso").back()["motivo"], "espera");  // the refused one was not counted, the two are a minute old
+  EXPECT_EQ(buzon.json(1, "aviso").back()["motivo"],
+            "espera");  // the refused one was not counted, the two are a minute old
 }
 
 TEST_F(SalaPrueba, PreparadoPoneLaCuentaYSoloUnaVez) {

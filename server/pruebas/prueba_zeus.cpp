@@ -44,8 +44,8 @@ class ZeusPrueba : public ::testing::Test {
   const Jugador& jugador(int id) const { return *sala.jugadores()[id]; }
   std::string marca(int id) const { return std::to_string(jugador(id).marca); }
   void poder(Conexion c, const std::string& accion, int id, int escudos = 0) {
-    pedir(c, R"({"tipo":"poder","accion":")" + accion + R"(","id":)" + std::to_string(id) + R"(,"marca":)" +
-                 marca(id) + R"(,"turno":)" + turno() + R"(,"escudos":)" + std::to_string(escudos) + "}");
+    pedir(c, R"({"tipo":"poder","accion":")" + accion + R"(","id":)" + std::to_string(id) + R"(,"marca":)" + marca(id) +
+                 R"(,"turno":)" + turno() + R"(,"escudos":)" + std::to_string(escudos) + "}");
   }
   void mover(int de, int a) {
     pedir(1, R"({"tipo":"poder","accion":"mover","de":)" + std::to_string(de) + R"(,"a":)" + std::to_string(a) +
@@ -60,8 +60,11 @@ class ZeusPrueba : public ::testing::Test {
   void caminarHasta(Conexion c, int id, int destino) {
     const auto& lab = sala.laberinto();
     const auto& tb = lab.tablero();
-    varnoth::reglas::TableroCaza tc{static_cast<double>(tb.ancho), static_cast<double>(tb.alto),
-                                    static_cast<double>(tb.centro), static_cast<double>(tb.salida), {}};
+    varnoth::reglas::TableroCaza tc{static_cast<double>(tb.ancho),
+                                    static_cast<double>(tb.alto),
+                                    static_cast<double>(tb.centro),
+                                    static_cast<double>(tb.salida),
+                                    {}};
     for (int k = 0; k < 400 && jugador(id).pos != destino; ++k) {
       auto h = varnoth::reglas::Caceria::buscar(tc, lab.plano(), jugador(id).pos, {static_cast<double>(destino)});
       ASSERT_TRUE(h);
@@ -149,13 +152,24 @@ TEST_F(ZeusPrueba, PoderesRechazados) {
   };
   const std::string tu = turno();
   const std::vector<Caso> casos = {
-      {"un héroe no es Zeus", 2, R"({"tipo":"poder","accion":"rayo","id":2,"marca":)" + marca(2) + R"(,"turno":)" + tu + R"(,"escudos":0})", "soloZeus"},
-      {"otra marca", 1, R"({"tipo":"poder","accion":"congelar","id":1,"marca":)" + std::to_string(jugador(1).marca ^ 4) + R"(,"turno":)" + tu + "}", "ausente"},
-      {"Zeus mismo", 1, R"({"tipo":"poder","accion":"congelar","id":0,"marca":)" + marca(0) + R"(,"turno":)" + tu + "}", "ausente"},
-      {"nadie en ese lugar", 1, R"({"tipo":"poder","accion":"congelar","id":3,"marca":5,"turno":)" + tu + "}", "ausente"},
-      {"liberar a quien no está congelado", 1, R"({"tipo":"poder","accion":"liberar","id":1,"marca":)" + marca(1) + R"(,"turno":)" + tu + "}", "ausente"},
-      {"rayo con otra cuenta de escudos", 1, R"({"tipo":"poder","accion":"rayo","id":1,"marca":)" + marca(1) + R"(,"turno":)" + tu + R"(,"escudos":2})", "cambioEscudo"},
-      {"mover un escudo que no está", 1, R"({"tipo":"poder","accion":"mover","de":0,"a":1,"turno":)" + tu + "}", "casilla"},
+      {"un héroe no es Zeus", 2,
+       R"({"tipo":"poder","accion":"rayo","id":2,"marca":)" + marca(2) + R"(,"turno":)" + tu + R"(,"escudos":0})",
+       "soloZeus"},
+      {"otra marca", 1,
+       R"({"tipo":"poder","accion":"congelar","id":1,"marca":)" + std::to_string(jugador(1).marca ^ 4) +
+           R"(,"turno":)" + tu + "}",
+       "ausente"},
+      {"Zeus mismo", 1, R"({"tipo":"poder","accion":"congelar","id":0,"marca":)" + marca(0) + R"(,"turno":)" + tu + "}",
+       "ausente"},
+      {"nadie en ese lugar", 1, R"({"tipo":"poder","accion":"congelar","id":3,"marca":5,"turno":)" + tu + "}",
+       "ausente"},
+      {"liberar a quien no está congelado", 1,
+       R"({"tipo":"poder","accion":"liberar","id":1,"marca":)" + marca(1) + R"(,"turno":)" + tu + "}", "ausente"},
+      {"rayo con otra cuenta de escudos", 1,
+       R"({"tipo":"poder","accion":"rayo","id":1,"marca":)" + marca(1) + R"(,"turno":)" + tu + R"(,"escudos":2})",
+       "cambioEscudo"},
+      {"mover un escudo que no está", 1, R"({"tipo":"poder","accion":"mover","de":0,"a":1,"turno":)" + tu + "}",
+       "casilla"},
   };
   for (const auto& c : casos) {
     buzon.vaciar();
@@ -182,7 +196,8 @@ TEST_F(ZeusPrueba, CongelarDetieneAlHeroeHastaQueSeLibera) {
   const int vecino = sala.laberinto().vecinosDe(inicio)[0];
   poder(1, "congelar", 1);
   const json e = ultimaCaza(3)["efecto"];
-  EXPECT_EQ(e, json::parse(R"({"tipo":"congelar","id":1,"pos":)" + std::to_string(inicio) + R"(,"hielo":4000,"muerte":false})"));
+  EXPECT_EQ(e, json::parse(R"({"tipo":"congelar","id":1,"pos":)" + std::to_string(inicio) +
+                           R"(,"hielo":4000,"muerte":false})"));
   const json equipo = buzon.json(3, "equipo").back()["jugadores"][1];
   EXPECT_EQ(equipo["hielo"], 4000);
   EXPECT_EQ(equipo["otroHielo"], 6000);

@@ -58,10 +58,10 @@ class Agrupado {
     programar(nucleo_);
     if (n.pendiente.size() < kTope) return completar(std::forward<Handler>(h), {}, largo);
     // too much waiting: this writer goes on once the write in flight is done
-    n.esperas.push_back(espera([h = std::forward<Handler>(h), largo, ex = get_executor()](
-                                   boost::system::error_code ec) mutable {
-      boost::asio::post(ex, boost::beast::bind_front_handler(std::move(h), ec, ec ? 0 : largo));
-    }));
+    n.esperas.push_back(
+        espera([h = std::forward<Handler>(h), largo, ex = get_executor()](boost::system::error_code ec) mutable {
+          boost::asio::post(ex, boost::beast::bind_front_handler(std::move(h), ec, ec ? 0 : largo));
+        }));
   }
 
   // The WebSocket's closing: what is pending goes first, then the TLS shutdown.

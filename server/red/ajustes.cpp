@@ -40,23 +40,47 @@ bool entero(T& destino, const std::string& v, long long minimo, long long maximo
 
 const Opcion kOpciones[] = {
     {"direccion", "VARNOTH_SALA_DIRECCION", "dirección donde escucha (127.0.0.1)",
-     [](Ajustes& a, const std::string& v) { a.direccion = v; return !v.empty(); }},
+     [](Ajustes& a, const std::string& v) {
+       a.direccion = v;
+       return !v.empty();
+     }},
     {"puerto", "VARNOTH_SALA_PUERTO", "puerto TLS (8443; 0 elige uno libre y lo anuncia)",
      [](Ajustes& a, const std::string& v) { return entero(a.puerto, v, 0, 65535); }},
     {"datos", "VARNOTH_SALA_DATOS", "carpeta de datos, donde vive el certificado propio (varnoth-sala-datos)",
-     [](Ajustes& a, const std::string& v) { a.datos = v; return !v.empty(); }},
+     [](Ajustes& a, const std::string& v) {
+       a.datos = v;
+       return !v.empty();
+     }},
     {"certificado", "VARNOTH_SALA_CERTIFICADO", "certificado PEM (cadena completa)",
-     [](Ajustes& a, const std::string& v) { a.certificado = v; return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.certificado = v;
+       return true;
+     }},
     {"clave", "VARNOTH_SALA_CLAVE", "clave privada PEM del certificado",
-     [](Ajustes& a, const std::string& v) { a.clave = v; return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.clave = v;
+       return true;
+     }},
     {"documento", "VARNOTH_SALA_DOCUMENTO", "página del juego servida en / (build/documento/index.html)",
-     [](Ajustes& a, const std::string& v) { a.documento = v; return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.documento = v;
+       return true;
+     }},
     {"descargas", "VARNOTH_SALA_DESCARGAS", "carpeta servida bajo /descargas/",
-     [](Ajustes& a, const std::string& v) { a.descargas = v; return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.descargas = v;
+       return true;
+     }},
     {"origenes", "VARNOTH_SALA_ORIGENES", "valores de Origin admitidos, separados por comas",
-     [](Ajustes& a, const std::string& v) { a.origenes = partir(v); return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.origenes = partir(v);
+       return true;
+     }},
     {"sala-de-prueba", "VARNOTH_SALA_DE_PRUEBA", "abre esa sala con dos héroes que caminan solos",
-     [](Ajustes& a, const std::string& v) { a.salaDePrueba = v; return true; }},
+     [](Ajustes& a, const std::string& v) {
+       a.salaDePrueba = v;
+       return true;
+     }},
     {"hilos", "VARNOTH_SALA_HILOS", "hilos de trabajo (0: uno por núcleo)",
      [](Ajustes& a, const std::string& v) { return entero(a.hilos, v, 0, 1024); }},
     {"jugadores-por-sala", "VARNOTH_SALA_JUGADORES", "personas por sala, 1 a 4 (4)",

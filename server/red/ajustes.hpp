@@ -17,7 +17,7 @@ struct Ajustes {
   std::string certificado;  // empty: <datos>/certificado.pem, made on first start
   std::string clave;        // empty: <datos>/clave.pem
   std::string documento = "build/documento/index.html";
-  std::string descargas;    // empty: no downloads
+  std::string descargas;              // empty: no downloads
   std::vector<std::string> origenes;  // empty: the defaults below
   std::string salaDePrueba;
   int hilos = 0;  // 0: one per core

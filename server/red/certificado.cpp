@@ -16,7 +16,9 @@ namespace {
 template <auto F>
 struct Liberar {
   template <typename T>
-  void operator()(T* p) const { F(p); }
+  void operator()(T* p) const {
+    F(p);
+  }
 };
 using Clave = std::unique_ptr<EVP_PKEY, Liberar<EVP_PKEY_free>>;
 using Certificado = std::unique_ptr<X509, Liberar<X509_free>>;
@@ -53,10 +55,10 @@ void crearCertificadoPropio(const std::string& certificado, const std::string& c
   X509_gmtime_adj(X509_getm_notAfter(x.get()), 60L * 60 * 24 * 825);
   X509_set_pubkey(x.get(), k.get());
   X509_NAME* nombre = X509_get_subject_name(x.get());
-  X509_NAME_add_entry_by_txt(nombre, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1,
-                             -1, 0);
-  X509_NAME_add_entry_by_txt(nombre, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Varnoth sala"), -1,
-                             -1, 0);
+  X509_NAME_add_entry_by_txt(nombre, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                             0);
+  X509_NAME_add_entry_by_txt(nombre, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Varnoth sala"), -1, -1,
+                             0);
   X509_set_issuer_name(x.get(), nombre);
   extender(x.get(), NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
   extender(x.get(), NID_basic_constraints, "critical,CA:FALSE");

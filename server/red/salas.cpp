@@ -78,8 +78,7 @@ void SalaViva::recibir(sala::Conexion c, sala::PedidoSala p) {
 
 void SalaViva::binario(sala::Conexion c, std::string datos) {
   enHilo([c, datos = std::move(datos)](sala::Sala* sala) {
-    if (sala)
-      sala->binario(c, std::span(reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size()), ahoraMs());
+    if (sala) sala->binario(c, std::span(reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size()), ahoraMs());
   });
 }
 

@@ -47,9 +47,8 @@ Servidor::Servidor(Ajustes ajustes, std::ostream& avisos)
               << " (los navegadores lo aceptan solo si lo autorizás)\n";
     }
   }
-  tls_.set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 |
-                   net::ssl::context::no_sslv3 | net::ssl::context::no_tlsv1 | net::ssl::context::no_tlsv1_1 |
-                   net::ssl::context::single_dh_use);
+  tls_.set_options(net::ssl::context::default_workarounds | net::ssl::context::no_sslv2 | net::ssl::context::no_sslv3 |
+                   net::ssl::context::no_tlsv1 | net::ssl::context::no_tlsv1_1 | net::ssl::context::single_dh_use);
   // idle connections give their TLS buffers back: most players are idle most of the time
   SSL_CTX_set_mode(tls_.native_handle(), SSL_MODE_RELEASE_BUFFERS);
   tls_.use_certificate_chain_file(ajustes_.certificado);

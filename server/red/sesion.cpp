@@ -84,7 +84,7 @@ class SesionHttp : public std::enable_shared_from_this<SesionHttp> {
     if (websocket::is_upgrade(p)) {
       if (ruta != "/sala-2") return responder(p, http::status::not_found, "No hay nada aquí.\n");
       if (!tieneSubprotocolo(std::string_view(p[http::field::sec_websocket_protocol].data(),
-                                               p[http::field::sec_websocket_protocol].size())))
+                                              p[http::field::sec_websocket_protocol].size())))
         return responder(p, http::status::bad_request, "Falta el subprotocolo heroes-v2.\n");
       const auto origen = p[http::field::origin];
       if (!origen.empty()) {
@@ -255,11 +255,12 @@ void SesionWs::unirse(const std::string& texto) {
     sala_->crear(self, std::move(*c));
     return;
   }
-  const std::string codigo =
-      std::visit([](const auto& p) -> std::string {
+  const std::string codigo = std::visit(
+      [](const auto& p) -> std::string {
         if constexpr (requires { p.codigo; }) return p.codigo;
         else return {};
-      }, *pedido);
+      },
+      *pedido);
   if (!sala::codigoValido(codigo)) return rechazar("inexistente");
   sala_ = registro.buscar(codigo);
   if (!sala_) return rechazar(registro.motivoAusente(codigo));

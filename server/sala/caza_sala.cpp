@@ -16,8 +16,11 @@ void CazaSala::empezar(const laberinto::Laberinto& lab, std::uint32_t semilla, c
     return;
   }
   const auto& t = lab.tablero();
-  tablero_ = reglas::TableroCaza{static_cast<double>(t.ancho), static_cast<double>(t.alto),
-                                 static_cast<double>(t.centro), static_cast<double>(t.salida), {}};
+  tablero_ = reglas::TableroCaza{static_cast<double>(t.ancho),
+                                 static_cast<double>(t.alto),
+                                 static_cast<double>(t.centro),
+                                 static_cast<double>(t.salida),
+                                 {}};
   for (int a : t.altares) tablero_.altares.push_back(a);
   plano_ = lab.plano();
   caza_ = caceria_.crear(tablero_, plano_, semilla, reglas::OpcionesCaza{o.minotauros, o.altares, o.espadas});
@@ -49,8 +52,9 @@ bool CazaSala::pisar(int id, int pos, bool pelea, int anterior) {
   if (!activa_) return false;
   const double bloqueos = caza_.bloqueos;
   const FaseCaza fase = caza_.fase;
-  const bool cambio = caceria_.contacto(caza_, reglas::HeroeCaza{static_cast<double>(id), static_cast<double>(pos), pelea},
-                                        anterior == pos ? std::nullopt : std::optional<double>(anterior));
+  const bool cambio =
+      caceria_.contacto(caza_, reglas::HeroeCaza{static_cast<double>(id), static_cast<double>(pos), pelea},
+                        anterior == pos ? std::nullopt : std::optional<double>(anterior));
   if (cambio) notar(bloqueos, fase, id);
   return cambio;
 }

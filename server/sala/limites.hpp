@@ -6,11 +6,11 @@
 namespace varnoth::sala {
 
 struct Limites {
-  int jugadoresPorSala = 4;       // "llena" past it
-  int salas = 5000;               // "ocupado" past it
+  int jugadoresPorSala = 4;  // "llena" past it
+  int salas = 5000;          // "ocupado" past it
   std::size_t tamanoMensaje = 16 * 1024;
-  int mensajesPorSegundo = 60;    // per connection; a burst of twice that is allowed
-  int reiniciosPorMinuto = 4;     // "espera" past it
+  int mensajesPorSegundo = 60;                  // per connection; a burst of twice that is allowed
+  int reiniciosPorMinuto = 4;                   // "espera" past it
   std::int64_t inactividadMs = 30 * 60 * 1000;  // "inactiva": nobody sent anything for this long
   std::int64_t lugarMs = 10 * 60 * 1000;        // a dropped player's seat is kept this long, then "caducada"
   std::int64_t esperaMensajeMs = 8000;          // "esperaMensaje" between two team messages
@@ -20,8 +20,7 @@ struct Limites {
 // A connection that keeps flooding after its bucket ran dry is told "ritmo".
 class Ritmo {
  public:
-  explicit Ritmo(int porSegundo)
-      : porMs_(porSegundo / 1000.0), capacidad_(2.0 * porSegundo), fichas_(capacidad_) {}
+  explicit Ritmo(int porSegundo) : porMs_(porSegundo / 1000.0), capacidad_(2.0 * porSegundo), fichas_(capacidad_) {}
 
   enum class Veredicto { pasa, descartar, expulsar };
 

@@ -91,8 +91,8 @@ struct PedidoRol {
   std::optional<int> id;
   std::uint32_t marca = 0;
 };
-using PedidoSala = std::variant<PedidoSalir, PedidoPreparado, PedidoPreferencia, PedidoHeroe, PedidoNuevo,
-                                PedidoDuelo, PedidoMensaje, PedidoPoder, PedidoRol>;
+using PedidoSala = std::variant<PedidoSalir, PedidoPreparado, PedidoPreferencia, PedidoHeroe, PedidoNuevo, PedidoDuelo,
+                                PedidoMensaje, PedidoPoder, PedidoRol>;
 
 // The first message of a connection; none when it is not a well-formed join request.
 std::optional<PedidoUnion> leerUnion(std::string_view texto);

@@ -18,9 +18,7 @@ std::shared_ptr<const std::string> compartir(std::string s) {
 }
 }  // namespace
 
-std::string textoError(std::string_view motivo) {
-  return json{{"tipo", "error"}, {"motivo", motivo}}.dump();
-}
+std::string textoError(std::string_view motivo) { return json{{"tipo", "error"}, {"motivo", motivo}}.dump(); }
 
 std::string tokenEnTexto(const Token& t) {
   static constexpr char kHex[] = "0123456789abcdef";
@@ -59,8 +57,8 @@ Sala::Sala(std::string codigo, const Forma& forma, Limites limites, Fuente fuent
 
 void Sala::empezarRonda(const Forma& forma) {
   forma_ = forma;
-  laberinto_ = std::make_shared<const laberinto::Laberinto>(forma.filas, forma.columnas, forma.semilla,
-                                                           forma.opciones.altares);
+  laberinto_ =
+      std::make_shared<const laberinto::Laberinto>(forma.filas, forma.columnas, forma.semilla, forma.opciones.altares);
   turno_ = (turno_ + 1) & 255;
   encendidos_.clear();
   potente_ = false;
@@ -89,8 +87,10 @@ void Sala::empezarRonda(const Forma& forma) {
 void Sala::empezarCaza() {
   std::uint8_t s[4];
   fuente_(s);
-  caza_.empezar(*laberinto_, static_cast<std::uint32_t>(s[0] | (s[1] << 8) | (s[2] << 16)) | (static_cast<std::uint32_t>(s[3]) << 24),
-                forma_.opciones, zeus_.has_value());
+  caza_.empezar(
+      *laberinto_,
+      static_cast<std::uint32_t>(s[0] | (s[1] << 8) | (s[2] << 16)) | (static_cast<std::uint32_t>(s[3]) << 24),
+      forma_.opciones, zeus_.has_value());
   relojCaza_ = -1;
 }
 
@@ -126,8 +126,7 @@ int Sala::libre() const {
   return -1;
 }
 
-Jugador Sala::nuevoJugador(int slot, std::string nombre, std::string heroe, const Capacidades& cap,
-                           Instante ahora) {
+Jugador Sala::nuevoJugador(int slot, std::string nombre, std::string heroe, const Capacidades& cap, Instante ahora) {
   Jugador j;
   j.id = slot;
   std::uint8_t m[4];
@@ -225,7 +224,7 @@ void Sala::pisar(Jugador& j, int pos) {
 
 void Sala::relevar(const Jugador& j, bool rapido) {
   const unsigned banderas = static_cast<unsigned>(j.id) | (j.luz ? 4u : 0u) | (potente_ ? 8u : 0u) |
-                           (rapido ? 1u << 14 : 0u) | ((mascaraAltares() & 0x3ff) << 4);
+                            (rapido ? 1u << 14 : 0u) | ((mascaraAltares() & 0x3ff) << 4);
   std::string m(5, '\0');
   m[0] = static_cast<char>(turno_);
   m[1] = static_cast<char>(banderas & 0xff);
@@ -323,15 +322,13 @@ void Sala::recibir(Conexion c, const PedidoSala& p, Instante ahora) {
     if (!j.puedeEscribir || ahora - j.ultimoMensaje < limites_.esperaMensajeMs) return aviso(c, "esperaMensaje");
     j.puedeEscribir = false;
     j.ultimoMensaje = ahora;
-    aTodos(Envio{false, compartir(json{{"tipo", "mensaje"}, {"nombre", j.nombre}, {"texto", q->texto}}.dump())},
-           slot);
+    aTodos(Envio{false, compartir(json{{"tipo", "mensaje"}, {"nombre", j.nombre}, {"texto", q->texto}}.dump())}, slot);
     enviar(c, R"({"tipo":"entregado"})");
   } else if (const auto* q = std::get_if<PedidoPoder>(&p)) {
     poder(slot, *q, ahora);
   } else if (const auto* q = std::get_if<PedidoRol>(&p)) {
     rol(slot, *q, ahora);
-  }
-  else if (const auto* q = std::get_if<PedidoDuelo>(&p)) {
+  } else if (const auto* q = std::get_if<PedidoDuelo>(&p)) {
     if (q->turno != turno_) return;
     if (q->empezar ? caza_.empezarDuelo(slot) : caza_.continuar(slot)) enviarCaza();
   }
@@ -388,7 +385,8 @@ void Sala::latido(Instante ahora) {
   std::vector<reglas::HeroeCaza> activos;
   for (const auto& j : jugadores_)
     if (j && (j->bot || j->conexion != 0) && esHeroeVivo(*j))
-      activos.push_back({static_cast<double>(j->id), static_cast<double>(j->pos), j->capacidades.cn && j->capacidades.pelea});
+      activos.push_back(
+          {static_cast<double>(j->id), static_cast<double>(j->pos), j->capacidades.cn && j->capacidades.pelea});
   bool cambio = false;
   if (auto m = caza_.reloj(dt, activos, mascaraAltares(), cambio)) {
     m->insert(m->begin(), static_cast<char>(turno_));
@@ -411,7 +409,8 @@ void Sala::enviarCaza(json efecto) {
   if (!efecto.is_null()) {
     m["efecto"] = std::move(efecto);
   } else if (auto quien = caza_.encuentro(); quien && jugadores_[*quien]) {
-    m["efecto"] = {{"tipo", "minotauro"}, {"id", *quien}, {"pos", jugadores_[*quien]->pos}, {"hielo", 0}, {"muerte", false}};
+    m["efecto"] = {
+        {"tipo", "minotauro"}, {"id", *quien}, {"pos", jugadores_[*quien]->pos}, {"hielo", 0}, {"muerte", false}};
   }
   aTodos(Envio{false, compartir(m.dump())}, -1);
 }
@@ -593,9 +592,7 @@ void Sala::enviarError(Conexion c, std::string_view motivo) {
   buzon_.cerrar(c);
 }
 
-void Sala::aviso(Conexion c, std::string_view motivo) {
-  enviar(c, json{{"tipo", "aviso"}, {"motivo", motivo}}.dump());
-}
+void Sala::aviso(Conexion c, std::string_view motivo) { enviar(c, json{{"tipo", "aviso"}, {"motivo", motivo}}.dump()); }
 
 void Sala::aTodos(const Envio& e, int excepto) {
   for (const auto& j : jugadores_)

@@ -25,7 +25,7 @@
 namespace varnoth::sala {
 
 using Conexion = std::uint64_t;  // 0 = none
-using Instante = std::int64_t;    // monotonic milliseconds
+using Instante = std::int64_t;   // monotonic milliseconds
 
 struct Envio {
   bool binario = false;
@@ -67,10 +67,10 @@ struct Jugador {
   bool puedeEscribir = false;
   bool llego = false;  // reached the Olympus in this round
   Instante ultimoMensaje = -1'000'000'000;
-  int rumbo = 0;  // bots only: the last step taken
-  bool muerto = false;           // fell to a bolt of Zeus: only watches
-  Instante hieloHasta = 0;       // frozen by Zeus until then
-  Instante otroHieloHasta = 0;   // Zeus may freeze him again from then on
+  int rumbo = 0;                // bots only: the last step taken
+  bool muerto = false;          // fell to a bolt of Zeus: only watches
+  Instante hieloHasta = 0;      // frozen by Zeus until then
+  Instante otroHieloHasta = 0;  // Zeus may freeze him again from then on
 };
 
 class Sala {
@@ -161,7 +161,7 @@ class Sala {
   laberinto::Aleatorio azarBots_{12345};
   CazaSala caza_;
   std::optional<int> zeus_;
-  Instante rayoHasta_ = 0;  // Zeus's lightning recharges until then
+  Instante rayoHasta_ = 0;   // Zeus's lightning recharges until then
   bool rolesFijos_ = false;  // the hunt began (a step or a power): Zeus stays until the next round
   Instante relojCaza_ = -1;
   bool bots_ = false;

@@ -22,7 +22,16 @@ function afirmar(condicion, texto) {
 // One run of the host. `guion` is the page script (optional).
 // `envoltorio`: a command line that runs the host (the host's path and
 // arguments are appended to it).
-function lanzar({ ejecutable = programa, argumentos = [], guion = null, antes = null, perfil = mkdtempSync(join(trabajo, "perfil-")), sinPantalla = false, ambiente = {}, envoltorio = null } = {}) {
+function lanzar({
+  ejecutable = programa,
+  argumentos = [],
+  guion = null,
+  antes = null,
+  perfil = mkdtempSync(join(trabajo, "perfil-")),
+  sinPantalla = false,
+  ambiente = {},
+  envoltorio = null,
+} = {}) {
   const entorno = { ...process.env, XDG_DATA_HOME: join(perfil, "datos"), XDG_CACHE_HOME: join(trabajo, "cache"), ...ambiente };
   delete entorno.VARNOTH_PRUEBA_GUION;
   delete entorno.VARNOTH_PRUEBA_ANTES;
@@ -148,9 +157,16 @@ async function conDiscoPequeno(megas, fn) {
   try {
     return await fn(punto);
   } finally {
-    try { execFileSync("mount", ["-o", "remount,rw", punto]); } catch {}
+    try {
+      execFileSync("mount", ["-o", "remount,rw", punto]);
+    } catch {}
     for (let i = 0; i < 20; i++) {
-      try { execFileSync("umount", [punto]); break; } catch { await pausa(250); }
+      try {
+        execFileSync("umount", [punto]);
+        break;
+      } catch {
+        await pausa(250);
+      }
     }
     rmSync(punto, { recursive: true, force: true });
   }
@@ -159,7 +175,9 @@ async function conDiscoPequeno(megas, fn) {
 // The page's report once the game is ready: the guide's note, the test's
 // marker and the saved game.
 const informar = (antesDeInformar = "") => comun + `listo().then(async () => { ${antesDeInformar}; decir({ informe: informe() }); });`;
-const escribirMarca = (marca) => comun + `listo().then(async () => { localStorage.setItem("prueba.marca", ${JSON.stringify(marca)}); await pausa(1500); decir({ escrita: true, informe: informe() }); });`;
+const escribirMarca = (marca) =>
+  comun +
+  `listo().then(async () => { localStorage.setItem("prueba.marca", ${JSON.stringify(marca)}); await pausa(1500); decir({ escrita: true, informe: informe() }); });`;
 
 async function corridaQueInforma(opciones) {
   const c = lanzar(opciones);
@@ -186,7 +204,11 @@ const pruebas = [];
 const prueba = (nombre, fn, { larga = false } = {}) => pruebas.push({ nombre, fn, larga });
 
 prueba("la ventana se abre con su título, centrada, en 1240 × 698", async () => {
-  const c = lanzar({ guion: comun + `decir({ ...medidas(), escritorio: typeof escritorio, segura: isSecureContext, mac: !!(window.webkit && window.webkit.messageHandlers.quelmar) });` });
+  const c = lanzar({
+    guion:
+      comun +
+      `decir({ ...medidas(), escritorio: typeof escritorio, segura: isSecureContext, mac: !!(window.webkit && window.webkit.messageHandlers.quelmar) });`,
+  });
   try {
     const m = await c.mensaje();
     afirmar(m.ancho === 1240 && m.alto === 698, `la página mide ${m.ancho} × ${m.alto}`);
@@ -271,7 +293,10 @@ prueba('"mini" dos veces: ventana flotante abajo a la derecha y de vuelta a la n
     afirmar(JSON.stringify(normal.r) === "[false,false]", "segunda respuesta " + JSON.stringify(normal.r));
     afirmar(normal.ancho === antes.ancho && normal.alto === antes.alto, `volvió a ${normal.ancho} × ${normal.alto}`);
     const g2 = geometria(id);
-    afirmar(g2.x === g0.x && g2.y === g0.y && g2.ancho === g0.ancho && g2.alto === g0.alto, `volvió a ${JSON.stringify(g2)}, estaba en ${JSON.stringify(g0)}`);
+    afirmar(
+      g2.x === g0.x && g2.y === g0.y && g2.ancho === g0.ancho && g2.alto === g0.alto,
+      `volvió a ${JSON.stringify(g2)}, estaba en ${JSON.stringify(g0)}`,
+    );
     const estado2 = execFileSync("xprop", ["-id", id, "_NET_WM_STATE"], { encoding: "utf8" });
     afirmar(!estado2.includes("_NET_WM_STATE_ABOVE"), "sigue siempre encima");
   } finally {
@@ -338,7 +363,8 @@ prueba("la vista en primera persona compila y enlaza sus programas en esta vista
     afirmar(m.programas, "la vista no informó sus programas (oculta: " + m.oculta + ")");
     const lista = JSON.parse(m.programas);
     const nombres = lista.map((p) => p.nombre);
-    for (const n of ["superficie", "aire", "composicion", "llama", "polvo"]) afirmar(nombres.includes(n), "falta el programa " + n + " en " + nombres);
+    for (const n of ["superficie", "aire", "composicion", "llama", "polvo"])
+      afirmar(nombres.includes(n), "falta el programa " + n + " en " + nombres);
     for (const p of lista) afirmar(p.bien && !/error/i.test(p.registro), p.nombre + ": " + p.registro);
     afirmar(m.dibujada && !m.oculta, "la vista 3D no dibujó su primer cuadro");
     afirmar(c.vivo(), "el proceso terminó: " + c.errores().trim());
@@ -435,7 +461,11 @@ prueba("fuera de --verificar, resultado no hace nada; los errores llegan como te
 
 // The self-test's own run must pass: solo (an invalid room code is dropped)
 // and in the test room of the project's room server.
-const fallosDePrueba = (c) => c.errores().split("\n").filter((l) => l.startsWith("Falló la prueba de escritorio. "));
+const fallosDePrueba = (c) =>
+  c
+    .errores()
+    .split("\n")
+    .filter((l) => l.startsWith("Falló la prueba de escritorio. "));
 
 prueba("--verificar corre la prueba propia y termina con 0", async () => {
   const c = lanzar({ argumentos: ["--verificar", "--sala=abc"] });
@@ -491,7 +521,6 @@ prueba("sin pantalla no abre nada: una línea en stderr y código 101", async ()
     afirmar(lineas.length === 1 && lineas[0].startsWith("No se pudo iniciar Varnoth: ") && lineas[0].length > 28, "stderr: " + c.errores());
   }
 });
-
 
 prueba("un mensaje enorme o anidado por el manejador crudo recibe un error y el programa sigue", async () => {
   const c = lanzar({
@@ -549,7 +578,10 @@ prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben resp
     const antes = hilos();
     let maximo = antes;
     let fin = null;
-    c.mensaje((x) => x.cuenta || x.error, 60000).then((m) => (fin = m), (e) => (fin = { error: e.message }));
+    c.mensaje((x) => x.cuenta || x.error, 60000).then(
+      (m) => (fin = m),
+      (e) => (fin = { error: e.message }),
+    );
     while (!fin) {
       maximo = Math.max(maximo, hilos());
       await pausa(20);
@@ -557,7 +589,10 @@ prueba("miles de llamadas a la vez no multiplican los hilos y todas reciben resp
     afirmar(!fin.error, fin.error);
     afirmar(fin.total === 20000, "respuestas " + fin.total);
     const textos = Object.keys(fin.cuenta);
-    afirmar(textos.every((t) => t === "Vista desconocida" || t === "demasiados comandos en espera"), "respuestas " + JSON.stringify(fin.cuenta));
+    afirmar(
+      textos.every((t) => t === "Vista desconocida" || t === "demasiados comandos en espera"),
+      "respuestas " + JSON.stringify(fin.cuenta),
+    );
     afirmar(maximo - antes <= 3, `los hilos pasaron de ${antes} a ${maximo}`);
     afirmar(fin.atendidas > 0 && fin.enOrden, `las respuestas atendidas llegaron fuera de orden (${fin.atendidas})`);
     afirmar(c.vivo(), "el programa terminó: " + c.errores());
@@ -600,7 +635,9 @@ prueba("cerrar la ventana con cientos de llamadas en curso termina limpio y ense
 });
 
 prueba("window.print() no abre nada y SIGTERM sigue cerrando", async () => {
-  const c = lanzar({ guion: comun + `listo().then(async () => { try { window.print(); } catch (e) {} await pausa(800); decir({ impreso: true }); });` });
+  const c = lanzar({
+    guion: comun + `listo().then(async () => { try { window.print(); } catch (e) {} await pausa(800); decir({ impreso: true }); });`,
+  });
   try {
     await c.mensaje((x) => x.impreso, 30000);
     await pausa(500);
@@ -648,8 +685,32 @@ prueba("una segunda corrida con el mismo perfil trae al frente la primera y term
 
 prueba("una lectura que falla una vez al empezar no pisa la partida guardada", async () => {
   const perfil = mkdtempSync(join(trabajo, "perfil-"));
-  const avanzada = { version: 1, opciones: { minotauros: 1, altares: 4, espadas: 1 }, caza: null, pos: 469, luz: true, potente: false, filas: 9, columnas: 15, semilla: 0, tema: "hades", heroe: "viajero", flashes: 2, huellas: [[468, false], [469, false]], encendidos: [468], vistaHasta: 0 };
-  const c = lanzar({ perfil, guion: comun + `listo().then(async () => { localStorage.setItem("quelmar.bosque.1", ${JSON.stringify(JSON.stringify(avanzada))}); await pausa(1500); decir({ escrita: true }); });` });
+  const avanzada = {
+    version: 1,
+    opciones: { minotauros: 1, altares: 4, espadas: 1 },
+    caza: null,
+    pos: 469,
+    luz: true,
+    potente: false,
+    filas: 9,
+    columnas: 15,
+    semilla: 0,
+    tema: "hades",
+    heroe: "viajero",
+    flashes: 2,
+    huellas: [
+      [468, false],
+      [469, false],
+    ],
+    encendidos: [468],
+    vistaHasta: 0,
+  };
+  const c = lanzar({
+    perfil,
+    guion:
+      comun +
+      `listo().then(async () => { localStorage.setItem("quelmar.bosque.1", ${JSON.stringify(JSON.stringify(avanzada))}); await pausa(1500); decir({ escrita: true }); });`,
+  });
   await c.mensaje((m) => m.escrita, 30000);
   // No further save may happen before the close: SIGKILL, as a crash would.
   c.proceso.kill("SIGKILL");
@@ -658,7 +719,10 @@ prueba("una lectura que falla una vez al empezar no pisa la partida guardada", a
     const antes = `{ const leer = Storage.prototype.getItem; let veces = 0;
       Storage.prototype.getItem = function (k) { if (k === "quelmar.bosque.1" && veces++ === 0) { ${falla}; } return leer.call(this, k); }; }`;
     const i = await corridaQueInforma({ perfil, antes, guion: informar() });
-    afirmar(i.partida && i.partida.pos === 469 && i.partida.tema === "hades" && i.partida.flashes === 2, `${falla}: partida ${JSON.stringify(i.partida)}`);
+    afirmar(
+      i.partida && i.partida.pos === 469 && i.partida.tema === "hades" && i.partida.flashes === 2,
+      `${falla}: partida ${JSON.stringify(i.partida)}`,
+    );
     afirmar(i.nota === notaGuardado, `${falla}: nota ${i.nota}`);
   }
 });
@@ -704,7 +768,10 @@ prueba("un perfil de solo lectura o con la base cambiada por una carpeta no pier
     afirmar(soloLectura.nota === notaSinGuardar, "solo lectura: nota " + soloLectura.nota);
     execFileSync("mount", ["-o", "remount,rw", punto]);
     const otraVez = await corridaQueInforma({ perfil, guion: informar() });
-    afirmar(otraVez.marca === "segunda" && otraVez.nota === notaGuardado, "de nuevo escribible: " + JSON.stringify({ ...otraVez, partida: undefined }));
+    afirmar(
+      otraVez.marca === "segunda" && otraVez.nota === notaGuardado,
+      "de nuevo escribible: " + JSON.stringify({ ...otraVez, partida: undefined }),
+    );
   });
 });
 
@@ -795,7 +862,9 @@ prueba("sin carpeta de caché el juego abre igual, y el inspector no escucha aun
 // Every process below `raiz` (the web view's helpers may sit under a sandbox).
 function descendientes(raiz) {
   const filas = execFileSync("ps", ["-eo", "pid=,ppid=,comm="], { encoding: "utf8" }).trim().split("\n");
-  const procesos = filas.map((f) => f.trim().split(/\s+/)).map(([pid, ppid, ...nombre]) => ({ pid: Number(pid), ppid: Number(ppid), nombre: nombre.join(" ") }));
+  const procesos = filas
+    .map((f) => f.trim().split(/\s+/))
+    .map(([pid, ppid, ...nombre]) => ({ pid: Number(pid), ppid: Number(ppid), nombre: nombre.join(" ") }));
   const r = [];
   const pendientes = [raiz];
   while (pendientes.length) {
@@ -817,7 +886,10 @@ prueba("si el proceso de la página muere a mitad de partida, el host termina co
   const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
   if (!r) await c.cerrar();
   afirmar(r && r.codigo === 102, "terminó con " + JSON.stringify(r));
-  const lineas = c.errores().split("\n").filter((l) => l.startsWith("Varnoth se detuvo: "));
+  const lineas = c
+    .errores()
+    .split("\n")
+    .filter((l) => l.startsWith("Varnoth se detuvo: "));
   afirmar(lineas.length === 1 && !c.errores().includes("No se pudo iniciar"), "stderr: " + c.errores());
 });
 
@@ -882,9 +954,16 @@ prueba("el paquete de Debian trae el programa, su entrada de escritorio y sus í
     afirmar(campo("Depends").includes(dep), "no declara " + dep + ": " + campo("Depends"));
   const raiz = mkdtempSync(join(trabajo, "raiz-"));
   execFileSync("dpkg", ["-x", deb, raiz]);
-  const archivos = execFileSync("find", [raiz, "-type", "f"], { encoding: "utf8" }).trim().split("\n").map((f) => f.slice(raiz.length)).sort();
+  const archivos = execFileSync("find", [raiz, "-type", "f"], { encoding: "utf8" })
+    .trim()
+    .split("\n")
+    .map((f) => f.slice(raiz.length))
+    .sort();
   const iconos = [16, 32, 128, 256].map((l) => `/usr/share/icons/hicolor/${l}x${l}/apps/varnoth.png`);
-  afirmar(JSON.stringify(archivos) === JSON.stringify(["/usr/bin/varnoth", ...iconos, "/usr/share/applications/varnoth.desktop"].sort()), "archivos: " + archivos.join(" "));
+  afirmar(
+    JSON.stringify(archivos) === JSON.stringify(["/usr/bin/varnoth", ...iconos, "/usr/share/applications/varnoth.desktop"].sort()),
+    "archivos: " + archivos.join(" "),
+  );
   for (const [k, icono] of iconos.entries()) {
     const png = readFileSync(join(raiz, icono));
     const lado = [16, 32, 128, 256][k];

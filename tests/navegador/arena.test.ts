@@ -99,7 +99,12 @@ afterAll(async () => {
   await sitio?.cerrar();
 });
 
-interface Caja { x: number; y: number; w: number; h: number }
+interface Caja {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
 
 /** A made-up record: a fresh duel with the given changes to it, its hero and its minotaur. */
 type Cambios = { d?: Record<string, unknown>; h?: Record<string, unknown>; b?: Record<string, unknown> };
@@ -125,7 +130,9 @@ const luzDeCapa = () => pagina.evaluate(() => (window as unknown as { prueba: { 
 
 /** Counts the page's pixels inside a box that pass a colour test. */
 async function contar(caja: Caja, prueba: "rojo" | "azul" | "cuerno" | "pelaje" | "borde"): Promise<number> {
-  const png = await pagina.screenshot({ clip: { x: Math.max(0, caja.x), y: Math.max(0, caja.y), width: Math.max(1, caja.w), height: Math.max(1, caja.h) } });
+  const png = await pagina.screenshot({
+    clip: { x: Math.max(0, caja.x), y: Math.max(0, caja.y), width: Math.max(1, caja.w), height: Math.max(1, caja.h) },
+  });
   return pagina.evaluate(
     async ([datos, tipo]) => {
       const img = new Image();
@@ -139,7 +146,9 @@ async function contar(caja: Caja, prueba: "rojo" | "azul" | "cuerno" | "pelaje" 
       const p = g.getImageData(0, 0, c.width, c.height).data;
       let n = 0;
       for (let i = 0; i < p.length; i += 4) {
-        const r = p[i]!, gg = p[i + 1]!, b = p[i + 2]!;
+        const r = p[i]!,
+          gg = p[i + 1]!,
+          b = p[i + 2]!;
         if (tipo === "rojo" && r > 110 && r > 2.2 * gg && r > 2 * b) n++;
         if (tipo === "azul" && b > 90 && b > 1.6 * r && b > 1.2 * gg) n++;
         if (tipo === "cuerno" && r > 200 && gg > 170 && b > 110 && b < 210) n++;

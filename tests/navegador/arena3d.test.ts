@@ -111,7 +111,10 @@ async function pagina(ancho: number, alto: number, sinWebgl = false): Promise<Pa
 }
 
 const en = <T>(p: Page, f: (w: Prueba, a: any) => T, a?: unknown) =>
-  p.evaluate(([fuente, arg]) => new Function("w", "a", `return (${fuente})(w, a)`)((window as any).prueba, arg), [f.toString(), a] as const) as Promise<T>;
+  p.evaluate(([fuente, arg]) => new Function("w", "a", `return (${fuente})(w, a)`)((window as any).prueba, arg), [
+    f.toString(),
+    a,
+  ] as const) as Promise<T>;
 
 /** Distinct colours and the mean brightness of a screenshot of the arena. */
 async function medir(p: Page, png: Buffer): Promise<{ colores: number; brillo: number }> {
@@ -152,30 +155,44 @@ describe("the 3D arena draws the duel", () => {
   test.each([
     [1240, 698],
     [520, 293],
-  ])("at %i × %i every phase is drawn on the 3D canvas under the overlay", async (ancho, alto) => {
-    const p = await pagina(ancho, alto);
-    await en(p, (w, a) => w.abrir("griego", a[0], a[1]), [ancho, alto]);
-    expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);
-    let tiempo = 1;
-    for (const [nombre, cambios] of fases) {
-      // the camera eases towards each phase over a few frames
-      await en(p, (w, a) => { for (let k = 0; k < 8; k++) w.dibujar(a.c, a.t + k * 0.12); }, { c: cambios, t: tiempo });
-      tiempo += 2;
-      const png = await p.screenshot({ path: join(carpeta, `${nombre}-${ancho}.png`) });
-      const m = await medir(p, png);
-      // a real picture: many colours, neither black nor washed out
-      expect(m.colores, nombre).toBeGreaterThan(150);
-      expect(m.brillo, nombre).toBeGreaterThan(20);
-      expect(m.brillo, nombre).toBeLessThan(220);
-    }
-    await p.context().close();
-  }, 180_000);
+  ])(
+    "at %i × %i every phase is drawn on the 3D canvas under the overlay",
+    async (ancho, alto) => {
+      const p = await pagina(ancho, alto);
+      await en(p, (w, a) => w.abrir("griego", a[0], a[1]), [ancho, alto]);
+      expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);
+      let tiempo = 1;
+      for (const [nombre, cambios] of fases) {
+        // the camera eases towards each phase over a few frames
+        await en(
+          p,
+          (w, a) => {
+            for (let k = 0; k < 8; k++) w.dibujar(a.c, a.t + k * 0.12);
+          },
+          { c: cambios, t: tiempo },
+        );
+        tiempo += 2;
+        const png = await p.screenshot({ path: join(carpeta, `${nombre}-${ancho}.png`) });
+        const m = await medir(p, png);
+        // a real picture: many colours, neither black nor washed out
+        expect(m.colores, nombre).toBeGreaterThan(150);
+        expect(m.brillo, nombre).toBeGreaterThan(20);
+        expect(m.brillo, nombre).toBeLessThan(220);
+      }
+      await p.context().close();
+    },
+    180_000,
+  );
 
   test("pixels change while the fighters move; the same record and time give the same picture", async () => {
     const p = await pagina(640, 360);
     await en(p, (w) => w.abrir("", 640, 360));
     const quieto: Cambios = { d: { t: 300 }, h: { x: -1.2, z: 0.3 }, b: { x: 1.4, z: -0.3 } };
-    const movido: Cambios = { d: { t: 300 }, h: { x: 0.2, z: 0.9, accion: "tajo", f: 9, largo: 22 }, b: { x: 1.4, z: -0.3, accion: "hacha", f: 20, inicio: 18, largo: 40 } };
+    const movido: Cambios = {
+      d: { t: 300 },
+      h: { x: 0.2, z: 0.9, accion: "tajo", f: 9, largo: 22 },
+      b: { x: 1.4, z: -0.3, accion: "hacha", f: 20, inicio: 18, largo: 40 },
+    };
     // the camera eases: settle it on each record before taking the picture
     const foto = async (c: Cambios) => {
       for (let k = 0; k < 40; k++) await en(p, (w, a) => w.dibujar(a.c, 10 + a.k * 0.1), { c, k });

@@ -39,10 +39,32 @@ describe("restoring the saved record", () => {
     { nombre: "unparsable text starts the default game", texto: () => "{pos: 470", cuenta: "4", flashes: 3 },
     { nombre: "a record that is not an object starts the default game", texto: () => "[1,2]", cuenta: "4", flashes: 3 },
     { nombre: "a game without progress and no deadline gets the full countdown", texto: () => partidaGuardada(), cuenta: "4", flashes: 3 },
-    { nombre: "a game in progress without a deadline starts without countdown", texto: () => partidaGuardada({ flashes: 2 }), cuenta: null, flashes: 2 },
-    { nombre: "a moved hero without a deadline starts without countdown", texto: () => partidaGuardada({ pos: 469, huellas: [[468, false], [469, false]] }), cuenta: null, flashes: 3 },
+    {
+      nombre: "a game in progress without a deadline starts without countdown",
+      texto: () => partidaGuardada({ flashes: 2 }),
+      cuenta: null,
+      flashes: 2,
+    },
+    {
+      nombre: "a moved hero without a deadline starts without countdown",
+      texto: () =>
+        partidaGuardada({
+          pos: 469,
+          huellas: [
+            [468, false],
+            [469, false],
+          ],
+        }),
+      cuenta: null,
+      flashes: 3,
+    },
     { nombre: "the lantern off counts as progress", texto: () => partidaGuardada({ luz: false }), cuenta: null, flashes: 3 },
-    { nombre: "a deadline in the past gives no countdown", texto: () => partidaGuardada({ vistaHasta: Date.now() - 10_000 }), cuenta: null, flashes: 3 },
+    {
+      nombre: "a deadline in the past gives no countdown",
+      texto: () => partidaGuardada({ vistaHasta: Date.now() - 10_000 }),
+      cuenta: null,
+      flashes: 3,
+    },
     { nombre: "a deadline of 0 gives no countdown even without progress", texto: () => partidaGuardada({ vistaHasta: 0 }), cuenta: null, flashes: 3 },
   ];
   test.each(casos)("$nombre", async ({ texto, cuenta, flashes }) => {

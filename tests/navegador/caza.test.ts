@@ -126,8 +126,7 @@ function encuentroAbierto(pagina: Page): Promise<boolean> {
 
 /** A point two steps away from `pos` along the corridors, and the one between. */
 function aDosPasos(p: Partida, pos: number): [number, number] {
-  for (const uno of p.puntos.get(pos)!.vecinos)
-    for (const dos of p.puntos.get(uno)!.vecinos) if (dos !== pos) return [uno, dos];
+  for (const uno of p.puntos.get(pos)!.vecinos) for (const dos of p.puntos.get(uno)!.vecinos) if (dos !== pos) return [uno, dos];
   throw new Error("sin camino de dos pasos");
 }
 

@@ -20,8 +20,7 @@ async function clases(pagina: Page): Promise<string[]> {
 describe("countdown", () => {
   test("shows 4, 3, 2, 1 with its ring and hides after four seconds", async () => {
     const { pagina } = await banco.abrir({ relojQuieto: true });
-    const anillo = async () =>
-      Number(await pagina.$eval("#cuenta", (c) => (c as HTMLElement).style.getPropertyValue("--tiempo")));
+    const anillo = async () => Number(await pagina.$eval("#cuenta", (c) => (c as HTMLElement).style.getPropertyValue("--tiempo")));
     expect(await pagina.textContent("#segundos")).toBe("4");
     expect(await anillo()).toBeCloseTo(100, 0);
     const vistos: string[] = [];
@@ -108,7 +107,11 @@ describe("flash", () => {
   ];
   test.each(botones)("the button with $flashes left", async ({ flashes, etiqueta, agotado, pista }) => {
     const { pagina } = await banco.abrir({ almacen: { [clave]: partidaGuardada({ flashes }) } });
-    const boton = await pagina.$eval("#flash", (b) => [b.getAttribute("aria-label"), b.getAttribute("aria-disabled"), (b as HTMLElement).dataset.pista]);
+    const boton = await pagina.$eval("#flash", (b) => [
+      b.getAttribute("aria-label"),
+      b.getAttribute("aria-disabled"),
+      (b as HTMLElement).dataset.pista,
+    ]);
     expect(boton).toEqual([etiqueta, agotado, pista]);
     expect(await pagina.textContent("#cargas")).toBe("×" + flashes);
   });
@@ -129,7 +132,12 @@ test("the lantern off darkens the map and is saved; its button turns it back on"
   await pagina.keyboard.press("l");
   expect(await clases(pagina)).toContain("aOscuras");
   expect((await registro(pagina)).luz).toBe(false);
-  const apagada = await pagina.$eval("#linterna", (b) => [b.getAttribute("aria-pressed"), b.getAttribute("aria-label"), (b as HTMLElement).dataset.pista, b.querySelector("span")!.textContent]);
+  const apagada = await pagina.$eval("#linterna", (b) => [
+    b.getAttribute("aria-pressed"),
+    b.getAttribute("aria-label"),
+    (b as HTMLElement).dataset.pista,
+    b.querySelector("span")!.textContent,
+  ]);
   expect(apagada).toEqual(["false", "Encender linterna", "Encender linterna (L)", "Linterna apagada"]);
   expect(await pagina.textContent("#aviso")).toBe("Linterna apagada. Podés seguir con las flechas.");
   await pagina.click("#linterna");

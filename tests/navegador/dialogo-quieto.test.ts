@@ -39,7 +39,11 @@ test("an open dialog over a still map draws nothing new until a choice changes t
   await pagina.click("#elegir");
   await pagina.waitForTimeout(300);
   expect(await dibujosEn(900)).toBe(0);
-  for (const eleccion of ['[data-tema]:not([aria-pressed="true"])', '[data-cielo]:not([aria-pressed="true"])', '[data-heroe]:not([aria-pressed="true"])']) {
+  for (const eleccion of [
+    '[data-tema]:not([aria-pressed="true"])',
+    '[data-cielo]:not([aria-pressed="true"])',
+    '[data-heroe]:not([aria-pressed="true"])',
+  ]) {
     await pagina.evaluate(() => ((window as any).dibujos = 0));
     await pagina.click(eleccion);
     await pagina.waitForTimeout(700);

@@ -46,7 +46,12 @@ afterAll(async () => {
   await sitio?.cerrar();
 });
 
-interface Lote { numero: number; t0: number; palabras: number[]; largo: number }
+interface Lote {
+  numero: number;
+  t0: number;
+  palabras: number[];
+  largo: number;
+}
 
 function leer(b: number[]): Lote {
   const numero = b[2]! | (b[3]! << 8);
@@ -85,7 +90,10 @@ test("the fighter sends one 20-byte batch every six steps and a shorter last one
   expect(r.antes).toBe(2);
   expect(r.modo).toBe("derrota");
   const lotes = r.enviados.map(leer);
-  expect(lotes.slice(0, 2).map((l) => [l.largo, l.t0, l.numero])).toEqual([[20, 0, 70_001 % 65_536], [20, 6, 70_001 % 65_536]]);
+  expect(lotes.slice(0, 2).map((l) => [l.largo, l.t0, l.numero])).toEqual([
+    [20, 0, 70_001 % 65_536],
+    [20, 6, 70_001 % 65_536],
+  ]);
   expect(lotes[0]!.palabras).toEqual([2, 2, 2, 2, 2, 2]);
   // every step sent once, in order, the last batch shorter when the steps do not divide by six
   let t = 0;

@@ -72,7 +72,13 @@ describe("a practice fight", () => {
       previo: document.getElementById("encuentro")!.classList.contains("previo"),
       manual: (document.getElementById("manual") as HTMLDialogElement).open,
     }));
-    expect(antes).toEqual({ ancho: expect.any(Number), clase: "Entrenamiento libre", pulso: "Probá tus movimientos sin perder escudos ni avance.", previo: true, manual: false });
+    expect(antes).toEqual({
+      ancho: expect.any(Number),
+      clase: "Entrenamiento libre",
+      pulso: "Probá tus movimientos sin perder escudos ni avance.",
+      previo: true,
+      manual: false,
+    });
     expect(antes.ancho).toBeGreaterThan(0);
     expect(await visible(p, "luchar")).toBe(true);
     expect(await visible(p, "jugadas")).toBe(false);
@@ -152,11 +158,14 @@ describe("a practice fight", () => {
       await p.waitForTimeout(250);
     }
     await p.click("#finPractica");
-    const despues = await p.evaluate((k) => ({
-      guardada: localStorage.getItem(k),
-      encuentro: (document.getElementById("encuentro") as HTMLDialogElement).open,
-      panel: (document.getElementById("manual") as HTMLDialogElement).dataset.panel,
-    }), clave);
+    const despues = await p.evaluate(
+      (k) => ({
+        guardada: localStorage.getItem(k),
+        encuentro: (document.getElementById("encuentro") as HTMLDialogElement).open,
+        panel: (document.getElementById("manual") as HTMLDialogElement).dataset.panel,
+      }),
+      clave,
+    );
     expect(despues).toEqual({ guardada, encuentro: false, panel: "personalizar" });
   });
 });
@@ -174,10 +183,32 @@ function casiPerdida(): Record<string, string> {
   d.b.x = 1.75;
   d.b.z = 0;
   const caza = {
-    espadas: [], bestias: [vecino], armado: 1, bloqueos: 0, fase: "duelo", iniciada: true, cerca: false, resta: 0,
-    rival: 0, enfrentado: 0, retirada: salida, numero: 1, duelo: d, ganada: false,
+    espadas: [],
+    bestias: [vecino],
+    armado: 1,
+    bloqueos: 0,
+    fase: "duelo",
+    iniciada: true,
+    cerca: false,
+    resta: 0,
+    rival: 0,
+    enfrentado: 0,
+    retirada: salida,
+    numero: 1,
+    duelo: d,
+    ganada: false,
   };
-  const juego = { version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 }, pos: vecino, huellas: [[vecino, false]], encendidos: [], vistaHasta: 0, caza };
+  const juego = {
+    version: 1,
+    filas: 5,
+    columnas: 5,
+    opciones: { minotauros: 1, espadas: 1, altares: 2 },
+    pos: vecino,
+    huellas: [[vecino, false]],
+    encendidos: [],
+    vistaHasta: 0,
+    caza,
+  };
   return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
 }
 
@@ -232,9 +263,12 @@ test("a gamepad starts the fight with A without rolling, then rolls, relabels th
   });
   await practicar(p);
   const pulsar = (i: number, si: boolean) =>
-    p.evaluate(([b, s]) => {
-      (window as unknown as { mando: { buttons: { pressed: boolean }[] } }).mando.buttons[b as number]!.pressed = s as boolean;
-    }, [i, si] as const);
+    p.evaluate(
+      ([b, s]) => {
+        (window as unknown as { mando: { buttons: { pressed: boolean }[] } }).mando.buttons[b as number]!.pressed = s as boolean;
+      },
+      [i, si] as const,
+    );
   await pulsar(0, true);
   await p.waitForFunction(() => !document.getElementById("jugadas")!.hidden);
   const rotulos = await p.evaluate(() => [...document.querySelectorAll("#jugadas kbd, #direccionDuelo kbd")].map((k) => k.textContent));

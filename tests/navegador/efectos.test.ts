@@ -204,7 +204,12 @@ describe("edge glow", () => {
         a!.pause();
         a!.currentTime = 0.1 * duracion;
         const t = a!.effect!.getTiming();
-        return { color: getComputedStyle(luz).color, duracion: t.duration, curva: t.easing, picos: (a!.effect as KeyframeEffect).getKeyframes().map((k: any) => Number(k.opacity)) };
+        return {
+          color: getComputedStyle(luz).color,
+          duracion: t.duration,
+          curva: t.easing,
+          picos: (a!.effect as KeyframeEffect).getKeyframes().map((k: any) => Number(k.opacity)),
+        };
       },
       { tipo, duracion },
     );
@@ -287,7 +292,10 @@ describe("reduced motion", () => {
       const p = w.partida();
       w.efectos.brillo("altar");
       const [a] = document.querySelector<HTMLElement>('#resplandor .destello[data-luz="altar"]')!.getAnimations();
-      const glow = { duracion: a!.effect!.getTiming().duration, picos: (a!.effect as KeyframeEffect).getKeyframes().map((k: any) => Number(k.opacity)) };
+      const glow = {
+        duracion: a!.effect!.getTiming().duration,
+        picos: (a!.effect as KeyframeEffect).getKeyframes().map((k: any) => Number(k.opacity)),
+      };
       const rafaga = w.efectos.activo();
       const base = w.base();
       const inicio = performance.now();

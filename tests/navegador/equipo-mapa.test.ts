@@ -43,8 +43,20 @@ function pintar(p: Page, otros: { id: number; pos: number; nombre: string; conec
       const w = window as any;
       const partida = new w.Partida({ version: 1, pos: 468, huellas: [[468, false]], encendidos: [468], caza: { bestias: [], espadas: [438] } });
       w.ponerPartida(partida);
-      const crudos = [{ id: 0, marca: 1, nombre: "Yo", pos: 468, conectado: true }, ...otros.map((o) => ({ conectado: true, ...o, marca: 10 + o.id }))];
-      w.conexion.sala = { codigo: "ABCD2345", token: "t", turno: 0, yo: 0, dueno: 0, zeus: zeusSoyYo ? 0 : null, proximo: 0, jugadores: w.leerJugadores(crudos, performance.now()) };
+      const crudos = [
+        { id: 0, marca: 1, nombre: "Yo", pos: 468, conectado: true },
+        ...otros.map((o) => ({ conectado: true, ...o, marca: 10 + o.id })),
+      ];
+      w.conexion.sala = {
+        codigo: "ABCD2345",
+        token: "t",
+        turno: 0,
+        yo: 0,
+        dueno: 0,
+        zeus: zeusSoyYo ? 0 : null,
+        proximo: 0,
+        jugadores: w.leerJugadores(crudos, performance.now()),
+      };
       w.conexion.listo = true;
       const lienzo = document.getElementById("vida") as HTMLCanvasElement;
       const g = lienzo.getContext("2d")!;
@@ -95,7 +107,6 @@ test("Zeus sees no own label and the others are still drawn", async () => {
   expect(cajas[0].n).toBe(0);
   expect(cajas[1].n).toBeGreaterThan(30);
 });
-
 
 test("a disconnected or fallen teammate is not drawn; outside a room nothing is", async () => {
   const { cajas } = await pintar(pagina, [

@@ -73,30 +73,33 @@ describe("pieces of other boards", () => {
     expect(malos).toEqual([]);
   });
 
-  test.each(tableros)("%i × %i (seed %i): each painted flame stands at a flame of the game's list, and each listed one is painted", async (filas, columnas, semilla) => {
-    const r = await bare.pagina.evaluate(
-      ({ filas, columnas, semilla }) => {
-        const w = window as any;
-        const { p, datos } = w.tableroGeometrico(filas, columnas, semilla);
-        const s = p.tablero.s;
-        const amarillos: [number, number][] = [];
-        for (let y = 0; y < 941; y++) {
-          for (let x = 0; x < 1672; x++) {
-            const k = 4 * (y * 1672 + x);
-            if (datos[k] > 200 && datos[k + 1] > 200 && datos[k + 2] < 80) amarillos.push([x, y]);
+  test.each(tableros)(
+    "%i × %i (seed %i): each painted flame stands at a flame of the game's list, and each listed one is painted",
+    async (filas, columnas, semilla) => {
+      const r = await bare.pagina.evaluate(
+        ({ filas, columnas, semilla }) => {
+          const w = window as any;
+          const { p, datos } = w.tableroGeometrico(filas, columnas, semilla);
+          const s = p.tablero.s;
+          const amarillos: [number, number][] = [];
+          for (let y = 0; y < 941; y++) {
+            for (let x = 0; x < 1672; x++) {
+              const k = 4 * (y * 1672 + x);
+              if (datos[k] > 200 && datos[k + 1] > 200 && datos[k + 2] < 80) amarillos.push([x, y]);
+            }
           }
-        }
-        const llamas: { x: number; y: number }[] = p.llamas;
-        // the mark is 8 pixels across, so its pixels lie within 6·s of the flame it marks
-        const sueltos = amarillos.filter(([x, y]) => !llamas.some((l) => Math.hypot(x + 0.5 - l.x, y + 0.5 - l.y) <= 6 * s + 2));
-        const sinPintar = llamas.filter((l) => !amarillos.some(([x, y]) => Math.hypot(x + 0.5 - l.x, y + 0.5 - l.y) <= 3 * s + 1.5));
-        return { llamas: llamas.length, sueltos: sueltos.length, sinPintar: sinPintar.map((l) => [Math.round(l.x), Math.round(l.y)]) };
-      },
-      { filas, columnas, semilla },
-    );
-    expect(r.sueltos).toBe(0);
-    expect(r.sinPintar).toEqual([]);
-  });
+          const llamas: { x: number; y: number }[] = p.llamas;
+          // the mark is 8 pixels across, so its pixels lie within 6·s of the flame it marks
+          const sueltos = amarillos.filter(([x, y]) => !llamas.some((l) => Math.hypot(x + 0.5 - l.x, y + 0.5 - l.y) <= 6 * s + 2));
+          const sinPintar = llamas.filter((l) => !amarillos.some(([x, y]) => Math.hypot(x + 0.5 - l.x, y + 0.5 - l.y) <= 3 * s + 1.5));
+          return { llamas: llamas.length, sueltos: sueltos.length, sinPintar: sinPintar.map((l) => [Math.round(l.x), Math.round(l.y)]) };
+        },
+        { filas, columnas, semilla },
+      );
+      expect(r.sueltos).toBe(0);
+      expect(r.sinPintar).toEqual([]);
+    },
+  );
 });
 
 describe("floor of other boards in the real landscapes", () => {
@@ -137,7 +140,12 @@ describe("floor of other boards in the real landscapes", () => {
         const media = abiertas.reduce((a, b) => a + b, 0) / abiertas.length;
         const desvio = Math.sqrt(abiertas.reduce((a, b) => a + (b - media) ** 2, 0) / abiertas.length);
         const margen = Math.max(3 * desvio, 0.15 * media);
-        return { abiertas: abiertas.length, media, margen, fuera: bajoMuro.filter((b) => Math.abs(b.luz - media) > margen).map((b) => `${b.celda} ${b.luz.toFixed(1)}`) };
+        return {
+          abiertas: abiertas.length,
+          media,
+          margen,
+          fuera: bajoMuro.filter((b) => Math.abs(b.luz - media) > margen).map((b) => `${b.celda} ${b.luz.toFixed(1)}`),
+        };
       },
       { filas, columnas, semilla, tema },
     );
@@ -156,7 +164,9 @@ describe("covered altars of the classic board", () => {
       const d = w.pixeles(lienzo);
       // brightness mean and spread of the pixels inside an ellipse
       const medir = (cx: number, cy: number, rx: number, ry: number) => {
-        let s = 0, s2 = 0, n = 0;
+        let s = 0,
+          s2 = 0,
+          n = 0;
         for (let y = Math.floor(cy - ry); y <= cy + ry; y++) {
           for (let x = Math.floor(cx - rx); x <= cx + rx; x++) {
             if (((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 > 1) continue;
@@ -184,12 +194,18 @@ describe("covered altars of the classic board", () => {
       }
       const media = abiertas.reduce((a, b) => a + b.media, 0) / abiertas.length;
       const desvio = Math.sqrt(abiertas.reduce((a, b) => a + (b.media - media) ** 2, 0) / abiertas.length);
-      const tapados = [[3, 15], [3, 3], [27, 15]].map(([i, j]) => medir(columnaX(i), filasY[j] - 5, 22, 18));
+      const tapados = [
+        [3, 15],
+        [3, 3],
+        [27, 15],
+      ].map(([i, j]) => medir(columnaX(i), filasY[j] - 5, 22, 18));
       return { media, desvio, tapados, altares: p.tablero.altares };
     }, tema);
     expect(r.altares).toEqual([120]);
     for (const t of r.tapados) {
-      expect(Math.abs(t.media - r.media), `floor ${r.media.toFixed(1)} ± ${r.desvio.toFixed(1)}, cover ${t.media.toFixed(1)}`).toBeLessThanOrEqual(Math.max(3 * r.desvio, 0.08 * r.media));
+      expect(Math.abs(t.media - r.media), `floor ${r.media.toFixed(1)} ± ${r.desvio.toFixed(1)}, cover ${t.media.toFixed(1)}`).toBeLessThanOrEqual(
+        Math.max(3 * r.desvio, 0.08 * r.media),
+      );
     }
   });
 });
@@ -210,11 +226,23 @@ test("a covered altar gets the stones of its own place in the cobbles' repeat, w
       return [px + (u % 42), py + (v % 39)];
     };
     const distintos: string[] = [];
-    for (const [i, j] of [[3, 15], [3, 3], [27, 15]]) {
+    for (const [i, j] of [
+      [3, 15],
+      [3, 3],
+      [27, 15],
+    ]) {
       const x = columnaX(i);
       const y = filasY[j];
       // inside the cover's ellipse, clear of its anti-aliased outline
-      for (const [dx, dy] of [[0, -5], [-20, -5], [20, -5], [0, -25], [0, 14], [12, 8], [-14, -18]]) {
+      for (const [dx, dy] of [
+        [0, -5],
+        [-20, -5],
+        [20, -5],
+        [0, -25],
+        [0, 14],
+        [12, 8],
+        [-14, -18],
+      ]) {
         const a = Array.from(w.pixeles(lienzo, x + dx, y + dy, 1, 1)).slice(0, 3);
         const [sx, sy] = fuente(x + dx, y + dy);
         const b = Array.from(w.pixeles(ruidos.olimpo, sx, sy, 1, 1)).slice(0, 3);
@@ -246,7 +274,10 @@ describe("the centre", () => {
         };
         const caja = (c: HTMLCanvasElement, sirve: (d: Uint8ClampedArray, k: number, x: number, y: number) => boolean) => {
           const d = w.pixeles(c);
-          let x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+          let x0 = 1e9,
+            x1 = -1e9,
+            y0 = 1e9,
+            y1 = -1e9;
           for (let y = 0; y < 941; y++) {
             for (let x = 0; x < 1672; x++) {
               const k = 4 * (y * 1672 + x);
@@ -284,72 +315,86 @@ describe("the centre", () => {
 
 describe("seams between the copied pieces of other boards", () => {
   const temas = ["olimpo", "bosque", "hades"];
-  const casos = ([[5, 5, 0], [7, 11, 3], [11, 17, 5], [13, 21, 1]] as const).flatMap(([f, c, s]) => temas.map((tema) => [f, c, s, tema] as const));
+  const casos = (
+    [
+      [5, 5, 0],
+      [7, 11, 3],
+      [11, 17, 5],
+      [13, 21, 1],
+    ] as const
+  ).flatMap(([f, c, s]) => temas.map((tema) => [f, c, s, tema] as const));
 
   // A hard seam cuts the stones: the pixels either side of it differ as much
   // as any two pixels of the floor, while inside a patch near pixels are alike.
   // Measured along corridors, where the seams between cells cross the floor,
   // against lines inside the cells, one pixel either side of each line.
-  test.each(casos)("%i × %i (seed %i) in %s: across the floor's seams pixels differ no more than across lines inside a patch", async (filas, columnas, semilla, tema) => {
-    const r = await bare.pagina.evaluate(
-      ({ filas, columnas, semilla, tema }) => {
-        const w = window as any;
-        const p = new w.laberinto.Partida({ filas, columnas, semilla, tema });
-        const t = p.tablero;
-        const d = w.pixeles(w.fondoVariable(p, w.imagenesReales()));
-        const luz = (x: number, y: number) => {
-          const k = 4 * (y * 1672 + x);
-          return 0.3 * d[k] + 0.59 * d[k + 1] + 0.11 * d[k + 2];
-        };
-        const suelo = (i: number, j: number) =>
-          p.plano[j]?.[i] === "." && !(Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2) && !t.altares.includes(j * t.ancho + i);
-        // mean difference of the pixels either side of the upright line x, rows y0..y1
-        const vertical = (x: number, y0: number, y1: number) => {
-          const c = Math.round(x);
-          let s = 0;
-          for (let y = Math.round(y0); y < Math.round(y1); y++) s += Math.abs(luz(c - 1, y) - luz(c + 1, y));
-          return s / Math.max(1, Math.round(y1) - Math.round(y0));
-        };
-        // the same across the level line y, columns x0..x1
-        const horizontal = (y: number, x0: number, x1: number) => {
-          const f = Math.round(y);
-          let s = 0;
-          for (let x = Math.round(x0); x < Math.round(x1); x++) s += Math.abs(luz(x, f - 1) - luz(x, f + 1));
-          return s / Math.max(1, Math.round(x1) - Math.round(x0));
-        };
-        const media = (v: number[]) => v.reduce((a, b) => a + b, 0) / v.length;
-        const s = t.s;
-        // each cell is drawn over the one before it, so a seam lies on the later cell's edge
-        const enFila = { costuras: [] as number[], dentro: [] as number[] };
-        for (let j = 1; j < t.alto; j += 2) {
-          for (let i = 1; i + 1 < t.ancho; i++) {
-            if (!suelo(i, j) || !suelo(i + 1, j)) continue;
-            const x = t.x(i) + 24 * s;
-            const [y0, y1] = [t.y(j) - 14 * s, t.y(j) + 10 * s];
-            enFila.costuras.push(vertical(x, y0, y1));
-            enFila.dentro.push(vertical(x - 12 * s, y0, y1), vertical(x + 12 * s, y0, y1));
+  test.each(casos)(
+    "%i × %i (seed %i) in %s: across the floor's seams pixels differ no more than across lines inside a patch",
+    async (filas, columnas, semilla, tema) => {
+      const r = await bare.pagina.evaluate(
+        ({ filas, columnas, semilla, tema }) => {
+          const w = window as any;
+          const p = new w.laberinto.Partida({ filas, columnas, semilla, tema });
+          const t = p.tablero;
+          const d = w.pixeles(w.fondoVariable(p, w.imagenesReales()));
+          const luz = (x: number, y: number) => {
+            const k = 4 * (y * 1672 + x);
+            return 0.3 * d[k] + 0.59 * d[k + 1] + 0.11 * d[k + 2];
+          };
+          const suelo = (i: number, j: number) =>
+            p.plano[j]?.[i] === "." && !(Math.abs(i - t.cx) <= 2 && Math.abs(j - t.cy) <= 2) && !t.altares.includes(j * t.ancho + i);
+          // mean difference of the pixels either side of the upright line x, rows y0..y1
+          const vertical = (x: number, y0: number, y1: number) => {
+            const c = Math.round(x);
+            let s = 0;
+            for (let y = Math.round(y0); y < Math.round(y1); y++) s += Math.abs(luz(c - 1, y) - luz(c + 1, y));
+            return s / Math.max(1, Math.round(y1) - Math.round(y0));
+          };
+          // the same across the level line y, columns x0..x1
+          const horizontal = (y: number, x0: number, x1: number) => {
+            const f = Math.round(y);
+            let s = 0;
+            for (let x = Math.round(x0); x < Math.round(x1); x++) s += Math.abs(luz(x, f - 1) - luz(x, f + 1));
+            return s / Math.max(1, Math.round(x1) - Math.round(x0));
+          };
+          const media = (v: number[]) => v.reduce((a, b) => a + b, 0) / v.length;
+          const s = t.s;
+          // each cell is drawn over the one before it, so a seam lies on the later cell's edge
+          const enFila = { costuras: [] as number[], dentro: [] as number[] };
+          for (let j = 1; j < t.alto; j += 2) {
+            for (let i = 1; i + 1 < t.ancho; i++) {
+              if (!suelo(i, j) || !suelo(i + 1, j)) continue;
+              const x = t.x(i) + 24 * s;
+              const [y0, y1] = [t.y(j) - 14 * s, t.y(j) + 10 * s];
+              enFila.costuras.push(vertical(x, y0, y1));
+              enFila.dentro.push(vertical(x - 12 * s, y0, y1), vertical(x + 12 * s, y0, y1));
+            }
           }
-        }
-        const enColumna = { costuras: [] as number[], dentro: [] as number[] };
-        for (let j = 1; j + 1 < t.alto; j++) {
-          for (let i = 1; i < t.ancho; i += 2) {
-            if (!suelo(i, j) || !suelo(i, j + 1)) continue;
-            const y = t.y(j) + 20 * s;
-            const [x0, x1] = [t.x(i) - 18 * s, t.x(i) + 18 * s];
-            enColumna.costuras.push(horizontal(y, x0, x1));
-            enColumna.dentro.push(horizontal(y - 10 * s, x0, x1), horizontal(y + 10 * s, x0, x1));
+          const enColumna = { costuras: [] as number[], dentro: [] as number[] };
+          for (let j = 1; j + 1 < t.alto; j++) {
+            for (let i = 1; i < t.ancho; i += 2) {
+              if (!suelo(i, j) || !suelo(i, j + 1)) continue;
+              const y = t.y(j) + 20 * s;
+              const [x0, x1] = [t.x(i) - 18 * s, t.x(i) + 18 * s];
+              enColumna.costuras.push(horizontal(y, x0, x1));
+              enColumna.dentro.push(horizontal(y - 10 * s, x0, x1), horizontal(y + 10 * s, x0, x1));
+            }
           }
-        }
-        const resumen = (m: { costuras: number[]; dentro: number[] }) => ({ n: m.costuras.length, costura: media(m.costuras), dentro: media(m.dentro) });
-        return { enFila: resumen(enFila), enColumna: resumen(enColumna) };
-      },
-      { filas, columnas, semilla, tema },
-    );
-    for (const m of [r.enFila, r.enColumna]) {
-      expect(m.n).toBeGreaterThanOrEqual(4);
-      expect(m.costura, JSON.stringify(r)).toBeLessThanOrEqual(1.25 * m.dentro);
-    }
-  });
+          const resumen = (m: { costuras: number[]; dentro: number[] }) => ({
+            n: m.costuras.length,
+            costura: media(m.costuras),
+            dentro: media(m.dentro),
+          });
+          return { enFila: resumen(enFila), enColumna: resumen(enColumna) };
+        },
+        { filas, columnas, semilla, tema },
+      );
+      for (const m of [r.enFila, r.enColumna]) {
+        expect(m.n).toBeGreaterThanOrEqual(4);
+        expect(m.costura, JSON.stringify(r)).toBeLessThanOrEqual(1.25 * m.dentro);
+      }
+    },
+  );
 });
 
 describe("wall tops side by side on other boards", () => {

@@ -4,7 +4,6 @@ import { join } from "node:path";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
 import { abrirNavegador, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
 
-
 export interface PaginaDeFondo {
   navegador: Browser;
   pagina: Page;
@@ -47,8 +46,7 @@ export const ayudas = () => {
     bosqueArtemisa: document.getElementById("bosqueArtemisa"),
     hades: document.getElementById("hades"),
   });
-  w.pixeles = (c: HTMLCanvasElement, x = 0, y = 0, ancho = c.width, alto = c.height) =>
-    c.getContext("2d")!.getImageData(x, y, ancho, alto).data;
+  w.pixeles = (c: HTMLCanvasElement, x = 0, y = 0, ancho = c.width, alto = c.height) => c.getContext("2d")!.getImageData(x, y, ancho, alto).data;
   w.huella = (c: HTMLCanvasElement, x = 0, y = 0, ancho = c.width, alto = c.height) => {
     const d = w.pixeles(c, x, y, ancho, alto);
     let h = 2166136261;

@@ -43,7 +43,11 @@ describe("classic board", () => {
       const w = window as any;
       const { p, c } = w.fondo({});
       const fuera = w.diferencias(c, w.ruidos.olimpo);
-      return { fuera: fuera.filter((d: number[]) => !(d[0] >= 712 && d[0] <= 960 && d[1] >= 338 && d[1] <= 566)).length, total: fuera.length, llamas: p.llamas };
+      return {
+        fuera: fuera.filter((d: number[]) => !(d[0] >= 712 && d[0] <= 960 && d[1] >= 338 && d[1] <= 566)).length,
+        total: fuera.length,
+        llamas: p.llamas,
+      };
     });
     expect(r.fuera).toBe(0);
     expect(r.total).toBeGreaterThan(30_000);
@@ -107,8 +111,7 @@ describe("classic board", () => {
       for (const semilla of [1, 77, 4294967295]) {
         const { p, c } = w.fondo({ semilla });
         const cambiados = vanos.filter((v: any) => p.plano[v.j][v.i] !== mapa[v.j][v.i]);
-        const caja = (v: any, [x, y]: number[]) =>
-          Math.abs(x - columnaX(v.i)) <= 27 && y >= filasY[v.j] - 38 && y <= filasY[v.j] + 37;
+        const caja = (v: any, [x, y]: number[]) => Math.abs(x - columnaX(v.i)) <= 27 && y >= filasY[v.j] - 38 && y <= filasY[v.j] + 37;
         const dif = w.diferencias(c, base);
         const sueltas = dif.filter((d: number[]) => !cambiados.some((v: any) => caja(v, d))).length;
         const intactos = cambiados.filter((v: any) => !dif.some((d: number[]) => caja(v, d))).length;
@@ -136,8 +139,31 @@ describe("classic board", () => {
         const [px, py] = lamina.piedras[Math.floor(v / 39) * 3 + Math.floor(u / 42)];
         return [px + (u % 42), py + (v % 39)];
       };
-      const piso = [[7, 4], [29, 4], [9, 6], [23, 8], [9, 10], [7, 12], [11, 14], [7, 16]];
-      const muro = [[11, 2], [23, 2], [5, 4], [21, 4], [7, 6], [23, 6], [5, 8], [9, 8], [23, 10], [5, 12], [21, 12], [7, 14], [5, 16]];
+      const piso = [
+        [7, 4],
+        [29, 4],
+        [9, 6],
+        [23, 8],
+        [9, 10],
+        [7, 12],
+        [11, 14],
+        [7, 16],
+      ];
+      const muro = [
+        [11, 2],
+        [23, 2],
+        [5, 4],
+        [21, 4],
+        [7, 6],
+        [23, 6],
+        [5, 8],
+        [9, 8],
+        [23, 10],
+        [5, 12],
+        [21, 12],
+        [7, 14],
+        [5, 16],
+      ];
       const res = [];
       for (const semilla of [1, 77]) {
         const { p, c } = w.fondo({ semilla });
@@ -150,7 +176,11 @@ describe("classic board", () => {
           const y = filasY[j];
           // the terrace lies over the pond's passages
           if (x >= 712 && x <= 960 && y >= 338 && y <= 566) continue;
-          for (const [dx, dy] of [[0, 0], [-20, -30], [20, 30]]) {
+          for (const [dx, dy] of [
+            [0, 0],
+            [-20, -30],
+            [20, 30],
+          ]) {
             // a floor passage takes the cobbles of its own place in their repeat
             const [sx, sy] = lista === piso ? enLasPiedras(x + dx, y + dy) : [columnaX(a) + dx, filasY[b] + dy];
             res.push({ pintado: Array.from(w.pixeles(c, x + dx, y + dy, 1, 1)), muestra: Array.from(w.pixeles(w.ruidos.olimpo, sx, sy, 1, 1)) });
@@ -169,7 +199,12 @@ describe("classic board", () => {
       const base = w.fondo({}).c;
       const { p, c } = w.fondo({ opciones: { altares: 1 } });
       const dif = w.diferencias(c, base);
-      const altares = [[247, 725], [247, 235], [1425, 235], [1425, 725]];
+      const altares = [
+        [247, 725],
+        [247, 235],
+        [1425, 235],
+        [1425, 725],
+      ];
       const junto = ([x, y]: number[], [ax, ay]: number[]) => ((x - ax) / 34) ** 2 + ((y - ay + 5) / 29) ** 2 <= 1;
       return {
         altares: p.tablero.altares,
@@ -196,7 +231,9 @@ describe("classic board", () => {
       const junto = ([x, y]: number[], [ax, ay]: number[]) => ((x - ax) / 34) ** 2 + ((y - ay + 5) / 29) ** 2 <= 1;
       return {
         porAltar: nuevos.map((a: number[]) => dif.filter((d: number[]) => junto(d, a)).length),
-        sueltas: dif.filter((d: number[]) => !nuevos.some((a: number[]) => junto(d, a)) && !(d[0] >= 712 && d[0] <= 960 && d[1] >= 338 && d[1] <= 566)).length,
+        sueltas: dif.filter(
+          (d: number[]) => !nuevos.some((a: number[]) => junto(d, a)) && !(d[0] >= 712 && d[0] <= 960 && d[1] >= 338 && d[1] <= 566),
+        ).length,
       };
     });
     expect(r.porAltar.length).toBe(6);
@@ -228,15 +265,26 @@ describe("other boards", () => {
     const r = await bare.pagina.evaluate(() => {
       const w = window as any;
       const res = [];
-      for (const [filas, columnas, semilla] of [[5, 5, 0], [7, 11, 3], [13, 21, 0], [13, 21, 1], [30, 50, 2]]) {
+      for (const [filas, columnas, semilla] of [
+        [5, 5, 0],
+        [7, 11, 3],
+        [13, 21, 0],
+        [13, 21, 1],
+        [30, 50, 2],
+      ]) {
         const { p } = w.fondo({ filas, columnas, semilla });
         const t = p.tablero;
         const malas = p.llamas.filter(({ x, y }: { x: number; y: number }) => {
           const i = Math.round((x - t.x(0)) / (49 * t.s));
           const j = Math.round((y + 29 * t.s - t.y(0)) / (41 * t.s));
           const bien =
-            Math.abs(t.x(i) - x) < 1e-6 && Math.abs(t.y(j) - 29 * t.s - y) < 1e-6 &&
-            i % 2 === 0 && j > 0 && j < t.alto - 1 && p.plano[j][i] === "#" && p.plano[j + 1][i] !== "#" &&
+            Math.abs(t.x(i) - x) < 1e-6 &&
+            Math.abs(t.y(j) - 29 * t.s - y) < 1e-6 &&
+            i % 2 === 0 &&
+            j > 0 &&
+            j < t.alto - 1 &&
+            p.plano[j][i] === "#" &&
+            p.plano[j + 1][i] !== "#" &&
             (Math.abs(i - t.cx) > 2 || Math.abs(j - t.cy) > 2);
           return !bien;
         });
@@ -253,7 +301,11 @@ describe("other boards", () => {
     const r = await bare.pagina.evaluate(() => {
       const w = window as any;
       const res = [];
-      for (const [filas, columnas, semilla] of [[7, 11, 3], [13, 21, 1], [30, 50, 2]]) {
+      for (const [filas, columnas, semilla] of [
+        [7, 11, 3],
+        [13, 21, 1],
+        [30, 50, 2],
+      ]) {
         const { p } = w.fondo({ filas, columnas, semilla });
         const t = p.tablero;
         const plano: string[] = p.plano;

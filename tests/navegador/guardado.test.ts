@@ -17,7 +17,16 @@ afterAll(async () => {
   await banco?.cerrar();
 });
 
-const avanzada = () => partidaGuardada({ pos: 469, flashes: 2, huellas: [[468, false], [469, false]], tema: "hades" });
+const avanzada = () =>
+  partidaGuardada({
+    pos: 469,
+    flashes: 2,
+    huellas: [
+      [468, false],
+      [469, false],
+    ],
+    tema: "hades",
+  });
 
 describe("a stored record this game can't use is kept aside before the default game starts", () => {
   const casos = [
@@ -88,10 +97,7 @@ describe("a read that fails once does not cost the good record", () => {
     await pagina.keyboard.press("f");
     await pagina.waitForTimeout(300);
     const guardado = await pagina.evaluate(() =>
-      (window as unknown as { leerDeVerdad: (this: Storage, k: string) => string | null }).leerDeVerdad.call(
-        localStorage,
-        "quelmar.bosque.1",
-      ),
+      (window as unknown as { leerDeVerdad: (this: Storage, k: string) => string | null }).leerDeVerdad.call(localStorage, "quelmar.bosque.1"),
     );
     expect(JSON.parse(guardado!)).toMatchObject({ pos: 469, flashes: 2, tema: "hades" });
     expect(await pagina.textContent("#guardado")).toBe(notaSinGuardar);

@@ -23,10 +23,7 @@ async function documentoConModulos(): Promise<string> {
 }
 
 /** Opens the game in a fresh profile at the map's size and waits until it is ready. */
-export async function abrirJuegoConModulos(
-  opciones: BrowserContextOptions = {},
-  antes?: (p: Page) => Promise<void>,
-): Promise<JuegoConModulos> {
+export async function abrirJuegoConModulos(opciones: BrowserContextOptions = {}, antes?: (p: Page) => Promise<void>): Promise<JuegoConModulos> {
   const sitio: Sitio = await servirDocumento(Buffer.from(await documentoConModulos()));
   const navegador = await abrirNavegador();
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, ...opciones });

@@ -88,13 +88,14 @@ describe("fog and seen points", () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
       const p = w.nueva();
-      p.llamas = [{ x: 247, y: 715 }, { x: 900, y: 300 }];
+      p.llamas = [
+        { x: 247, y: 715 },
+        { x: 900, y: 300 },
+      ];
       const antes = new Set(p.vistos);
       w.escena.actualizar(p);
       const nuevos = [...p.vistos].filter((id: number) => !antes.has(id));
-      const todosFinos = [...p.puntos.values()].every(
-        (q: any) => (w.escena.opacidad(q.x, q.y) < 255) === p.vistos.has(q.id) || antes.has(q.id),
-      );
+      const todosFinos = [...p.puntos.values()].every((q: any) => w.escena.opacidad(q.x, q.y) < 255 === p.vistos.has(q.id) || antes.has(q.id));
       return { nuevos: nuevos.length, todosFinos, llamas: w.escena.llamasVisibles };
     });
     expect(r.nuevos).toBeGreaterThan(0);
@@ -106,7 +107,10 @@ describe("fog and seen points", () => {
     const r = await pagina.evaluate((modo) => {
       const w = window as any;
       const p = w.nueva();
-      p.llamas = [{ x: 900, y: 300 }, { x: 1500, y: 150 }];
+      p.llamas = [
+        { x: 900, y: 300 },
+        { x: 1500, y: 150 },
+      ];
       if (modo === "completa") for (const a of p.tablero.altares) p.encendidos.add(a);
       else p[modo] = true;
       const antes = p.vistos.size;
@@ -198,7 +202,11 @@ describe("fog and seen points", () => {
       const fog = (x: number, y: number) => textura[(Math.floor((y * 471) / 941) * 836 + Math.floor((x * 836) / 1672)) * 4 + 3];
       // radius 124 on the classic board: 0.69r = 85.6, 1.34r = 166.2
       return [80, 125, 172].flatMap((d) =>
-        [[c.x + d, c.y], [c.x - d, c.y], [c.x, c.y - d]].map(([x, y]) => ({ d, queda: w.escena.opacidad(x, y), niebla: fog(x, y) })),
+        [
+          [c.x + d, c.y],
+          [c.x - d, c.y],
+          [c.x, c.y - d],
+        ].map(([x, y]) => ({ d, queda: w.escena.opacidad(x, y), niebla: fog(x, y) })),
       );
     });
     for (const { d, queda, niebla } of r) {
@@ -285,7 +293,12 @@ describe("fog and seen points", () => {
       };
     }, datos);
     if (esperado === "fijas") {
-      expect(r.anillos).toEqual([{ x: 247, y: 715 }, { x: 247, y: 225 }, { x: 1425, y: 225 }, { x: 1425, y: 715 }]);
+      expect(r.anillos).toEqual([
+        { x: 247, y: 715 },
+        { x: 247, y: 225 },
+        { x: 1425, y: 225 },
+        { x: 1425, y: 715 },
+      ]);
       expect(r.anillos.map((a: { x: number; y: number }) => a.y + 10)).toEqual(r.puntos.map((q: { y: number }) => q.y));
     } else {
       expect(r.anillos).toEqual(r.puntos);
@@ -306,7 +319,16 @@ describe("the live layer", () => {
       const en = (id: number) => w.vivo(p.puntos.get(id).x, p.puntos.get(id).y);
       const fin = p.puntos.get(37);
       const antes = { visibles: [en(33), en(34)], oculto: en(35), despues: en(36), anillo: w.vivo(Math.round(fin.x + 14.5), fin.y) };
-      w.escena.mostrar({ partida: p, heroe: p.puntos.get(468), segundos: 0, signo: 1, anda: false, camino: [33, 34, 35, 36, 37], mini: false, flash: true });
+      w.escena.mostrar({
+        partida: p,
+        heroe: p.puntos.get(468),
+        segundos: 0,
+        signo: 1,
+        anda: false,
+        camino: [33, 34, 35, 36, 37],
+        mini: false,
+        flash: true,
+      });
       return { ...antes, enFlash: en(33) };
     });
     for (const punto of r.visibles) expect(punto).toEqual([255, 232, 144, 255]);
@@ -345,7 +367,16 @@ describe("the live layer", () => {
       p.luz = false;
       w.escena.actualizar(p);
       const heroe = { x: 800, y: 480 };
-      w.escena.mostrar({ partida: p, heroe, segundos: 3, signo: 1, anda: false, camino: [p.tablero.salida], mini: false, celebracion: { x: 836, y: 479, vida: 0.5 } });
+      w.escena.mostrar({
+        partida: p,
+        heroe,
+        segundos: 3,
+        signo: 1,
+        anda: false,
+        camino: [p.tablero.salida],
+        mini: false,
+        celebracion: { x: 836, y: 479, vida: 0.5 },
+      });
       const g = (document.getElementById("vida") as HTMLCanvasElement).getContext("2d")!;
       const datos = g.getImageData(0, 0, 1672, 941).data;
       let fuera = 0;

@@ -289,7 +289,17 @@ describe("size and amounts", () => {
     const pagina = await abrir();
     await pagina.click("#elegir");
     await pagina.click('[data-tamano="propio"]');
-    for (const [id, valor] of [["filas", "4"], ["filas", "31"], ["filas", "7.5"], ["filas", ""], ["columnas", "51"], ["minotauros", "7"], ["altares", "0"], ["escudos", "9"], ["escudos", "1.5"]]) {
+    for (const [id, valor] of [
+      ["filas", "4"],
+      ["filas", "31"],
+      ["filas", "7.5"],
+      ["filas", ""],
+      ["columnas", "51"],
+      ["minotauros", "7"],
+      ["altares", "0"],
+      ["escudos", "9"],
+      ["escudos", "1.5"],
+    ]) {
       const previo = await pagina.inputValue(`#${id}`);
       await pagina.fill(`#${id}`, valor);
       expect(await campos(pagina), `${id} = "${valor}"`).toMatchObject({ error: true, listo: "apagado", otro: false });
@@ -301,9 +311,20 @@ describe("size and amounts", () => {
   });
 
   test("the panel opens on the running game's size and amounts", async () => {
-    const grande = await abrir(enCurso({ filas: 8, columnas: 12, pos: 0, huellas: [], encendidos: [], opciones: { minotauros: 3, altares: 6, espadas: 5 } }));
+    const grande = await abrir(
+      enCurso({ filas: 8, columnas: 12, pos: 0, huellas: [], encendidos: [], opciones: { minotauros: 3, altares: 6, espadas: 5 } }),
+    );
     await grande.click("#elegir");
-    expect(await campos(grande)).toMatchObject({ tamano: "propio", dimensiones: true, filas: "8", columnas: "12", minotauros: "3", altares: "6", escudos: "5", listo: "Listo" });
+    expect(await campos(grande)).toMatchObject({
+      tamano: "propio",
+      dimensiones: true,
+      filas: "8",
+      columnas: "12",
+      minotauros: "3",
+      altares: "6",
+      escudos: "5",
+      listo: "Listo",
+    });
 
     const clasica = await abrir();
     await clasica.click("#elegir");
@@ -474,11 +495,14 @@ describe("downloads", () => {
     ["Win32", "Mozilla/5.0 (Windows NT 10.0)", false],
     ["MacIntel", "Mozilla/5.0 (Macintosh)", false],
   ])("platform %s, agent %s: Linux package offered %s", async (plataforma, agente, ofrecido) => {
-    const pagina = await abrir(enCurso(), `(() => {
+    const pagina = await abrir(
+      enCurso(),
+      `(() => {
       Object.defineProperty(Navigator.prototype, "platform", { get: () => ${JSON.stringify(plataforma)} });
       Object.defineProperty(Navigator.prototype, "userAgent", { get: () => ${JSON.stringify(agente)} });
       Object.defineProperty(Navigator.prototype, "userAgentData", { get: () => undefined });
-    })()` as unknown as () => void); // an init script given as its source text
+    })()` as unknown as () => void,
+    ); // an init script given as its source text
     await pagina.click("#descargar");
     expect(await pagina.isVisible("#paraLinux")).toBe(ofrecido);
     expect(await pagina.isVisible("#paraMac")).toBe(true);

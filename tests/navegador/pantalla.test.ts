@@ -178,7 +178,10 @@ test("the wide header shows the words of Personalizar and Rápido only where the
     );
     const quien = `${ancho}x${alto}`;
     expect(palabras, quien).toEqual([elegir, rapido]);
-    expect((await huecosAlCentro()).filter((h) => h.hueco < 0), quien).toEqual([]);
+    expect(
+      (await huecosAlCentro()).filter((h) => h.hueco < 0),
+      quien,
+    ).toEqual([]);
   }
 });
 
@@ -212,7 +215,7 @@ async function pixel(x: number, y: number): Promise<number[]> {
   const png = await pagina.screenshot({ clip: { x, y, width: 1, height: 1 } });
   const datos: Buffer[] = [];
   let tipo = 0;
-  for (let i = 8; i < png.length; ) {
+  for (let i = 8; i < png.length;) {
     const largo = png.readUInt32BE(i);
     const nombre = png.toString("ascii", i + 4, i + 8);
     if (nombre === "IHDR") tipo = png[i + 8 + 9];

@@ -57,7 +57,8 @@ afterAll(async () => {
   await sitio?.cerrar();
 });
 
-const medir = (luz: boolean, flash: boolean) => pagina.evaluate(([l, f]) => (window as unknown as { medir(l: boolean, f: boolean): number }).medir(l, f), [luz, flash] as const);
+const medir = (luz: boolean, flash: boolean) =>
+  pagina.evaluate(([l, f]) => (window as unknown as { medir(l: boolean, f: boolean): number }).medir(l, f), [luz, flash] as const);
 
 describe("light in the maze", () => {
   test("with the lantern on the wall ahead shows; with it off the picture is near black", async () => {

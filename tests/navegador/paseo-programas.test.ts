@@ -35,7 +35,9 @@ async function abrirVista(reducido: boolean): Promise<Page> {
 describe("the maze's programs", () => {
   test("surface, air, composite, flame and dust compile and link, with clean logs", async () => {
     const p = await abrirVista(false);
-    const r: { nombre: string; bien: boolean; registro: string }[] = JSON.parse(await p.evaluate(() => document.getElementById("pasillos")!.dataset.programas!));
+    const r: { nombre: string; bien: boolean; registro: string }[] = JSON.parse(
+      await p.evaluate(() => document.getElementById("pasillos")!.dataset.programas!),
+    );
     const nombres = r.map((x) => x.nombre);
     for (const n of ["superficie", "aire", "composicion", "llama", "polvo"]) expect(nombres).toContain(n);
     for (const x of r) {

@@ -172,12 +172,17 @@ describe("walking in first person", () => {
     await p.waitForTimeout(550);
     await p.keyboard.up("e");
     let ultimo = Number.NaN;
-    await expect.poll(async () => {
-      const ahora = await yaw();
-      const quieto = Math.abs(ahora - ultimo) < 1e-6;
-      ultimo = ahora;
-      return quieto;
-    }, { timeout: 60_000, interval: 400 }).toBe(true);
+    await expect
+      .poll(
+        async () => {
+          const ahora = await yaw();
+          const quieto = Math.abs(ahora - ultimo) < 1e-6;
+          ultimo = ahora;
+          return quieto;
+        },
+        { timeout: 60_000, interval: 400 },
+      )
+      .toBe(true);
     // at once, after 430 ms and every 340 ms after: three in 1.1 s, fewer only when frames are scarce
     const cuartos = (ultimo - antes) / (Math.PI / 2);
     expect(Math.abs(cuartos - Math.round(cuartos))).toBeLessThan(1e-3);

@@ -29,7 +29,11 @@ const espia = () => {
       const fuente = super.createBufferSource();
       const empezar = fuente.start.bind(fuente);
       fuente.start = (...a: unknown[]) => {
-        registro.fuentes.push({ segundos: fuente.buffer.length / fuente.buffer.sampleRate, velocidad: fuente.playbackRate.value, t: performance.now() });
+        registro.fuentes.push({
+          segundos: fuente.buffer.length / fuente.buffer.sampleRate,
+          velocidad: fuente.playbackRate.value,
+          t: performance.now(),
+        });
         return empezar(...a);
       };
       return fuente;

@@ -168,7 +168,8 @@ describe.each(tamanos.map((t) => [nombre(t), t] as const))("at %s", (_, t) => {
         const y = r.top + parseFloat(p.top);
         const ancho = parseFloat(p.width);
         const alto = parseFloat(p.height);
-        if (x < 0 || y < 0 || x + ancho > innerWidth || y + alto > innerHeight) out.push(`${e.id}: ${Math.round(x)},${Math.round(y)} ${Math.round(ancho)}`);
+        if (x < 0 || y < 0 || x + ancho > innerWidth || y + alto > innerHeight)
+          out.push(`${e.id}: ${Math.round(x)},${Math.round(y)} ${Math.round(ancho)}`);
       }
       return out;
     });
@@ -220,7 +221,9 @@ describe.each(tamanos.map((t) => [nombre(t), t] as const))("at %s", (_, t) => {
             const rt = texto.getBoundingClientRect();
             const ix = rb.right - parseFloat(insignia.right) - parseFloat(insignia.width);
             const iy = rb.top + parseFloat(insignia.top);
-            const solapa = Math.min(rt.right, ix + parseFloat(insignia.width)) - Math.max(rt.left, ix) > 0.5 && Math.min(rt.bottom, iy + parseFloat(insignia.height)) - Math.max(rt.top, iy) > 0.5;
+            const solapa =
+              Math.min(rt.right, ix + parseFloat(insignia.width)) - Math.max(rt.left, ix) > 0.5 &&
+              Math.min(rt.bottom, iy + parseFloat(insignia.height)) - Math.max(rt.top, iy) > 0.5;
             if (solapa) cortados.push(`badge over ${texto.textContent}`);
           }
         }
@@ -254,8 +257,15 @@ describe.each(tamanos.map((t) => [nombre(t), t] as const))("at %s", (_, t) => {
         t.selectNodeContents(titulo);
         const letras = [...t.getClientRects()];
         const x = document.getElementById("cerrar")!.getBoundingClientRect();
-        const tapado = letras.some((l) => Math.min(l.right, x.right) - Math.max(l.left, x.left) > 0.5 && Math.min(l.bottom, x.bottom) - Math.max(l.top, x.top) > 0.5);
-        return { lateral: d.scrollWidth - d.clientWidth, ancho: caja.width, tapado, dentro: caja.left >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight };
+        const tapado = letras.some(
+          (l) => Math.min(l.right, x.right) - Math.max(l.left, x.left) > 0.5 && Math.min(l.bottom, x.bottom) - Math.max(l.top, x.top) > 0.5,
+        );
+        return {
+          lateral: d.scrollWidth - d.clientWidth,
+          ancho: caja.width,
+          tapado,
+          dentro: caja.left >= 0 && caja.right <= innerWidth && caja.bottom <= innerHeight,
+        };
       });
       await pagina.keyboard.press("Escape");
       await pagina.waitForFunction(() => !(document.getElementById("manual") as HTMLDialogElement).open);

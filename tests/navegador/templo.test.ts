@@ -14,7 +14,12 @@ async function preparar(pagina: Page): Promise<void> {
     Object.defineProperty(performance, "now", { value: () => w.reloj, configurable: true });
     w.nueva = (datos?: unknown) => {
       const p = new w.laberinto.Partida(datos);
-      const e = new w.mapa.Escena(w.mapa.fondoPartida(p, w.imagenesReales()), document.getElementById("terreno"), document.getElementById("vida"), "nubes");
+      const e = new w.mapa.Escena(
+        w.mapa.fondoPartida(p, w.imagenesReales()),
+        document.getElementById("terreno"),
+        document.getElementById("vida"),
+        "nubes",
+      );
       e.fondo = w.mapa.fondoPartida(p, w.imagenesReales());
       e.limpiar(p);
       e.actualizar(p);
@@ -140,9 +145,20 @@ test("a restored game shows its temple already built, as a game that built it", 
   const r = await normal.pagina.evaluate(() => {
     const w = window as any;
     const registro = {
-      version: 1, opciones: { minotauros: 1, altares: 4, espadas: 1 }, caza: null, pos: 468, luz: true, potente: false,
-      filas: 9, columnas: 15, semilla: 0, tema: "olimpo", heroe: "viajero", flashes: 3,
-      huellas: [[468, false]], encendidos: [468, 96, 120],
+      version: 1,
+      opciones: { minotauros: 1, altares: 4, espadas: 1 },
+      caza: null,
+      pos: 468,
+      luz: true,
+      potente: false,
+      filas: 9,
+      columnas: 15,
+      semilla: 0,
+      tema: "olimpo",
+      heroe: "viajero",
+      flashes: 3,
+      huellas: [[468, false]],
+      encendidos: [468, 96, 120],
     };
     w.nueva(registro);
     const nada = [w.e.templo.piezas, w.e.templo.objetivo];

@@ -57,7 +57,14 @@ test("in a plain browser the floating-window button and its guide rows stay hidd
 });
 
 test("desktop host: flotante asks for the floating window and the buttons follow the answer", async () => {
-  juego = await abrirJuego({ antes: (p) => conEscritorio(p, [[true, false], [false, false], [false, true]]) });
+  juego = await abrirJuego({
+    antes: (p) =>
+      conEscritorio(p, [
+        [true, false],
+        [false, false],
+        [false, true],
+      ]),
+  });
   const p = juego.pagina;
   expect(await boton(p, "flotante")).toMatchObject({ oculto: false, icono: "#copiar", pista: "Ventana flotante (Mayús + M)" });
 
@@ -130,10 +137,11 @@ test("the small map is dragged by its header and kept inside the window", async 
   juego = await abrirJuego();
   const p = juego.pagina;
   await p.click("#mini");
-  const caja = () => p.evaluate(() => {
-    const r = document.getElementById("juego")!.getBoundingClientRect();
-    return { x: r.left, y: r.top, derecha: r.right, abajo: r.bottom, ancho: innerWidth, alto: innerHeight };
-  });
+  const caja = () =>
+    p.evaluate(() => {
+      const r = document.getElementById("juego")!.getBoundingClientRect();
+      return { x: r.left, y: r.top, derecha: r.right, abajo: r.bottom, ancho: innerWidth, alto: innerHeight };
+    });
   const antes = await caja();
   // A press on the header, away from its buttons, dragged far past the corner.
   const asa = await p.evaluate(() => {
@@ -183,8 +191,6 @@ test("plain browser: full screen follows the page's own full-screen events, and 
     document.getElementById("aviso")!.textContent = "";
   });
   await p.click("#llena");
-  await p.waitForFunction(
-    () => document.getElementById("aviso")!.textContent === "Tu navegador no permite la pantalla completa en esta vista.",
-  );
+  await p.waitForFunction(() => document.getElementById("aviso")!.textContent === "Tu navegador no permite la pantalla completa en esta vista.");
   expect(await boton(p, "llena")).toMatchObject({ icono: "#grande", etiqueta: "Pantalla completa" });
 });

@@ -9,8 +9,7 @@ import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { abrirNavegador, raiz } from "../navegador/apoyo";
 
-export const binarioSala =
-  process.env.VARNOTH_SERVIDOR || join(raiz, "build", "cmake", "server", "varnoth-sala");
+export const binarioSala = process.env.VARNOTH_SERVIDOR || join(raiz, "build", "cmake", "server", "varnoth-sala");
 
 export function hayServidor(): boolean {
   return existsSync(binarioSala);

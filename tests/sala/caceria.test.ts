@@ -112,7 +112,7 @@ async function sala(peleasDeBeto: boolean): Promise<[Jugador, Jugador]> {
 
 const inicio = (j: Jugador) => j.t.recibidos.filter((m) => m.tipo === "inicio").at(-1)!;
 const cazas = (j: Jugador) => j.t.recibidos.filter((m) => m.tipo === "caza").map((m) => m.caza as Caza);
-const ultimaCaza = (j: Jugador) => cazas(j).at(-1) ?? ((inicio(j).partida as { caza: Caza }).caza);
+const ultimaCaza = (j: Jugador) => cazas(j).at(-1) ?? (inicio(j).partida as { caza: Caza }).caza;
 
 /** The next point from `desde` on a shortest way to `hasta`. */
 function haciaAlli(p: Partida, desde: number, hasta: number): number | null {
@@ -177,7 +177,7 @@ test("un duelo en la sala: lo pelea uno y lo mira otro; los lotes llegan enteros
   // a meeting with Ana (duels off) would end the hunt instead: the minotaur chose her
   await expect.poll(() => ultimaCaza(beto).fase, { timeout: 20_000 }).toBe("duelo");
   const rival = ultimaCaza(beto).rival;
-  expect(rival).toBe((inicio(beto).yo as number));
+  expect(rival).toBe(inicio(beto).yo as number);
   expect(ultimaCaza(beto).duelo?.modo).toBe("listo");
   await beto.pagina.waitForFunction(() => (document.getElementById("encuentro") as HTMLDialogElement).open, undefined, { timeout: 15_000 });
   await beto.pagina.click("#luchar");

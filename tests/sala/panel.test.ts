@@ -36,7 +36,10 @@ async function abrir(sufijo = "", antes?: (p: Page) => Promise<void>): Promise<P
   // a game under way: no countdown in the way
   await contexto.addInitScript(() => {
     if (!localStorage.getItem("quelmar.bosque.1"))
-      localStorage.setItem("quelmar.bosque.1", JSON.stringify({ version: 1, pos: 468, huellas: [[468, false]], encendidos: [468], flashes: 2, vistaHasta: 0 }));
+      localStorage.setItem(
+        "quelmar.bosque.1",
+        JSON.stringify({ version: 1, pos: 468, huellas: [[468, false]], encendidos: [468], flashes: 2, vistaHasta: 0 }),
+      );
   });
   if (antes) await antes(pagina);
   await pagina.goto(sitio.url + sufijo);

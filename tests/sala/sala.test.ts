@@ -30,7 +30,19 @@ afterAll(async () => {
 // A single-player game under way on the classic board, one step from the start.
 // No minotaurs, so nothing but the players moves in these rooms.
 const opciones = { minotauros: 0, altares: 4, espadas: 1 };
-const guardada = JSON.stringify({ version: 1, opciones, pos: 469, luz: true, huellas: [[468, false], [469, false]], encendidos: [468], flashes: 2, vistaHasta: 0 });
+const guardada = JSON.stringify({
+  version: 1,
+  opciones,
+  pos: 469,
+  luz: true,
+  huellas: [
+    [468, false],
+    [469, false],
+  ],
+  encendidos: [468],
+  flashes: 2,
+  vistaHasta: 0,
+});
 const clasico = new Partida({ opciones });
 // the way from the start altar 468 to the altar 96, point by point
 const haciaElAltar = clasico.ruta(468, 96, true)!;
@@ -58,10 +70,14 @@ const esperarTexto = (p: Page, id: string, valor: string, timeout = 30_000) =>
 const esperarEnGrupo = (p: Page, si = true, timeout = 30_000) =>
   p.waitForFunction((s) => document.getElementById("grupo")!.classList.contains("enGrupo") === s, si, { timeout });
 const esperarListoEnSala = (p: Page, timeout = 30_000) =>
-  p.waitForFunction(() => {
-    const b = document.getElementById("grupo")!;
-    return b.classList.contains("enGrupo") && !b.classList.contains("reconectando");
-  }, undefined, { timeout });
+  p.waitForFunction(
+    () => {
+      const b = document.getElementById("grupo")!;
+      return b.classList.contains("enGrupo") && !b.classList.contains("reconectando");
+    },
+    undefined,
+    { timeout },
+  );
 
 async function crear(j: Jugador): Promise<string> {
   await j.pagina.click("#grupo");
@@ -383,7 +399,9 @@ describe("sharing the room", () => {
       Object.defineProperty(navigator, "clipboard", { value: { writeText: () => Promise.reject(new Error("no")) } });
     });
     await ana.pagina.click("#copiarSala");
-    await ana.pagina.waitForFunction(() => /^(Copiado\.|Seleccioná el texto para copiarlo\.)$/.test(document.getElementById("estadoSala")!.textContent!));
+    await ana.pagina.waitForFunction(() =>
+      /^(Copiado\.|Seleccioná el texto para copiarlo\.)$/.test(document.getElementById("estadoSala")!.textContent!),
+    );
     const campo = await ana.pagina.evaluate(() => {
       const c = document.getElementById("enlaceSala") as HTMLInputElement;
       return { visible: !c.hidden, valor: c.value, foco: document.activeElement === c, elegido: c.selectionEnd! - c.selectionStart! };

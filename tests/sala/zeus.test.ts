@@ -26,7 +26,16 @@ afterAll(async () => {
 });
 
 // No minotaurs, so only Zeus touches the heroes.
-const guardada = JSON.stringify({ version: 1, opciones: { minotauros: 0, altares: 4, espadas: 1 }, pos: 468, luz: true, huellas: [[468, false]], encendidos: [468], flashes: 3, vistaHasta: 0 });
+const guardada = JSON.stringify({
+  version: 1,
+  opciones: { minotauros: 0, altares: 4, espadas: 1 },
+  pos: 468,
+  luz: true,
+  huellas: [[468, false]],
+  encendidos: [468],
+  flashes: 3,
+  vistaHasta: 0,
+});
 
 interface Jugador {
   contexto: BrowserContext;
@@ -62,7 +71,8 @@ async function jugar(j: Jugador): Promise<void> {
   await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
 }
 
-const opcionesDe = (p: Page, id: string) => p.evaluate((i) => [...(document.getElementById(i) as HTMLSelectElement).options].map((o) => o.textContent), id);
+const opcionesDe = (p: Page, id: string) =>
+  p.evaluate((i) => [...(document.getElementById(i) as HTMLSelectElement).options].map((o) => o.textContent), id);
 
 test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los demás lo ven", async () => {
   const ana = await jugador("Ana");
@@ -155,7 +165,9 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
   };
   const clasico = new Partida({ opciones: { minotauros: 0, altares: 4, espadas: 1 } });
   const escudo = caza().espadas[0]!;
-  const libre = [...clasico.puntos.keys()].find((id) => id !== escudo && Caceria.puntoLibre(caza(), clasico.tablero, clasico.plano, id, [468, 469, 470, 471]) && Math.abs(id - 468) > 40)!;
+  const libre = [...clasico.puntos.keys()].find(
+    (id) => id !== escudo && Caceria.puntoLibre(caza(), clasico.tablero, clasico.plano, id, [468, 469, 470, 471]) && Math.abs(id - 468) > 40,
+  )!;
   const caja = (await ana.pagina.locator("#mapa").boundingBox())!;
   const enPagina = (id: number) => {
     const l = clasico.puntos.get(id)!;

@@ -12,9 +12,18 @@ describe("ciclos", () => {
     ["an import of a module outside the graph", { a: ["x"] }, []],
     ["a self import", { a: ["a"], b: ["a"] }, [["a"]]],
     ["a ring of three behind a chain", { e: ["a"], a: ["b"], b: ["c"], c: ["a"] }, [["a", "b", "c"]]],
-    ["two separate rings", { a: ["b"], b: ["a"], c: ["d"], d: ["c"], f: ["a", "c"] }, [["a", "b"], ["c", "d"]]],
+    [
+      "two separate rings",
+      { a: ["b"], b: ["a"], c: ["d"], d: ["c"], f: ["a", "c"] },
+      [
+        ["a", "b"],
+        ["c", "d"],
+      ],
+    ],
   ])("%s", (_, aristas, esperados) => {
-    const hallados = ciclos(grafo(aristas)).map((c) => c.modulos).sort((x, y) => x[0].localeCompare(y[0]));
+    const hallados = ciclos(grafo(aristas))
+      .map((c) => c.modulos)
+      .sort((x, y) => x[0].localeCompare(y[0]));
     expect(hallados).toEqual(esperados);
   });
 

@@ -43,8 +43,7 @@ const decodificar = (s: string) =>
 function piezasDeMarcado(html: string): string[] {
   const limpio = html.replace(/<!--[\s\S]*?-->/g, "").replace(/<style[\s\S]*?<\/style>/gi, "");
   const piezas: string[] = [];
-  for (const m of limpio.matchAll(/<[a-z][^>]*>/gi))
-    for (const a of m[0].matchAll(/\s[\w:-]+="([^"]*)"/g)) piezas.push(decodificar(a[1]!));
+  for (const m of limpio.matchAll(/<[a-z][^>]*>/gi)) for (const a of m[0].matchAll(/\s[\w:-]+="([^"]*)"/g)) piezas.push(decodificar(a[1]!));
   for (const m of limpio.replace(/<[^>]*>/g, "\u0000").split("\u0000")) if (m.trim()) piezas.push(decodificar(m));
   return piezas;
 }

@@ -50,10 +50,32 @@ function casiPerdida(): Record<string, string> {
   d.b.x = 1.75;
   d.b.z = 0;
   const caza = {
-    espadas: [], bestias: [vecino], armado: 1, bloqueos: 0, fase: "duelo", iniciada: true, cerca: false, resta: 0,
-    rival: 0, enfrentado: 0, retirada: salida, numero: 1, duelo: d, ganada: false,
+    espadas: [],
+    bestias: [vecino],
+    armado: 1,
+    bloqueos: 0,
+    fase: "duelo",
+    iniciada: true,
+    cerca: false,
+    resta: 0,
+    rival: 0,
+    enfrentado: 0,
+    retirada: salida,
+    numero: 1,
+    duelo: d,
+    ganada: false,
   };
-  const juego = { version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 }, pos: vecino, huellas: [[vecino, false]], encendidos: [], vistaHasta: 0, caza };
+  const juego = {
+    version: 1,
+    filas: 5,
+    columnas: 5,
+    opciones: { minotauros: 1, espadas: 1, altares: 2 },
+    pos: vecino,
+    huellas: [[vecino, false]],
+    encendidos: [],
+    vistaHasta: 0,
+    caza,
+  };
   return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
 }
 

@@ -16,7 +16,12 @@ const DANADAS = Number(process.env.DANADAS ?? 60);
 const DESENLACES = Number(process.env.DESENLACES ?? 60);
 
 function escenarios(cuenta: Cuenta): unknown[] {
-  return [...duelos(SEMILLA, DUELOS, cuenta), ...cacerias(SEMILLA + 1, CACERIAS, cuenta), ...danadas(SEMILLA + 2, DANADAS, cuenta), ...desenlaces(SEMILLA + 3, DESENLACES, cuenta)];
+  return [
+    ...duelos(SEMILLA, DUELOS, cuenta),
+    ...cacerias(SEMILLA + 1, CACERIAS, cuenta),
+    ...danadas(SEMILLA + 2, DANADAS, cuenta),
+    ...desenlaces(SEMILLA + 3, DESENLACES, cuenta),
+  ];
 }
 
 /** The first difference between two JSON values, or "" (numbers by value, keys in any order). */

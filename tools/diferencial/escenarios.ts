@@ -43,8 +43,48 @@ function enLucha(semilla: number): DueloCnosos {
 // Values a bad save or a bad peer might hold instead of a number.
 const MALOS_NUMEROS: readonly unknown[] = [null, "x", "12", true, 1e13, -1e13, -0.5, 2.5, [], [3], {}, ""];
 const MALAS_SEMILLAS: readonly unknown[] = [-1, 2.5, 1e15, "7", " 12 ", "0x10", "", [], [5], true, null, {}, "1e3", -0];
-const CAMPOS_DUELO = ["t", "vida", "vigor", "energia", "furia", "combo", "racha", "mejor", "romper", "orden", "espera", "parar", "lento", "fin", "sec"];
-const CAMPOS_HEROE = ["x", "z", "y", "a", "paso", "vel", "f", "largo", "aire", "cadena", "hilo", "cubre", "parada", "replica", "inv", "carga", "cola", "margen", "recarga", "prev", "direccion", "alturaPicado", "enfriar"];
+const CAMPOS_DUELO = [
+  "t",
+  "vida",
+  "vigor",
+  "energia",
+  "furia",
+  "combo",
+  "racha",
+  "mejor",
+  "romper",
+  "orden",
+  "espera",
+  "parar",
+  "lento",
+  "fin",
+  "sec",
+];
+const CAMPOS_HEROE = [
+  "x",
+  "z",
+  "y",
+  "a",
+  "paso",
+  "vel",
+  "f",
+  "largo",
+  "aire",
+  "cadena",
+  "hilo",
+  "cubre",
+  "parada",
+  "replica",
+  "inv",
+  "carga",
+  "cola",
+  "margen",
+  "recarga",
+  "prev",
+  "direccion",
+  "alturaPicado",
+  "enfriar",
+];
 const CAMPOS_MINOTAURO = ["x", "z", "a", "paso", "vel", "f", "largo", "rumbo", "daño", "inicio", "activo", "tx", "tz", "ox", "oz"];
 
 /** Damages a few fields of a duel record in the ways the repair must withstand. */
@@ -316,7 +356,10 @@ export function* danadas(semilla: number, cantidad: number, cuenta: Cuenta): Gen
       cuenta.rondas++;
     }
     operaciones.push({ op: "continuar" }, { op: "resolverDuelo" }, { op: "escudos", id: 0 });
-    operaciones.push({ op: "moverEscudo", de: lista0(registro.espadas), a: h.pos + 1, ocupados: [h.pos, "x"] }, { op: "rayo", id: h.id, otrosVivos: entero(azar, 2) });
+    operaciones.push(
+      { op: "moverEscudo", de: lista0(registro.espadas), a: h.pos + 1, ocupados: [h.pos, "x"] },
+      { op: "rayo", id: h.id, otrosVivos: entero(azar, 2) },
+    );
     cuenta.danados++;
     cuenta.cacerias++;
     yield { caceria: { combates: false, tablero: tableroJson(m), plano: m.plano, caza: registro, operaciones } };

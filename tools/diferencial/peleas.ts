@@ -23,8 +23,7 @@ function huellaPaso(h: number, d: DueloCnosos): number {
   for (const v of [d.t, d.semilla, d.vida, d.vigor, d.energia, d.furia, d.combo, d.romper, d.orden, d.parar, d.lento, d.fin, d.sec])
     h = mezclarNumero(h, v);
   const a = d.h;
-  for (const v of [a.x, a.z, a.y, a.a, a.paso, a.f, a.largo, a.aire, a.cubre, a.inv, a.direccion, a.alturaPicado, a.enfriar])
-    h = mezclarNumero(h, v);
+  for (const v of [a.x, a.z, a.y, a.a, a.paso, a.f, a.largo, a.aire, a.cubre, a.inv, a.direccion, a.alturaPicado, a.enfriar]) h = mezclarNumero(h, v);
   const b = d.b;
   for (const v of [b.x, b.z, b.a, b.paso, b.f, b.largo, b.rumbo, b.tx, b.tz, b.ox, b.oz]) h = mezclarNumero(h, v);
   return h;

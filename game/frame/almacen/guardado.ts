@@ -10,7 +10,6 @@ import { ponerTexto } from "../vista/elementos";
 import { hayPartida, partida } from "../juego/estado";
 import { decidirLectura } from "./lecturaGuardada";
 
-
 export const notaGuardado = "El avance se guarda en este dispositivo.";
 export const notaSinGuardar = "El avance dura mientras esta ventana esté abierta.";
 export const notaApartada = "La partida guardada no se pudo leer: quedó aparte y empezaste una nueva.";

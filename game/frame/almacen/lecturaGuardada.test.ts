@@ -8,9 +8,19 @@ const t = (texto: string): Lectura => ({ texto });
 describe("decidirLectura", () => {
   const casos: { nombre: string; lecturas: Lectura[]; decision: unknown; leidas: number }[] = [
     { nombre: "a good record on the first read", lecturas: [t("bien")], decision: { tipo: "partida", partida: { texto: "bien" } }, leidas: 1 },
-    { nombre: "a failed read, then the record", lecturas: ["fallo", t("bien")], decision: { tipo: "partida", partida: { texto: "bien" } }, leidas: 2 },
+    {
+      nombre: "a failed read, then the record",
+      lecturas: ["fallo", t("bien")],
+      decision: { tipo: "partida", partida: { texto: "bien" } },
+      leidas: 2,
+    },
     { nombre: "nothing once, then the record", lecturas: ["nada", t("bien")], decision: { tipo: "partida", partida: { texto: "bien" } }, leidas: 2 },
-    { nombre: "broken text once, then the record", lecturas: [t("roto"), "fallo", t("bien")], decision: { tipo: "partida", partida: { texto: "bien" } }, leidas: 3 },
+    {
+      nombre: "broken text once, then the record",
+      lecturas: [t("roto"), "fallo", t("bien")],
+      decision: { tipo: "partida", partida: { texto: "bien" } },
+      leidas: 3,
+    },
     { nombre: "nothing every time: the first start", lecturas: ["nada", "nada", "nada"], decision: { tipo: "nueva" }, leidas: 3 },
     { nombre: "unusable text every time: kept aside", lecturas: [t("v2"), t("v2"), t("v2")], decision: { tipo: "apartar", texto: "v2" }, leidas: 3 },
     { nombre: "unusable text wins over nothing", lecturas: ["nada", t("v2"), "nada"], decision: { tipo: "apartar", texto: "v2" }, leidas: 3 },

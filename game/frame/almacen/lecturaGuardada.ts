@@ -24,11 +24,7 @@ export const intentosDeLectura = 3;
  * last unusable text wins over a read that gave nothing, and nothing over a
  * read that threw.
  */
-export function decidirLectura<T>(
-  leer: () => Lectura,
-  entender: (texto: string) => T | null,
-  intentos = intentosDeLectura,
-): Decision<T> {
+export function decidirLectura<T>(leer: () => Lectura, entender: (texto: string) => T | null, intentos = intentosDeLectura): Decision<T> {
   let ilegible: string | null = null;
   let vacia = false;
   for (let i = 0; i < intentos; i++) {

@@ -18,16 +18,14 @@ type ConAnfitrion = typeof globalThis & {
 
 const global = globalThis as ConAnfitrion;
 
-export const escritorio: Escritorio | null =
-  global.escritorio && typeof global.escritorio.invoke === "function" ? global.escritorio : null;
+export const escritorio: Escritorio | null = global.escritorio && typeof global.escritorio.invoke === "function" ? global.escritorio : null;
 
 export const mac: ManejadorMac | null = global.webkit?.messageHandlers?.quelmar ?? null;
 
 /** Neither host: a plain browser. */
 export const navegadorSolo = !escritorio && !mac;
 
-export const movimientoReducido: boolean =
-  typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
+export const movimientoReducido: boolean = typeof matchMedia === "function" && matchMedia("(prefers-reduced-motion: reduce)").matches;
 
 /** Served over the web protocol (plain or secure), where downloads are offered. */
 export function servidoPorLaWeb(): boolean {

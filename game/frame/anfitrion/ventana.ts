@@ -181,7 +181,14 @@ function quitarPosicion(caja: HTMLElement): void {
 }
 
 /** Keeps a box of this size inside the window (CSS pixels). */
-export function acotar(izquierda: number, arriba: number, ancho: number, alto: number, anchoVentana: number, altoVentana: number): { izquierda: number; arriba: number } {
+export function acotar(
+  izquierda: number,
+  arriba: number,
+  ancho: number,
+  alto: number,
+  anchoVentana: number,
+  altoVentana: number,
+): { izquierda: number; arriba: number } {
   return {
     izquierda: Math.max(0, Math.min(izquierda, anchoVentana - ancho)),
     arriba: Math.max(0, Math.min(arriba, altoVentana - alto)),

@@ -27,7 +27,12 @@ describe("the notices", () => {
     ["own save, the last one", "gastado", { propio: true, escudos: 0 }, "¡El escudo te salvó! Sin escudos."],
     ["another hero saved", "gastado", { propio: false, nombre: "Ana", escudos: 1 }, "El escudo protegió a Ana. Escudos restantes · 1"],
     ["own shield to the lightning", "gastado", { propio: true, escudos: 0, rayo: true }, "Un rayo te quitó un escudo. Sin escudos."],
-    ["an unnamed hero to the lightning", "gastado", { propio: false, escudos: 1, rayo: true }, "un compañero perdió un escudo por el rayo. Escudos restantes · 1"],
+    [
+      "an unnamed hero to the lightning",
+      "gastado",
+      { propio: false, escudos: 1, rayo: true },
+      "un compañero perdió un escudo por el rayo. Escudos restantes · 1",
+    ],
     ["own pick-up", "recogido", { propio: true, escudos: 1 }, "¡Escudo recogido!  ·  Escudos · 1"],
     ["another hero's pick-up", "recogido", { propio: false, nombre: "Leo", escudos: 3 }, "Leo recogió un escudo.  ·  Escudos · 3"],
     ["an unnamed hero's pick-up", "recogido", { propio: false, escudos: 2 }, "Un héroe recogió un escudo.  ·  Escudos · 2"],

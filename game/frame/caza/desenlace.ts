@@ -38,11 +38,8 @@ function titulo(d: DatosDesenlace): string {
 
 function detalle(d: DatosDesenlace): string {
   if (d.fase === "ganada")
-    return d.ajeno
-      ? "El equipo volvió al Olimpo con todos los altares conquistados."
-      : "Regresaste al Olimpo con todos los altares conquistados.";
-  if (d.causa === "rayo")
-    return d.propio ? "Un rayo de Zeus te alcanzó sin escudos." : "Un rayo de Zeus alcanzó a " + d.nombre + " sin escudos.";
+    return d.ajeno ? "El equipo volvió al Olimpo con todos los altares conquistados." : "Regresaste al Olimpo con todos los altares conquistados.";
+  if (d.causa === "rayo") return d.propio ? "Un rayo de Zeus te alcanzó sin escudos." : "Un rayo de Zeus alcanzó a " + d.nombre + " sin escudos.";
   if (d.fase === "victoria") return "El camino está libre. Seguí conquistando los altares.";
   if (d.dueloPerdido) return "El Minotauro ganó el duelo.";
   return d.propio ? "El Minotauro te atrapó sin escudos." : "El Minotauro atrapó a " + d.nombre + " sin escudos.";

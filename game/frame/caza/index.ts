@@ -63,8 +63,7 @@ export const aventura = {
   tocar,
   // reached at the call, so a module that stands in for the map need not offer them
   escudo: (g: CanvasRenderingContext2D, lejano: boolean): void => escudo(g, lejano),
-  insignia: (g: CanvasRenderingContext2D, p: Posicion, t: number, signo: number, mini: boolean, s: number): void =>
-    insignia(g, p, t, signo, mini, s),
+  insignia: (g: CanvasRenderingContext2D, p: Posicion, t: number, signo: number, mini: boolean, s: number): void => insignia(g, p, t, signo, mini, s),
   dibujar,
 };
 

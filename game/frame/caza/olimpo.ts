@@ -63,11 +63,7 @@ export function ocultarMensaje(): void {
 export function recolocarMensaje(): void {
   const rollo = document.getElementById("pergamino");
   if (!rollo || rollo.hidden) return;
-  const destino = encuentroAbierto()
-    ? elemento("encuentro")
-    : dialogoAbierto()
-      ? elemento("manual")
-      : null;
+  const destino = encuentroAbierto() ? elemento("encuentro") : dialogoAbierto() ? elemento("manual") : null;
   if (destino) {
     if (rollo.parentNode !== destino) destino.appendChild(rollo);
   } else {

@@ -35,7 +35,6 @@ interface SalaDeCaza {
   propio?(id: number): boolean;
 }
 
-
 const fx = (): EfectosDeCaza => efectos as unknown as EfectosDeCaza;
 /** The room connection by the operations the hunt uses, read at each call. */
 export function sala(): SalaDeCaza {

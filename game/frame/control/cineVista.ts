@@ -84,4 +84,3 @@ export function teclaCine(e: KeyboardEvent): boolean {
   else if (e.key === " ") elemento("rodarCine").click();
   return true;
 }
-

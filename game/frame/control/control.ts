@@ -158,7 +158,8 @@ function llenarGuia(): void {
     }
   }
   const notas = guia().querySelectorAll("p.nota");
-  if (notas[0] && !notas[0].textContent) notas[0].textContent = "Con un mando: X corte, Y fuerte, LB guardia, A esquiva, B salto, RB trueno y Start pausa.";
+  if (notas[0] && !notas[0].textContent)
+    notas[0].textContent = "Con un mando: X corte, Y fuerte, LB guardia, A esquiva, B salto, RB trueno y Start pausa.";
   if (notas[1] && !notas[1].textContent) notas[1].textContent = "Los ataques que brillan en el suelo no se bloquean: esquivalos o saltalos.";
 }
 
@@ -178,4 +179,3 @@ export const Control = {
 export function ultimaPalabra(): number {
   return vista.pulsado;
 }
-

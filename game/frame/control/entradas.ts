@@ -159,4 +159,3 @@ export function leerMando(): void {
   if (vista.ignorarInicio) w &= ~rodar;
   vista.mando = w & ~bitPausa & 0xffff;
 }
-

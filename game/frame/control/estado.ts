@@ -56,7 +56,6 @@ export function dialogo(): HTMLDialogElement {
   return elemento<HTMLDialogElement>("encuentro");
 }
 
-
 export function mostrarSi(id: string, visible: boolean): void {
   const n = elemento(id);
   if (n.hidden === visible) n.hidden = !visible;

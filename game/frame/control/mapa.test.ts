@@ -6,10 +6,25 @@ import { Pulsos } from "./pulsos";
 
 describe("keys", () => {
   test.each([
-    ["a", 1], ["d", 2], ["w", 4], ["s", 8],
-    ["ArrowLeft", 1], ["ArrowRight", 2], ["ArrowUp", 4], ["ArrowDown", 8],
-    ["j", 16], ["K", 32], ["l", 64], ["Shift", 64], [" ", 128], ["i", 256], ["q", 512],
-    ["e", 0], ["Enter", 0], ["constructor", 0], ["", 0],
+    ["a", 1],
+    ["d", 2],
+    ["w", 4],
+    ["s", 8],
+    ["ArrowLeft", 1],
+    ["ArrowRight", 2],
+    ["ArrowUp", 4],
+    ["ArrowDown", 8],
+    ["j", 16],
+    ["K", 32],
+    ["l", 64],
+    ["Shift", 64],
+    [" ", 128],
+    ["i", 256],
+    ["q", 512],
+    ["e", 0],
+    ["Enter", 0],
+    ["constructor", 0],
+    ["", 0],
   ])("%j gives %i", (tecla, bits) => {
     expect(bitsDeTecla(tecla)).toBe(bits);
   });
@@ -54,17 +69,35 @@ function mando(botones: number[], ejes: number[] = [0, 0, 0, 0]): MandoLeido {
 
 describe("gamepad", () => {
   test.each([
-    [[14], 1], [[15], 2], [[12], 4], [[13], 8],
-    [[2], 16], [[3], 32], [[7], 32], [[4], 64], [[6], 64],
-    [[0], 128], [[1], 256], [[5], 512], [[9], bitPausa],
-    [[8], 0], [[10], 0], [[11], 0], [[16], 0],
+    [[14], 1],
+    [[15], 2],
+    [[12], 4],
+    [[13], 8],
+    [[2], 16],
+    [[3], 32],
+    [[7], 32],
+    [[4], 64],
+    [[6], 64],
+    [[0], 128],
+    [[1], 256],
+    [[5], 512],
+    [[9], bitPausa],
+    [[8], 0],
+    [[10], 0],
+    [[11], 0],
+    [[16], 0],
   ])("button %j gives %i", (botones, bits) => {
     expect(palabraDeMando(mando(botones))).toBe(bits);
   });
 
   test.each([
-    [[-0.34, 0], 1], [[0.34, 0], 2], [[0, -0.34], 4], [[0, 0.34], 8],
-    [[-0.33, 0.33], 0], [[0.9, -0.9], 2 | 4], [[Number.NaN, 0.5], 8],
+    [[-0.34, 0], 1],
+    [[0.34, 0], 2],
+    [[0, -0.34], 4],
+    [[0, 0.34], 8],
+    [[-0.33, 0.33], 0],
+    [[0.9, -0.9], 2 | 4],
+    [[Number.NaN, 0.5], 8],
   ])("stick axes %j give %i", (ejes, bits) => {
     expect(palabraDeMando(mando([], ejes))).toBe(bits);
   });

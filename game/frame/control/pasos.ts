@@ -77,4 +77,3 @@ export function cazaActual(): CazaDelDuelo | null {
   }
   return vista.caza;
 }
-

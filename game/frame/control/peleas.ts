@@ -10,7 +10,6 @@ export function peleas(): boolean {
   return leer(clavePeleas) === "si";
 }
 
-
 export function opciones(): void {
   const interruptor = elemento<HTMLInputElement>("peleas");
   ponerTexto(elemento("estadoPeleas"), estadoPeleasDe(sala.incompatible(), interruptor.checked));
@@ -23,4 +22,3 @@ export function cambiarPeleas(): void {
   if (sala.conCn()) sala.enviar({ tipo: "preferencia", pelea: si });
   opciones();
 }
-

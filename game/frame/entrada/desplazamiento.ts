@@ -70,10 +70,7 @@ function volverAlCruce(dir: number): void {
   if (!abierto(pos, dir) || abierto(paso.fin.id, dir)) return;
   const aqui = posicion();
   const cruce = punto(pos)!;
-  m.paso =
-    paso.tiempo > 0
-      ? { inicio: aqui, fin: cruce, manual: true, veloz: false, tiempo: 0, duracion: paso.tiempo }
-      : null;
+  m.paso = paso.tiempo > 0 ? { inicio: aqui, fin: cruce, manual: true, veloz: false, tiempo: 0, duracion: paso.tiempo } : null;
 }
 
 /** A key or pad pointer let go. */
@@ -223,8 +220,7 @@ export function pisar(id: number, manual = false, veloz = false): void {
     else aviso("Altar conquistado · " + estado.encendidos.size + " de " + estado.tablero.altares.length);
   } else if (!estado.luz) {
     if (id === estado.tablero.centro && !estado.potente) aviso("Encendé la linterna para descubrir el Olimpo.");
-    else if (estado.tablero.altares.includes(id) && !estado.encendidos.has(id))
-      aviso("Encendé la linterna para conquistar el altar.");
+    else if (estado.tablero.altares.includes(id) && !estado.encendidos.has(id)) aviso("Encendé la linterna para conquistar el altar.");
   }
   actualizar();
   aventura.contacto(movio, anterior);

@@ -67,7 +67,14 @@ describe("the point a press designates", () => {
       const lejos: PuntoMapa = { id: 5, x: 600, y: 440 };
       const con = (p: PuntoMapa, y: number) =>
         elegirDestino({
-          x: 600, y, s: 1, alcance: 36, bordeVisible: false, puntos: [p, centro], visible: () => true, centro,
+          x: 600,
+          y,
+          s: 1,
+          alcance: 36,
+          bordeVisible: false,
+          puntos: [p, centro],
+          visible: () => true,
+          centro,
         });
       expect(con(cerca, 471)).toBe(5);
       expect(con(lejos, 469)).toBe(9);
@@ -80,8 +87,14 @@ describe("the point a press designates", () => {
     const vistos = new Set([468, 469, 470]);
     const elegir = (x: number, y: number) =>
       elegirDestino({
-        x, y, s: 1, alcance: 36, bordeVisible: false, puntos: puntosClasicos.values(),
-        visible: (id) => vistos.has(id), centro: puntosClasicos.get(clasico.centro),
+        x,
+        y,
+        s: 1,
+        alcance: 36,
+        bordeVisible: false,
+        puntos: puntosClasicos.values(),
+        visible: (id) => vistos.has(id),
+        centro: puntosClasicos.get(clasico.centro),
       });
     expect(elegir(start.x + 5, start.y - 10)).toBe(468);
     expect(elegir(start.x + 40, start.y)).toBe(469);

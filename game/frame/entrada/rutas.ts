@@ -42,8 +42,7 @@ export function elegirDestino(p: Pulsacion): number | null {
     const dy = punto.y - p.y;
     const d = Math.hypot(dx, dy);
     if (d > p.alcance || d > mejor) continue;
-    const bajoElPuntero =
-      p.bordeVisible && Math.abs(dx) <= mitadLosaX * p.s && Math.abs(dy) <= mitadLosaY * p.s;
+    const bajoElPuntero = p.bordeVisible && Math.abs(dx) <= mitadLosaX * p.s && Math.abs(dy) <= mitadLosaY * p.s;
     if (!bajoElPuntero && !p.visible(punto.id)) continue;
     // ties go to the later point in row-major order
     elegido = punto;

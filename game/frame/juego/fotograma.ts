@@ -21,13 +21,7 @@ const topeMovimiento = 0.058;
 const topeDuelo = 90;
 
 /** Minimum spacing of working frames, ms. */
-export function intervalo(opciones: {
-  dialogo: boolean;
-  paseo: boolean;
-  quieto: boolean;
-  reducido: boolean;
-  chica: boolean;
-}): number {
+export function intervalo(opciones: { dialogo: boolean; paseo: boolean; quieto: boolean; reducido: boolean; chica: boolean }): number {
   if (opciones.dialogo) return 200;
   if (opciones.paseo) return 12;
   if (!opciones.quieto) return 12;
@@ -45,9 +39,29 @@ function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[
   const p = partida();
   const e = escena();
   const m = marco();
-  return [p, p.previa, p.tema, p.heroe, p.pos, p.luz, p.encendidos.size, p.vistos.size, p.huellas.size, e, e.fondo, e.cielo,
-    movimientoReducido ? 0 : m.reloj, m.giro, m.recorrido.length, heroe.x, heroe.y, chica, innerWidth, innerHeight,
-    ...estadoDeCaza()];
+  return [
+    p,
+    p.previa,
+    p.tema,
+    p.heroe,
+    p.pos,
+    p.luz,
+    p.encendidos.size,
+    p.vistos.size,
+    p.huellas.size,
+    e,
+    e.fondo,
+    e.cielo,
+    movimientoReducido ? 0 : m.reloj,
+    m.giro,
+    m.recorrido.length,
+    heroe.x,
+    heroe.y,
+    chica,
+    innerWidth,
+    innerHeight,
+    ...estadoDeCaza(),
+  ];
 }
 
 function estadoDeCaza(): unknown[] {
@@ -71,10 +85,8 @@ export function fotograma(): void {
   const p = partida();
   const chica = innerWidth < 760 || m.miniMac || m.miniWeb;
   if (m.inicioCirculo === null && !document.hidden) m.inicioCirculo = ahora;
-  const avance =
-    m.inicioCirculo === null ? 0 : Math.min(1, Math.max(0, (ahora - m.inicioCirculo) / duracionCirculo));
-  const quieto =
-    !p.previa && !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha();
+  const avance = m.inicioCirculo === null ? 0 : Math.min(1, Math.max(0, (ahora - m.inicioCirculo) / duracionCirculo));
+  const quieto = !p.previa && !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha();
   const abierto = dialogoAbierto();
   const viendoPaseo = paseo.visible();
   const espera = intervalo({ dialogo: abierto, paseo: viendoPaseo, quieto, reducido: movimientoReducido, chica });
@@ -111,11 +123,9 @@ export function fotograma(): void {
   const t = actual.tablero;
   const heroe = posicion();
   const e = escena();
-  const inmovil =
-    !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
+  const inmovil = !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
   const igual = abierto || (movimientoReducido && !caza()?.iniciada);
-  const bajoDialogo =
-    igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
+  const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
   if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
   cuadroBajoDialogo = bajoDialogo;
   e.mostrar({

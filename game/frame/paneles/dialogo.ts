@@ -58,8 +58,7 @@ export function prepararDialogo(): void {
   d.addEventListener("click", (e) => {
     if (e.target !== d) return;
     const caja = d.getBoundingClientRect();
-    const fuera =
-      e.clientX < caja.left || e.clientX > caja.right || e.clientY < caja.top || e.clientY > caja.bottom;
+    const fuera = e.clientX < caja.left || e.clientX > caja.right || e.clientY < caja.top || e.clientY > caja.bottom;
     if (fuera) panel("");
   });
 }

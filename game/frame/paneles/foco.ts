@@ -2,8 +2,7 @@
 import { grupo } from "../../rooms";
 
 function enWindows(): boolean {
-  const plataforma =
-    (navigator as Navigator & { userAgentData?: { platform?: string } }).userAgentData?.platform || navigator.platform || "";
+  const plataforma = (navigator as Navigator & { userAgentData?: { platform?: string } }).userAgentData?.platform || navigator.platform || "";
   return plataforma.startsWith("Win");
 }
 

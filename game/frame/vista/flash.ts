@@ -32,10 +32,7 @@ export function prepararFlash(): void {
     const p = partida();
     if (p.flashes > 0) prepararPlano(elemento<HTMLCanvasElement>("planoFlash"), p, mapaChico());
   };
-  preparacion =
-    typeof requestIdleCallback === "function"
-      ? requestIdleCallback(hacer, { timeout: 3000 })
-      : window.setTimeout(hacer, 1500);
+  preparacion = typeof requestIdleCallback === "function" ? requestIdleCallback(hacer, { timeout: 3000 }) : window.setTimeout(hacer, 1500);
 }
 
 export function ocultarFlash(): void {

@@ -93,7 +93,10 @@ function opciones(select: HTMLSelectElement, entradas: [string, string][], clave
 function actualizarRoles(s: SalaVista): void {
   const select = elemento<HTMLSelectElement>("rolZeus");
   const gente = s.jugadores.filter((j) => j.conectado || j.id === s.zeus);
-  const entradas: [string, string][] = [["", "Sin Zeus"], ...gente.map((j): [string, string] => [String(j.marca), j.nombre + (j.id === s.yo ? " (vos)" : "")])];
+  const entradas: [string, string][] = [
+    ["", "Sin Zeus"],
+    ...gente.map((j): [string, string] => [String(j.marca), j.nombre + (j.id === s.yo ? " (vos)" : "")]),
+  ];
   listaRoles = opciones(select, entradas, JSON.stringify(entradas), listaRoles);
   const zeus = s.jugadores.find((j) => j.id === s.zeus);
   select.value = zeus ? String(zeus.marca) : "";
@@ -405,7 +408,14 @@ function marcar(lienzo: CanvasRenderingContext2D, jugador: JugadorVisto, pos: Pi
     lienzo.fillRect(-60, -83, 120, 120);
     for (const lado of [1, -1]) {
       lienzo.beginPath();
-      const puntas = [[0, 7], [25, -1], [30, -40], [19, -31], [14, -55], [6, -30]] as const;
+      const puntas = [
+        [0, 7],
+        [25, -1],
+        [30, -40],
+        [19, -31],
+        [14, -55],
+        [6, -30],
+      ] as const;
       puntas.forEach(([x, y], k) => (k === 0 ? lienzo.moveTo(x * lado, y) : lienzo.lineTo(x * lado, y)));
       lienzo.closePath();
       lienzo.fillStyle = "#63dbff50";

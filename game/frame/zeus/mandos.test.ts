@@ -38,8 +38,22 @@ describe("botones de Zeus", () => {
     ["sin objetivo", null, 1, true, 0, { hielo: [true, "Congelar"], rayo: [true, "Rayo", false] }],
     ["listo", heroe(1), 2, true, 0, { hielo: [false, "Congelar"], rayo: [false, "Rayo · \u22121", false] }],
     ["sin escudos", heroe(1), 0, true, 0, { hielo: [false, "Congelar"], rayo: [false, "Rayo mortal", true] }],
-    ["congelado", heroe(1, { hasta: ahora + 3200, otroHasta: ahora + 5200 }), 1, true, 0, { hielo: [false, "Liberar · 4"], rayo: [false, "Rayo · \u22121", false] }],
-    ["en recarga del hielo", heroe(1, { otroHasta: ahora + 1001 }), 1, true, 0, { hielo: [true, "Hielo · 2"], rayo: [false, "Rayo · \u22121", false] }],
+    [
+      "congelado",
+      heroe(1, { hasta: ahora + 3200, otroHasta: ahora + 5200 }),
+      1,
+      true,
+      0,
+      { hielo: [false, "Liberar · 4"], rayo: [false, "Rayo · \u22121", false] },
+    ],
+    [
+      "en recarga del hielo",
+      heroe(1, { otroHasta: ahora + 1001 }),
+      1,
+      true,
+      0,
+      { hielo: [true, "Hielo · 2"], rayo: [false, "Rayo · \u22121", false] },
+    ],
     ["el rayo recargando", heroe(1), 1, true, ahora + 500, { hielo: [false, "Congelar"], rayo: [true, "Rayo · \u22121", false] }],
     ["el héroe en su cuenta", heroe(1, { puedeDesde: ahora + 10 }), 0, true, 0, { hielo: [true, "Congelar"], rayo: [true, "Rayo mortal", true] }],
     ["la cuenta sin empezar", heroe(1, { cuenta: -1 }), 0, true, 0, { hielo: [true, "Congelar"], rayo: [true, "Rayo mortal", true] }],
@@ -104,7 +118,10 @@ describe("elegir en el mapa", () => {
   });
 
   it("el rótulo gana aunque otra figura esté más cerca", () => {
-    const encima = [{ x: 100, y: 300, marca: 11, rotulo: { x: 130, y: 178, ancho: 30, alto: 14 } }, { x: 130, y: 200, marca: 12 }];
+    const encima = [
+      { x: 100, y: 300, marca: 11, rotulo: { x: 130, y: 178, ancho: 30, alto: 14 } },
+      { x: 130, y: 200, marca: 12 },
+    ];
     expect(elegidoEnMapa({ x: 130, y: 178 }, encima, s)).toBe(11);
   });
 });

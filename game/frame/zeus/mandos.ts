@@ -56,11 +56,7 @@ export function botones(objetivo: Visto | null, escudos: number, vivo: boolean, 
   const quieto = !vivo || preparandose(objetivo, ahora);
   const helado = ahora < objetivo.hasta;
   const enfriando = ahora < objetivo.otroHasta;
-  const texto = helado
-    ? "Liberar · " + segundos(objetivo.hasta - ahora)
-    : enfriando
-      ? "Hielo · " + segundos(objetivo.otroHasta - ahora)
-      : "Congelar";
+  const texto = helado ? "Liberar · " + segundos(objetivo.hasta - ahora) : enfriando ? "Hielo · " + segundos(objetivo.otroHasta - ahora) : "Congelar";
   return {
     hielo: { deshabilitado: quieto || (!helado && enfriando), texto, accion: helado ? "liberar" : "congelar" },
     rayo: {

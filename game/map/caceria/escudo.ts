@@ -22,14 +22,31 @@ function trazarEscudo(g: CanvasRenderingContext2D, lejano: boolean): void {
     disco(g, 20, "#92f6ff");
     disco(g, 16, "#16426d");
   } else {
-    disco(g, 20, degradado(g, -7, -20, 7, 20, [[0, "#fff4ad"], [0.35, "#e9af4d"], [0.62, "#a3571d"], [1, "#ffd576"]]));
+    disco(
+      g,
+      20,
+      degradado(g, -7, -20, 7, 20, [
+        [0, "#fff4ad"],
+        [0.35, "#e9af4d"],
+        [0.62, "#a3571d"],
+        [1, "#ffd576"],
+      ]),
+    );
     g.fillStyle = "#855325";
     for (let k = 0; k < 12; k++) {
       g.fillRect(-1, -19, 2, 2);
       g.rotate(Math.PI / 6);
     }
     disco(g, 16, "#112137");
-    disco(g, 14.5, degradado(g, -7, -15, 7, 14, [[0, "#63faff"], [0.48, "#148dc3"], [1, "#15366d"]]));
+    disco(
+      g,
+      14.5,
+      degradado(g, -7, -15, 7, 14, [
+        [0, "#63faff"],
+        [0.48, "#148dc3"],
+        [1, "#15366d"],
+      ]),
+    );
   }
   g.lineJoin = "bevel";
   g.beginPath();

@@ -85,7 +85,10 @@ function minotauro(g: CanvasRenderingContext2D, x: number, y: number, s: number,
   const k = mini ? 2.95 : 2.72;
   g.scale(k, k);
   g.fillStyle = "#251725";
-  for (const [lado, x0] of [[-1, -7], [1, 1]] as const) {
+  for (const [lado, x0] of [
+    [-1, -7],
+    [1, 1],
+  ] as const) {
     const corta = anda && Math.sin(12 * t) * lado > 0;
     g.fillRect(x0, -5, 6, corta ? 4 : 6);
   }

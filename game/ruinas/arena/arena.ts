@@ -56,12 +56,18 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
     return (pintor = new Respaldo(lienzo));
   };
   if (!motor) aRespaldo();
-  const mundoH = nuevoMundo(rigH), mundoB = nuevoMundo(rigB);
-  const poseH = nuevaPose(rigH.articulaciones.length), poseB = nuevaPose(rigB.articulaciones.length);
+  const mundoH = nuevoMundo(rigH),
+    mundoB = nuevoMundo(rigB);
+  const poseH = nuevaPose(rigH.articulaciones.length),
+    poseB = nuevaPose(rigB.articulaciones.length);
   const camara = nuevaCamara();
   const avisos = nuevosAvisos();
-  const luchadores = [{ rig: rigH, mundo: mundoH }, { rig: rigB, mundo: mundoB }];
-  const sombraH = {} as DueloCnosos["h"], sombraB = {} as DueloCnosos["b"];
+  const luchadores = [
+    { rig: rigH, mundo: mundoH },
+    { rig: rigB, mundo: mundoB },
+  ];
+  const sombraH = {} as DueloCnosos["h"],
+    sombraB = {} as DueloCnosos["b"];
   let ultimo = -1;
   let modo = "";
   let vivo = true;
@@ -76,14 +82,16 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
       const delta = ultimo < 0 ? 0 : Math.min(0.12, Math.max(0, T - ultimo));
       ultimo = T;
       modo = d.modo;
-      const ancho = contenedor.clientWidth || 960, alto = contenedor.clientHeight || 540;
+      const ancho = contenedor.clientWidth || 960,
+        alto = contenedor.clientHeight || 540;
       const aspecto = ancho / alto;
       // after the last blow the winner plays its move on and the loser falls
       const m = suave(d.fin / 62);
       const D = Math.max(0, d.fin - 7) * 0.71;
       Object.assign(sombraH, d.h);
       Object.assign(sombraB, d.b);
-      let caidaH = 0, caidaB = 0;
+      let caidaH = 0,
+        caidaB = 0;
       if (d.fin > 0) {
         if (d.vida > 0) {
           sombraH.f = Math.min(sombraH.largo, sombraH.f + D);

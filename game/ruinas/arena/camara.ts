@@ -26,7 +26,18 @@ export interface OpcionesCamara {
 }
 
 export function nuevaCamara(): Camara {
-  return { W: 7.46, Y: 1.72, H: 0, N: 0, deriva: 0, ultimo: 0, primero: true, pos: new Float64Array(3), mira: new Float64Array(3), fov: (40 * Math.PI) / 180 };
+  return {
+    W: 7.46,
+    Y: 1.72,
+    H: 0,
+    N: 0,
+    deriva: 0,
+    ultimo: 0,
+    primero: true,
+    pos: new Float64Array(3),
+    mira: new Float64Array(3),
+    fov: (40 * Math.PI) / 180,
+  };
 }
 
 const tiposPulso = new Set(["temblor", "desvio", "muro", "bloqueo", "ira"]);
@@ -57,7 +68,10 @@ function numero(v: number, otro: number): number {
 export function moverCamara(c: Camara, d: DueloCnosos, T: number, delta: number, A: number, o: OpcionesCamara): Camara {
   const aspecto = A > 0 && Number.isFinite(A) ? A : 16 / 9;
   const m = suave(numero(d.fin, 0) / 62);
-  const hx = numero(d.h.x, 0), hz = numero(d.h.z, 0), bx = numero(d.b.x, 0), bz = numero(d.b.z, 0);
+  const hx = numero(d.h.x, 0),
+    hz = numero(d.h.z, 0),
+    bx = numero(d.b.x, 0),
+    bz = numero(d.b.z, 0);
   const hy = numero(d.h.y, 0);
   if (o.respaldo) {
     // a fixed view, so that the painted background stays valid

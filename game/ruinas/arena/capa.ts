@@ -11,7 +11,10 @@ import { suave } from "./suave";
 
 interface Muestra {
   t: number;
-  bx: number; by: number; tx: number; ty: number;
+  bx: number;
+  by: number;
+  tx: number;
+  ty: number;
 }
 
 const golpesHeroe = (a: string) => a !== "" && a !== "herida" && a !== "rota" && a !== "paso" && a !== "tensar";
@@ -56,7 +59,8 @@ export class Capa {
   /** Screen point (in overlay pixels) of an arena point, into this.p; false behind the camera. */
   private ver(pr: Proyector, x: number, y: number, z: number): boolean {
     const z0 = proyectar(pr, x, y, z, this.p, 0);
-    const kx = this.ancho / pr.ancho, ky = this.alto / pr.alto;
+    const kx = this.ancho / pr.ancho,
+      ky = this.alto / pr.alto;
     this.p[0] = this.p[0]! * kx;
     this.p[1] = this.p[1]! * ky;
     return z0 > 0.05;
@@ -68,7 +72,8 @@ export class Capa {
     puntoEn(w, junta, 0, base, 0, q, 0);
     puntoEn(w, junta, 0, punta, 0, q, 3);
     if (!this.ver(pr, q[0]!, q[1]!, q[2]!)) return;
-    const bx = this.p[0]!, by = this.p[1]!;
+    const bx = this.p[0]!,
+      by = this.p[1]!;
     if (!this.ver(pr, q[3]!, q[4]!, q[5]!)) return;
     lista.push({ t, bx, by, tx: this.p[0]!, ty: this.p[1]! });
   }
@@ -77,7 +82,8 @@ export class Capa {
     while (lista.length && t - lista[0]!.t > 10) lista.shift();
     const g = this.g;
     for (let k = 1; k < lista.length; k++) {
-      const a = lista[k - 1]!, b = lista[k]!;
+      const a = lista[k - 1]!,
+        b = lista[k]!;
       if (b.t - a.t > 6) continue;
       const op = Math.max(0, 1 - (t - b.t) / 11);
       const grad = g.createLinearGradient((a.bx + b.bx) / 2, (a.by + b.by) / 2, (a.tx + b.tx) / 2, (a.ty + b.ty) / 2);
@@ -130,7 +136,17 @@ export class Capa {
   }
 
   /** Draws the overlay for the record at T seconds; `pr` is the painter's projection. */
-  dibujar(ancho: number, alto: number, d: DueloCnosos, heroe: Mundo, bestia: Mundo, pr: Proyector, T: number, reducido: boolean, aspecto: number): void {
+  dibujar(
+    ancho: number,
+    alto: number,
+    d: DueloCnosos,
+    heroe: Mundo,
+    bestia: Mundo,
+    pr: Proyector,
+    T: number,
+    reducido: boolean,
+    aspecto: number,
+  ): void {
     this.medir(ancho, alto);
     const g = this.g;
     g.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
@@ -143,7 +159,8 @@ export class Capa {
     this.ultimoT = t;
     const s = Math.min(ancho / 820, alto / 620) * Math.pow(aspecto, 0.15);
     const corre = d.modo === "lucha" && d.fin === 0;
-    const h = d.h, b = d.b;
+    const h = d.h,
+      b = d.b;
     g.globalCompositeOperation = "lighter";
     // trails
     if (corre && golpesHeroe(h.accion)) this.muestrear(this.espada, t, pr, heroe, J.espada, hoja.base, hoja.punta);
@@ -176,7 +193,8 @@ export class Capa {
     if (h.accion === "trueno" && h.f >= 6 && h.f <= 43 && corre && punta) {
       const fade = suave((h.f - 5) / 16) * (1 - suave((h.f - 30) / 14));
       this.brillo(punta[0]!, punta[1]!, 141 * s, "#328EFF", fade);
-      let ox = punta[0]!, oy = 0;
+      let ox = punta[0]!,
+        oy = 0;
       if (h.f >= 24 && this.ver(pr, b.x, 1.53, b.z)) {
         ox = this.p[0]!;
         oy = this.p[1]!;
@@ -198,14 +216,25 @@ export class Capa {
       const edad = t - e.t;
       if (edad < 0 || edad >= 48) continue;
       let color: string, altura: number;
-      if (impactos.has(e.tipo)) { color = "#FF3E1E"; altura = 1.2; }
-      else if (e.tipo === "relampago") { color = "#55BAFF"; altura = 1.69; }
-      else if (defensas.has(e.tipo)) { color = "#36EAFF"; altura = 1.2; }
-      else if (suelo.has(e.tipo)) { color = "#FFAD37"; altura = 0.19; }
-      else if (e.n > 0) { color = "#FFAD37"; altura = 1.69; }
-      else continue;
+      if (impactos.has(e.tipo)) {
+        color = "#FF3E1E";
+        altura = 1.2;
+      } else if (e.tipo === "relampago") {
+        color = "#55BAFF";
+        altura = 1.69;
+      } else if (defensas.has(e.tipo)) {
+        color = "#36EAFF";
+        altura = 1.2;
+      } else if (suelo.has(e.tipo)) {
+        color = "#FFAD37";
+        altura = 0.19;
+      } else if (e.n > 0) {
+        color = "#FFAD37";
+        altura = 1.69;
+      } else continue;
       if (!this.ver(pr, e.x, altura, e.z + 0.46)) continue;
-      const x = this.p[0]!, y = this.p[1]!;
+      const x = this.p[0]!,
+        y = this.p[1]!;
       const amplio = suelo.has(e.tipo) || e.tipo === "relampago";
       if (edad < 22) {
         const hh = edad / 22;
@@ -221,7 +250,8 @@ export class Capa {
         const chispas = reducido ? 8 : 37;
         g.fillStyle = "#FFF3C8";
         for (let k = 0; k < chispas; k++) {
-          const a = r() * 2 * Math.PI, v = (0.4 + r()) * 120 * s * hh;
+          const a = r() * 2 * Math.PI,
+            v = (0.4 + r()) * 120 * s * hh;
           g.fillRect(x + Math.cos(a) * v, y + Math.sin(a) * v * 0.7 - 30 * s * hh * r(), 2.4 * s, 2.4 * s);
         }
         if (e.tipo === "relampago" && !reducido) {
@@ -243,7 +273,8 @@ export class Capa {
       g.font = `italic bold ${tam.toFixed(1)}px Georgia, serif`;
       g.textAlign = "center";
       g.globalAlpha = edad > 29 ? Math.max(0, (48 - edad) / 19) : 1;
-      const x = this.p[0]! + (e.id % 2 ? 44 : -44), y = this.p[1]! - 71 - 1.9 * edad;
+      const x = this.p[0]! + (e.id % 2 ? 44 : -44),
+        y = this.p[1]! - 71 - 1.9 * edad;
       const texto = (impactos.has(e.tipo) ? "−" : "") + e.n;
       g.lineWidth = 4;
       g.strokeStyle = "#1E0D25A8";
@@ -256,9 +287,11 @@ export class Capa {
     // end burst
     if (d.fin > 0 && !reducido) {
       const gana = d.vida > 0;
-      const lx = gana ? b.x : h.x, lz = gana ? b.z : h.z;
+      const lx = gana ? b.x : h.x,
+        lz = gana ? b.z : h.z;
       if (this.ver(pr, lx, 0.65, lz)) {
-        const cx = this.p[0]!, cy = this.p[1]!;
+        const cx = this.p[0]!,
+          cy = this.p[1]!;
         const D = d.fin / 80;
         const op = Math.pow(Math.sin(Math.PI * D), 0.6);
         g.fillStyle = gana ? "#FF9516" : "#53BEFF";

@@ -61,20 +61,57 @@ export function rigDecorado(): Rig {
     k.tubo(0, copas[i % 3]!, x, alto * 0.65, z, 0.55 * (0.6 + alto * 0.25), 0.02, alto * 0.9);
   }
   // temple front
-  const tx = 2.53, tz = -1.5;
+  const tx = 2.53,
+    tz = -1.5;
   for (let s = 0; s < 5; s++) k.bloque(0, "#E4C8A1", tx, 0.087 + 0.174 * s, tz - 7.3, 8.5 - 0.29 * s, 0.174, 2.98 - 0.285 * s);
   for (const x of [-3.12, -1.91, -0.68, 0.68, 1.91, 3.12]) {
     k.tubo(0, "#E4C8A1", tx + x, 0.87 + 1.855, tz - 7.35, 0.36, 0.33, 3.71);
   }
-  for (const [y, c] of [[4.96, "#DEC097"], [5.21, "#85452C"], [5.41, "#FFDFB0"]] as const) k.bloque(0, c, tx, y, tz - 7.35, 7.6, 0.25, 1.1);
+  for (const [y, c] of [
+    [4.96, "#DEC097"],
+    [5.21, "#85452C"],
+    [5.41, "#FFDFB0"],
+  ] as const)
+    k.bloque(0, c, tx, y, tz - 7.35, 7.6, 0.25, 1.1);
   for (let i = 0; i < 23; i++) k.bloque(0, "#FFD494", tx - 3.6 + (i * 7.2) / 22, 5.1, tz - 6.78, 0.14, 0.12, 0.1);
-  k.prisma(0, "#B9784B", [[-3.75, 0], [3.75, 0], [0, 1.324]], 1.0, tx, 5.53, tz - 7.35);
+  k.prisma(
+    0,
+    "#B9784B",
+    [
+      [-3.75, 0],
+      [3.75, 0],
+      [0, 1.324],
+    ],
+    1.0,
+    tx,
+    5.53,
+    tz - 7.35,
+  );
   for (const s of [-1, 1]) k.bloque(0, "#FFDB99", tx + 1.9 * s, 6.18, tz - 6.82, 4.05, 0.12, 0.18, [0, 0, -0.346 * s]);
-  for (const s of [-1, 1]) k.prisma(0, "#B32628", [[-0.43, 0.3], [0, 0], [0.43, 0.3], [0.43, 2.89], [-0.43, 2.89]], 0.02, tx + 3.18 * s, 1.8, tz - 6.75);
+  for (const s of [-1, 1])
+    k.prisma(
+      0,
+      "#B32628",
+      [
+        [-0.43, 0.3],
+        [0, 0],
+        [0.43, 0.3],
+        [0.43, 2.89],
+        [-0.43, 2.89],
+      ],
+      0.02,
+      tx + 3.18 * s,
+      1.8,
+      tz - 6.75,
+    );
   // ruined columns on both sides
   const sitios: [number, number, number, boolean][] = [
-    [4.52, -5.12, 5.21, false], [5.91, -4.24, 5.21, false], [6.11, -1.75, 3.44, true],
-    [4.51, -1.44, 1.48, true], [6.1, 1.58, 5.51, false], [5.54, 3.66, 1.68, true],
+    [4.52, -5.12, 5.21, false],
+    [5.91, -4.24, 5.21, false],
+    [6.11, -1.75, 3.44, true],
+    [4.51, -1.44, 1.48, true],
+    [6.1, 1.58, 5.51, false],
+    [5.54, 3.66, 1.68, true],
   ];
   for (const s of [-1, 1]) for (const [x, z, alto, rota] of sitios) columna(k, r, s * x, z, alto, rota);
   // fallen lintels, blocks and rubble
@@ -88,21 +125,27 @@ export function rigDecorado(): Rig {
     for (let i = 0; i < 10; i++) k.ovalo(0, piedras[i % 5]!, s * (4 + r() * 3.5), 0.08, -4 + r() * 8, 0.2, 0.12, 0.18);
   }
   // braziers
-  for (const [x, z] of [[-3.75, -2.45], [3.75, -2.45], [-1.56, -5.13], [1.56, -5.13]] as const) {
+  for (const [x, z] of [
+    [-3.75, -2.45],
+    [3.75, -2.45],
+    [-1.56, -5.13],
+    [1.56, -5.13],
+  ] as const) {
     k.tubo(0, "#252236", x, 0.1, z, 0.3, 0.25, 0.2);
     k.tubo(0, "#252236", x, 0.6, z, 0.06, 0.06, 0.9);
     k.tubo(0, "#B05620", x, 1.12, z, 0.16, 0.42, 0.24);
     k.tubo(0, "#FFBD47", x, 1.25, z, 0.43, 0.43, 0.04);
     for (let i = 0; i < 8; i++) {
       const a = (i / 8) * 2 * Math.PI;
-      k.bloque(0, i % 2 ? "#FFD560" : "#FF7417", x + Math.sin(a) * 0.17, 1.45, z + Math.cos(a) * 0.17, 0.13, 0.32, 0.13, [0, a, 0.2], );
+      k.bloque(0, i % 2 ? "#FFD560" : "#FF7417", x + Math.sin(a) * 0.17, 1.45, z + Math.cos(a) * 0.17, 0.13, 0.32, 0.13, [0, a, 0.2]);
     }
     const ultimo = k.piezas.length;
     for (let i = ultimo - 8; i < ultimo; i++) (k.piezas[i] as { sinLuz?: boolean }).sinLuz = true;
   }
   // pebbles
   for (let i = 0; i < 210; i++) {
-    const a = r() * 2 * Math.PI, d = 3.12 + r() * 3.8;
+    const a = r() * 2 * Math.PI,
+      d = 3.12 + r() * 3.8;
     k.ovalo(0, i % 4 === 0 ? "#B75525" : "#8E7A7A", Math.sin(a) * d, 0.02, Math.cos(a) * d * 0.8, 0.06, 0.035, 0.05);
   }
   return k.rig();

@@ -16,11 +16,13 @@ export function pintarMosaico(lado = 512): HTMLCanvasElement {
   g.scale(u, u);
   const teselas = ["#544863", "#595269", "#5B5469", "#63556B", "#524B68", "#655C72"];
   for (let k = 0; k < 12; k++) {
-    const r0 = 0.86 * k + 0.012, r1 = r0 + 0.84;
+    const r0 = 0.86 * k + 0.012,
+      r1 = r0 + 0.84;
     const n = 6 + 5 * k;
     const giro = k % 3 === 0 ? 0 : 0.22;
     for (let i = 0; i < n; i++) {
-      const a0 = ((i + giro) / n) * 2 * Math.PI, a1 = ((i + 1 + giro) / n) * 2 * Math.PI;
+      const a0 = ((i + giro) / n) * 2 * Math.PI,
+        a1 = ((i + 1 + giro) / n) * 2 * Math.PI;
       g.beginPath();
       g.arc(0, 0, r1, a0, a1);
       g.arc(0, 0, r0, a1, a0, true);
@@ -47,7 +49,8 @@ export function pintarMosaico(lado = 512): HTMLCanvasElement {
   g.fillStyle = "#825543";
   g.beginPath();
   for (let i = 0; i < 32; i++) {
-    const a = (i / 32) * 2 * Math.PI, d = i % 2 ? 1.03 : 1.29;
+    const a = (i / 32) * 2 * Math.PI,
+      d = i % 2 ? 1.03 : 1.29;
     g.lineTo(Math.sin(a) * d, Math.cos(a) * d);
   }
   g.closePath();

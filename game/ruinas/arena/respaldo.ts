@@ -53,9 +53,11 @@ export class Respaldo {
 
   /** Fits the canvas to its container (at most 940 × 680, scaled down keeping the shape). */
   ajustar(ancho: number, alto: number): void {
-    const w = Math.max(1, ancho), h = Math.max(1, alto);
+    const w = Math.max(1, ancho),
+      h = Math.max(1, alto);
     const k = Math.min(1, anchoMaximo / w, altoMaximo / h);
-    const a = Math.max(1, Math.round(w * k)), b = Math.max(1, Math.round(h * k));
+    const a = Math.max(1, Math.round(w * k)),
+      b = Math.max(1, Math.round(h * k));
     if (a === this.ancho && b === this.alto) return;
     this.ancho = this.lienzo.width = this.fondo.width = a;
     this.alto = this.lienzo.height = this.fondo.height = b;
@@ -111,7 +113,8 @@ export class Respaldo {
   }
 
   private pintarAviso(g: CanvasRenderingContext2D, a: Aviso): void {
-    const p = this.proyector, s = this.punto;
+    const p = this.proyector,
+      s = this.punto;
     g.beginPath();
     if (a.disco) {
       for (let k = 0; k <= 40; k++) {
@@ -121,9 +124,16 @@ export class Respaldo {
         else g.lineTo(s[0]!, s[1]!);
       }
     } else {
-      const fx = Math.sin(a.a), fz = Math.cos(a.a);
-      const lx = fz, lz = -fx;
-      const esquinas = [[0, -1.28], [11, -1.28], [11, 1.28], [0, 1.28]] as const;
+      const fx = Math.sin(a.a),
+        fz = Math.cos(a.a);
+      const lx = fz,
+        lz = -fx;
+      const esquinas = [
+        [0, -1.28],
+        [11, -1.28],
+        [11, 1.28],
+        [0, 1.28],
+      ] as const;
       for (let k = 0; k < 4; k++) {
         const [d, l] = esquinas[k]!;
         proyectar(p, a.x + fx * d + lx * l, 0.02, a.z + fz * d + lz * l, s, 0);

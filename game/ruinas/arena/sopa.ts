@@ -37,7 +37,8 @@ export class Sopa {
   /** Adds every lit or unlit part of a posed rig. */
   sumar(f: Fuente, p: Proyector): void {
     const piezas = f.rig.piezas;
-    const w = this.mundo, s = this.punto;
+    const w = this.mundo,
+      s = this.punto;
     for (let i = 0; i < piezas.length; i++) {
       const pieza = piezas[i]!;
       const m = f.mundo.piezas[i]!;
@@ -50,28 +51,42 @@ export class Sopa {
         const o = this.cuantos * 6;
         const z0 = proyectar(p, w[0]!, w[1]!, w[2]!, s, 0);
         if (z0 <= 0.05) continue;
-        const x0 = s[0]!, y0 = s[1]!;
+        const x0 = s[0]!,
+          y0 = s[1]!;
         const z1 = proyectar(p, w[3]!, w[4]!, w[5]!, s, 0);
         if (z1 <= 0.05) continue;
-        const x1 = s[0]!, y1 = s[1]!;
+        const x1 = s[0]!,
+          y1 = s[1]!;
         const z2 = proyectar(p, w[6]!, w[7]!, w[8]!, s, 0);
         if (z2 <= 0.05) continue;
-        const x2 = s[0]!, y2 = s[1]!;
+        const x2 = s[0]!,
+          y2 = s[1]!;
         // facing away, edge-on or under half a pixel on screen
         if ((x1 - x0) * (y2 - y0) - (x2 - x0) * (y1 - y0) > -1) continue;
         if (Math.max(x0, x1, x2) < 0 || Math.min(x0, x1, x2) > p.ancho || Math.max(y0, y1, y2) < 0 || Math.min(y0, y1, y2) > p.alto) continue;
         let estilo: string;
         if (pieza.sinLuz) estilo = pieza.color;
         else {
-          const ax = w[3]! - w[0]!, ay = w[4]! - w[1]!, az = w[5]! - w[2]!;
-          const bx = w[6]! - w[0]!, by = w[7]! - w[1]!, bz = w[8]! - w[2]!;
-          const nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+          const ax = w[3]! - w[0]!,
+            ay = w[4]! - w[1]!,
+            az = w[5]! - w[2]!;
+          const bx = w[6]! - w[0]!,
+            by = w[7]! - w[1]!,
+            bz = w[8]! - w[2]!;
+          const nx = ay * bz - az * by,
+            ny = az * bx - ax * bz,
+            nz = ax * by - ay * bx;
           const ln = Math.sqrt(nx * nx + ny * ny + nz * nz) || 1;
           const d = (nx * luz[0] + ny * luz[1] + nz * luz[2]) / ln;
           estilo = tabla[nivel(0.51 + 0.76 * (d > 0 ? d : 0))]!;
         }
         const pan = this.pantalla;
-        pan[o] = x0; pan[o + 1] = y0; pan[o + 2] = x1; pan[o + 3] = y1; pan[o + 4] = x2; pan[o + 5] = y2;
+        pan[o] = x0;
+        pan[o + 1] = y0;
+        pan[o + 2] = x1;
+        pan[o + 3] = y1;
+        pan[o + 4] = x2;
+        pan[o + 5] = y2;
         this.estilos[this.cuantos] = estilo;
         // far first: a larger summed depth gives a smaller key; the index rides in the low bits
         this.claves[this.cuantos] = Math.floor(Math.max(0, 3000 - (z0 + z1 + z2)) * 64) * maximo + this.cuantos;

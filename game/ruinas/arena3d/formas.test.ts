@@ -49,7 +49,10 @@ describe("a rig's parts as meshes", () => {
       for (const l of ls) for (let i = 0; i < l.posiciones.length; i += 3) m.set(color(l, i), (m.get(color(l, i)) ?? 0) + 1);
       return m;
     };
-    const antes = cuenta(lotes.filter((l) => !l.sinLuz && l.material !== "acero"), (l) => rgb(l.color)[0]);
+    const antes = cuenta(
+      lotes.filter((l) => !l.sinLuz && l.material !== "acero"),
+      (l) => rgb(l.color)[0],
+    );
     expect(cuenta(pintados, (l, i) => l.colores![i]!)).toEqual(antes);
     expect(unidos.length).toBeLessThan(lotes.length);
   });
@@ -98,7 +101,12 @@ describe("a rig's parts as meshes", () => {
 describe("the registry", () => {
   test("releases everything once, carries on past a failing release, and frees what comes too late", () => {
     const soltados: string[] = [];
-    const cosa = (n: string, falla = false) => ({ dispose: () => { soltados.push(n); if (falla) throw new Error(n); } });
+    const cosa = (n: string, falla = false) => ({
+      dispose: () => {
+        soltados.push(n);
+        if (falla) throw new Error(n);
+      },
+    });
     const r = new Registro();
     r.guardar(cosa("a"));
     r.guardar(cosa("b", true));

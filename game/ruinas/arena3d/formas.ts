@@ -38,7 +38,8 @@ export function lotesDeRig(rig: Rig): Lote[] {
   for (const { lote, partes } of grupos.values()) {
     let n = 0;
     for (const i of partes) n += triangulos(rig.piezas[i]!).length;
-    const pos = new Float32Array(n), nor = new Float32Array(n);
+    const pos = new Float32Array(n),
+      nor = new Float32Array(n);
     let o = 0;
     for (const i of partes) {
       const m = local[i]!;
@@ -48,16 +49,26 @@ export function lotesDeRig(rig: Rig): Lote[] {
       for (let k = 0; k < t.length; k += 9) {
         for (let v = 0; v < 3; v++) {
           const src = det < 0 ? k + 3 * (2 - v) : k + 3 * v;
-          const x = t[src]!, y = t[src + 1]!, z = t[src + 2]!;
+          const x = t[src]!,
+            y = t[src + 1]!,
+            z = t[src + 2]!;
           pos[o + 3 * v] = m[0]! * x + m[4]! * y + m[8]! * z + m[12]!;
           pos[o + 3 * v + 1] = m[1]! * x + m[5]! * y + m[9]! * z + m[13]!;
           pos[o + 3 * v + 2] = m[2]! * x + m[6]! * y + m[10]! * z + m[14]!;
         }
-        const ax = pos[o + 3]! - pos[o]!, ay = pos[o + 4]! - pos[o + 1]!, az = pos[o + 5]! - pos[o + 2]!;
-        const bx = pos[o + 6]! - pos[o]!, by = pos[o + 7]! - pos[o + 1]!, bz = pos[o + 8]! - pos[o + 2]!;
-        let nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+        const ax = pos[o + 3]! - pos[o]!,
+          ay = pos[o + 4]! - pos[o + 1]!,
+          az = pos[o + 5]! - pos[o + 2]!;
+        const bx = pos[o + 6]! - pos[o]!,
+          by = pos[o + 7]! - pos[o + 1]!,
+          bz = pos[o + 8]! - pos[o + 2]!;
+        let nx = ay * bz - az * by,
+          ny = az * bx - ax * bz,
+          nz = ax * by - ay * bx;
         const l = Math.hypot(nx, ny, nz) || 1;
-        nx /= l; ny /= l; nz /= l;
+        nx /= l;
+        ny /= l;
+        nz /= l;
         for (let v = 0; v < 3; v++) {
           nor[o + 3 * v] = nx;
           nor[o + 3 * v + 1] = ny;
@@ -87,7 +98,9 @@ export function unirPorArticulacion(lotes: readonly Lote[], rgb: (color: string)
   const unidos: Lote[] = [];
   for (const [articulacion, lista] of grupos) {
     const n = lista.reduce((s, l) => s + l.posiciones.length, 0);
-    const posiciones = new Float32Array(n), normales = new Float32Array(n), colores = new Float32Array(n);
+    const posiciones = new Float32Array(n),
+      normales = new Float32Array(n),
+      colores = new Float32Array(n);
     let o = 0;
     for (const l of lista) {
       posiciones.set(l.posiciones, o);

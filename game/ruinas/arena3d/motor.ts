@@ -2,10 +2,40 @@
 // under the dusk lights, with the ground warnings and the fighters' glows.
 // Every GPU resource goes through the registry, so `destruir` frees it all.
 import {
-  ACESFilmicToneMapping, AdditiveBlending, BackSide, BufferAttribute, BufferGeometry, CanvasTexture, CircleGeometry,
-  Color, CylinderGeometry, GreaterDepth, DirectionalLight, DoubleSide, FogExp2, Group, HemisphereLight, Mesh, MeshBasicMaterial, MeshLambertMaterial,
-  MeshStandardMaterial, PCFShadowMap, PerspectiveCamera, PlaneGeometry, PointLight, Points, PointsMaterial, RingGeometry, SRGBColorSpace,
-  Scene, ShaderMaterial, SphereGeometry, Sprite, SpriteMaterial, WebGLRenderer, type Material,
+  ACESFilmicToneMapping,
+  AdditiveBlending,
+  BackSide,
+  BufferAttribute,
+  BufferGeometry,
+  CanvasTexture,
+  CircleGeometry,
+  Color,
+  CylinderGeometry,
+  GreaterDepth,
+  DirectionalLight,
+  DoubleSide,
+  FogExp2,
+  Group,
+  HemisphereLight,
+  Mesh,
+  MeshBasicMaterial,
+  MeshLambertMaterial,
+  MeshStandardMaterial,
+  PCFShadowMap,
+  PerspectiveCamera,
+  PlaneGeometry,
+  PointLight,
+  Points,
+  PointsMaterial,
+  RingGeometry,
+  SRGBColorSpace,
+  Scene,
+  ShaderMaterial,
+  SphereGeometry,
+  Sprite,
+  SpriteMaterial,
+  WebGLRenderer,
+  type Material,
 } from "three";
 import type { DueloCnosos } from "../../rules";
 import { avisosDe, nuevosAvisos } from "../arena/avisos";
@@ -188,7 +218,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     if (sinLuz) m = new MeshBasicMaterial({ color });
     // per-pixel physically based light is too dear on the processor
     else if (software) m = new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true });
-    else if (nombre === "acero") m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
+    else if (nombre === "acero")
+      m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
     else {
       const a = nombre ? ajustes[nombre] : { metal: 0.02, rugoso: 0.8 };
       m = new MeshStandardMaterial({ color, metalness: a.metal, roughness: a.rugoso, flatShading: true });
@@ -227,7 +258,14 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
 
   // sky
   const materialCielo = registro.guardar(
-    new ShaderMaterial({ uniforms: { ira: { value: 0 } }, vertexShader: cieloVert, fragmentShader: cieloFrag, side: BackSide, depthWrite: false, fog: false }),
+    new ShaderMaterial({
+      uniforms: { ira: { value: 0 } },
+      vertexShader: cieloVert,
+      fragmentShader: cieloFrag,
+      side: BackSide,
+      depthWrite: false,
+      fog: false,
+    }),
   );
   const domo = new Mesh(registro.guardar(new SphereGeometry(98, 36, 24)), materialCielo);
   // drawn after the other opaque meshes, so only the sky that shows is shaded
@@ -241,7 +279,12 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
   mosaico.anisotropy = 4;
-  const suelo = new Mesh(registro.guardar(new CircleGeometry(10, 96)), registro.guardar(software ? new MeshLambertMaterial({ map: mosaico }) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 })));
+  const suelo = new Mesh(
+    registro.guardar(new CircleGeometry(10, 96)),
+    registro.guardar(
+      software ? new MeshLambertMaterial({ map: mosaico }) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 }),
+    ),
+  );
   suelo.rotation.x = -Math.PI / 2;
   suelo.receiveShadow = sombras;
   const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
@@ -271,14 +314,23 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   }
   // glow sprites: the braziers, the sword, the minotaur's eyes and axe
   const resplandorDe = (color: string, tam: number, opacidad: number): Sprite => {
-    const m = registro.guardar(new SpriteMaterial({ map: brillo, color, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false, fog: false }));
+    const m = registro.guardar(
+      new SpriteMaterial({ map: brillo, color, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false, fog: false }),
+    );
     const g = new Sprite(m);
     g.scale.set(tam, tam, 1);
     g.renderOrder = 3;
     escena.add(g);
     return g;
   };
-  const braseros = ([[-3.75, -2.45], [3.75, -2.45], [-1.56, -5.13], [1.56, -5.13]] as const).map(([x, z]) => {
+  const braseros = (
+    [
+      [-3.75, -2.45],
+      [3.75, -2.45],
+      [-1.56, -5.13],
+      [1.56, -5.13],
+    ] as const
+  ).map(([x, z]) => {
     const g = resplandorDe("#FF5E0A", 3.24, 0.9);
     g.position.set(x, 1.5, z);
     return g;
@@ -291,7 +343,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     const pos = new Float32Array(3 * n);
     const g = registro.guardar(new BufferGeometry());
     g.setAttribute("position", new BufferAttribute(pos, 3));
-    const m = registro.guardar(new PointsMaterial({ color, size: tam, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false }));
+    const m = registro.guardar(
+      new PointsMaterial({ color, size: tam, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false }),
+    );
     const nube = new Points(g, m);
     nube.frustumCulled = false;
     nube.renderOrder = 3;
@@ -311,9 +365,14 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     escena.add(m);
     return m;
   };
-  const manchaH = mancha(2.45, 1.48), manchaB = mancha(3, 2.1);
-  const materialAviso = registro.guardar(new MeshBasicMaterial({ color: "#FC3C0B", transparent: true, opacity: 0.33, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }));
-  const materialAro = registro.guardar(new MeshBasicMaterial({ color: "#FFBB57", transparent: true, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }));
+  const manchaH = mancha(2.45, 1.48),
+    manchaB = mancha(3, 2.1);
+  const materialAviso = registro.guardar(
+    new MeshBasicMaterial({ color: "#FC3C0B", transparent: true, opacity: 0.33, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
+  );
+  const materialAro = registro.guardar(
+    new MeshBasicMaterial({ color: "#FFBB57", transparent: true, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
+  );
   const discoPeligro = new Mesh(registro.guardar(new CircleGeometry(1, 80)), materialAviso);
   const aro = new Mesh(registro.guardar(new RingGeometry(0.974, 1, 64)), materialAro);
   const carril = new Group();
@@ -335,7 +394,15 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const avisos = nuevosAvisos();
 
   // the rune circle of a parry, a thunder call or an opening
-  const materialRunas = registro.guardar(new MeshBasicMaterial({ map: registro.guardar(new CanvasTexture(pintarRunas())), transparent: true, blending: AdditiveBlending, depthWrite: false, color: "#78EAFF" }));
+  const materialRunas = registro.guardar(
+    new MeshBasicMaterial({
+      map: registro.guardar(new CanvasTexture(pintarRunas())),
+      transparent: true,
+      blending: AdditiveBlending,
+      depthWrite: false,
+      color: "#78EAFF",
+    }),
+  );
   const runas = new Mesh(planoSuelo, materialRunas);
   runas.rotation.order = "YXZ";
   runas.renderOrder = 2;
@@ -343,7 +410,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   escena.add(runas);
 
   // the hero seen through the minotaur: copies drawn only where something is in front
-  const materialSilueta = registro.guardar(new MeshBasicMaterial({ color: "#6AEAFF", transparent: true, blending: AdditiveBlending, depthWrite: false, depthFunc: GreaterDepth }));
+  const materialSilueta = registro.guardar(
+    new MeshBasicMaterial({ color: "#6AEAFF", transparent: true, blending: AdditiveBlending, depthWrite: false, depthFunc: GreaterDepth }),
+  );
   const silueta = heroe.map(({ malla, articulacion }) => {
     const copia = new Mesh(malla.geometry, materialSilueta);
     copia.matrixAutoUpdate = false;
@@ -355,7 +424,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
 
   const proyector = nuevoProyector();
   const punto = new Float64Array(3);
-  let ancho = 0, alto = 0;
+  let ancho = 0,
+    alto = 0;
 
   const motor: Motor = {
     lienzo,
@@ -375,7 +445,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       }
       const posar = (lista: Colgado[], mundo: Mundo) => {
         for (const { malla, articulacion } of lista) {
-          const e = malla.matrix.elements, j = mundo.juntas[articulacion]!;
+          const e = malla.matrix.elements,
+            j = mundo.juntas[articulacion]!;
           for (let k = 0; k < 16; k++) e[k] = j[k]!;
           malla.matrixWorldNeedsUpdate = true;
         }
@@ -480,7 +551,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       renderer.render(escena, camara);
     },
     memoria() {
-      const m = renderer.info.memory, programas = renderer.info.programs?.length ?? 0;
+      const m = renderer.info.memory,
+        programas = renderer.info.programs?.length ?? 0;
       return { geometrias: m.geometries, texturas: m.textures, programas, registro: registro.vivos };
     },
     destruir() {

@@ -70,7 +70,10 @@ export function crearFiguras(malla: (clave: string) => Mesh, sombraGeo: BufferGe
 }
 
 /** Who should stand in the maze now: key, point, minotaur or hero, step duration. */
-export function listarFiguras(estado: Pick<Partida, "caza">, sala: SalaFiguras): { clave: string; punto: number; minotauro: boolean; duracion: number }[] {
+export function listarFiguras(
+  estado: Pick<Partida, "caza">,
+  sala: SalaFiguras,
+): { clave: string; punto: number; minotauro: boolean; duracion: number }[] {
   const lista: { clave: string; punto: number; minotauro: boolean; duracion: number }[] = [];
   (estado.caza?.bestias ?? []).forEach((punto, k) => lista.push({ clave: "m" + k, punto, minotauro: true, duracion: 335 }));
   if (sala.enSala()) {

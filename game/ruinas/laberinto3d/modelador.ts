@@ -109,7 +109,9 @@ export class Modelador {
     const m = new Vector3();
     for (let k = 0; k < p.count; k++) {
       v.set(p.getX(k) * sx, p.getY(k) * sy, p.getZ(k) * sz).applyQuaternion(q);
-      m.set(n.getX(k) / sx, n.getY(k) / sy, n.getZ(k) / sz).applyQuaternion(q).normalize();
+      m.set(n.getX(k) / sx, n.getY(k) / sy, n.getZ(k) / sz)
+        .applyQuaternion(q)
+        .normalize();
       this.pos.push(v.x + x, v.y + y, v.z + z);
       this.nor.push(m.x, m.y, m.z);
       if (tipo === TIPO.hojas && uv) {
@@ -146,17 +148,44 @@ export class Modelador {
       const g = this.comun(`r${an.toFixed(3)},${al.toFixed(3)},${pr.toFixed(3)},${r.toFixed(3)}`, () => new RoundedBoxGeometry(an, al, pr, 1, r));
       this.solido(g, tipo, x, y, z, 1, giro, brillo, oclusion, escalaUV);
     } else {
-      this.solido(this.comun("c", () => new BoxGeometry(1, 1, 1)), tipo, x, y, z, [an, al, pr], giro, brillo, oclusion, escalaUV);
+      this.solido(
+        this.comun("c", () => new BoxGeometry(1, 1, 1)),
+        tipo,
+        x,
+        y,
+        z,
+        [an, al, pr],
+        giro,
+        brillo,
+        oclusion,
+        escalaUV,
+      );
     }
   }
 
   /** A cylinder or cone centred on (x, y, z), axis along y before the turn. */
-  cilindro(tipo: number, x: number, y: number, z: number, arriba_: number, abajo: number, alto: number, segmentos = 24, giro?: Giro, brillo = 1, oclusion = 1, abierto = false): void {
+  cilindro(
+    tipo: number,
+    x: number,
+    y: number,
+    z: number,
+    arriba_: number,
+    abajo: number,
+    alto: number,
+    segmentos = 24,
+    giro?: Giro,
+    brillo = 1,
+    oclusion = 1,
+    abierto = false,
+  ): void {
     if (this.ligero) segmentos = Math.max(Math.min(segmentos, 6), Math.ceil(segmentos / 3));
     const mayor = Math.max(arriba_, abajo, 1e-6);
     const a = arriba_ / mayor;
     const b = abajo / mayor;
-    const g = this.comun(`y${a.toFixed(4)},${b.toFixed(4)},${segmentos},${abierto ? 1 : 0}`, () => new CylinderGeometry(a, b, 1, segmentos, 1, abierto));
+    const g = this.comun(
+      `y${a.toFixed(4)},${b.toFixed(4)},${segmentos},${abierto ? 1 : 0}`,
+      () => new CylinderGeometry(a, b, 1, segmentos, 1, abierto),
+    );
     this.solido(g, tipo, x, y, z, [mayor, alto, mayor], giro, brillo, oclusion, tipo === TIPO.piedra ? 0.68 : 1.94);
   }
 
@@ -185,7 +214,14 @@ export class Modelador {
   }
 
   /** One quad with its own UVs and occlusions (triangles 0-1-2, 0-2-3). */
-  cara(tipo: number, esquinas: readonly V3[], normal: V3, uvs: readonly (readonly [number, number])[], oclusiones: readonly number[], brillo = 1): void {
+  cara(
+    tipo: number,
+    esquinas: readonly V3[],
+    normal: V3,
+    uvs: readonly (readonly [number, number])[],
+    oclusiones: readonly number[],
+    brillo = 1,
+  ): void {
     const base = this.vertices;
     for (let k = 0; k < 4; k++) {
       this.pos.push(...esquinas[k]);

@@ -76,25 +76,27 @@ describe("models of the maze", () => {
     }
   });
 
-  test.each([
-    ["ara"],
-    ["olimpo0"],
-    ["olimpo1"],
-    ["olimpo2"],
-    ["olimpo3"],
-    ["escudo"],
-    ["mensula"],
-    ["antorcha"],
-  ])("%s is made of closed solids only", (c) => {
-    expect(bordesSueltos(modelos.get(c)!)).toBe(0);
-    expect(bordesSueltos(ligeros.get(c)!)).toBe(0);
-  });
+  test.each([["ara"], ["olimpo0"], ["olimpo1"], ["olimpo2"], ["olimpo3"], ["escudo"], ["mensula"], ["antorcha"]])(
+    "%s is made of closed solids only",
+    (c) => {
+      expect(bordesSueltos(modelos.get(c)!)).toBe(0);
+      expect(bordesSueltos(ligeros.get(c)!)).toBe(0);
+    },
+  );
 
   // x, y, z ranges each model must stay inside (rubble at a wall's foot sinks a little into the floor)
   const limites: [string, [number, number], [number, number], [number, number]][] = [
     ...[0, 1, 2, 3, 4].flatMap((v) =>
       ["0", "1"].flatMap((c) =>
-        ["0", "1"].map((b) => [`pared${v}${c}${b}`, [-1.84, 1.84], [-0.15, 5.65 + 0.27 * v + 1.1], [-0.3, 0.9]] as [string, [number, number], [number, number], [number, number]]),
+        ["0", "1"].map(
+          (b) =>
+            [`pared${v}${c}${b}`, [-1.84, 1.84], [-0.15, 5.65 + 0.27 * v + 1.1], [-0.3, 0.9]] as [
+              string,
+              [number, number],
+              [number, number],
+              [number, number],
+            ],
+        ),
       ),
     ),
     ["suelo15-3", [-1.8, 1.8], [0, 0], [-1.8, 1.8]],

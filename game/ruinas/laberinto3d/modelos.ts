@@ -33,7 +33,19 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
   for (let k = 0; k < m.cuantos(67, 0.2); k++) {
     const t = 0.03 + 0.2 * m.rng() ** 3;
     const sale = 0.12 + 0.56 * m.rng() ** 2;
-    m.caja(P, m.entre(-1.7, 1.7) * (1 - t), t * 0.3, sale, t * m.entre(0.8, 1.5), t, t * m.entre(0.8, 1.3), 0, [m.rng() * 0.5, m.rng() * 3, m.rng() * 0.5], m.entre(0.42, 0.7), 0.6);
+    m.caja(
+      P,
+      m.entre(-1.7, 1.7) * (1 - t),
+      t * 0.3,
+      sale,
+      t * m.entre(0.8, 1.5),
+      t,
+      t * m.entre(0.8, 1.3),
+      0,
+      [m.rng() * 0.5, m.rng() * 3, m.rng() * 0.5],
+      m.entre(0.42, 0.7),
+      0.6,
+    );
   }
   if (columnado) {
     for (const s of [-1, 1]) columna(m, s * 1.421, 0.42, 3.345, 0.263);
@@ -57,7 +69,24 @@ function pared(v: number, columnado: boolean, bosque: boolean): BufferGeometry {
     m.caja(P, -1.5 + 0.6 * k, alto + h / 2 - 0.04, 0, 0.597, h, 0.46, 0, [m.entre(-0.05, 0.05), 0, m.entre(-0.05, 0.05)], m.entre(0.7, 1.05));
   }
   // the face last: what stands before it is drawn first and hides it from shading
-  m.cara(MURO, [[-1.8, 0, 0], [1.8, 0, 0], [1.8, alto, 0], [-1.8, alto, 0]], [0, 0, 1], [[0, 0], [1, 0], [1, 1], [0, 1]], [0.72, 0.72, 0.91, 0.95], brilloMuro);
+  m.cara(
+    MURO,
+    [
+      [-1.8, 0, 0],
+      [1.8, 0, 0],
+      [1.8, alto, 0],
+      [-1.8, alto, 0],
+    ],
+    [0, 0, 1],
+    [
+      [0, 0],
+      [1, 0],
+      [1, 1],
+      [0, 1],
+    ],
+    [0.72, 0.72, 0.91, 0.95],
+    brilloMuro,
+  );
   return m.terminar();
 }
 
@@ -75,7 +104,12 @@ function suelo(mascara: number, paridad: number): BufferGeometry {
   const uv = (u: number, w: number) => [1.5 * u + 0.5 * (paridad % 2), -1.5 * w - 0.5 * Math.floor(paridad / 2)] as const;
   for (let a = 0; a < n; a++) {
     for (let b = 0; b < n; b++) {
-      const esq = [[a / n, b / n], [a / n, (b + 1) / n], [(a + 1) / n, (b + 1) / n], [(a + 1) / n, b / n]] as const;
+      const esq = [
+        [a / n, b / n],
+        [a / n, (b + 1) / n],
+        [(a + 1) / n, (b + 1) / n],
+        [(a + 1) / n, b / n],
+      ] as const;
       m.cara(
         SUELO,
         esq.map(([u, w]) => [-1.8 + 3.6 * u, 0, -1.8 + 3.6 * w] as const),
@@ -128,7 +162,12 @@ function mensula(): BufferGeometry {
   m.barra(H, [0, 1.74, 0.03], [0, 1.93, 0.26], 0.022);
   m.barra(H, [0, 1.93, 0.26], [0, 2.068, 0.381], 0.02);
   m.cilindro(B, 0, 2.12, 0.381, 0.15, 0.06, 0.12, 16);
-  for (const [y, r] of [[2.1, 0.115], [2.16, 0.14], [2.22, 0.16]] as const) m.aro(B, 0, y, 0.381, r, 0.012, PLANO, 1, 20);
+  for (const [y, r] of [
+    [2.1, 0.115],
+    [2.16, 0.14],
+    [2.22, 0.16],
+  ] as const)
+    m.aro(B, 0, y, 0.381, r, 0.012, PLANO, 1, 20);
   const brasas = m.cuantos(14, 0.5);
   for (let k = 0; k < brasas; k++) {
     const a = (k / brasas) * Math.PI * 2;
@@ -193,7 +232,13 @@ function escudo(): BufferGeometry {
   const m = nuevo(8);
   m.cilindro(B, 0, 0, 0, 0.42, 0.42, 0.05, 40, PLANO);
   m.cilindro(H, 0, 0, 0.03, 0.27, 0.27, 0.02, 32, PLANO);
-  for (const [tipo, r] of [[O, 0.418], [B, 0.385], [O, 0.314], [AZUL, 0.278]] as const) m.aro(tipo, 0, 0, 0.03, r, 0.014);
+  for (const [tipo, r] of [
+    [O, 0.418],
+    [B, 0.385],
+    [O, 0.314],
+    [AZUL, 0.278],
+  ] as const)
+    m.aro(tipo, 0, 0, 0.03, r, 0.014);
   const cuentas = m.cuantos(28, 0.25);
   for (let k = 0; k < cuentas; k++) {
     const a = (k / cuentas) * Math.PI * 2;
@@ -248,7 +293,17 @@ function heroe(): BufferGeometry {
     m.esfera(B, 0.37 * s, 1.86, 0, [0.15, 0.09, 0.14]);
     for (let k = 0; k < 4; k++) {
       const t = 0.3 + 0.15 * k;
-      m.aro(B, codo[0] + (mano[0] - codo[0]) * t, codo[1] + (mano[1] - codo[1]) * t, codo[2] + (mano[2] - codo[2]) * t, 0.062, 0.01, [Math.PI / 2 - 0.3, 0, 0], 1, 14);
+      m.aro(
+        B,
+        codo[0] + (mano[0] - codo[0]) * t,
+        codo[1] + (mano[1] - codo[1]) * t,
+        codo[2] + (mano[2] - codo[2]) * t,
+        0.062,
+        0.01,
+        [Math.PI / 2 - 0.3, 0, 0],
+        1,
+        14,
+      );
     }
     m.esfera(H, mano[0], mano[1] - 0.04, mano[2], [0.055, 0.065, 0.055]);
     m.barra(B, [0.3 * s, 1.85, 0.1], [0, 1.55, 0.22], 0.018);
@@ -315,7 +370,8 @@ function minotauro(): BufferGeometry {
     m.solido(brazo, PELAJE, 0, 0, 0);
     brazo.dispose();
     m.esfera(H, 0.69 * s, 0.86, 0.06, [0.1, 0.11, 0.1]);
-    for (let k = 0; k < 4; k++) m.barra(PELAJE, [0.69 * s + 0.03 * (k - 1.5), 0.84, 0.14], [0.69 * s + 0.035 * (k - 1.5), 0.78, 0.16], 0.018, 0.014, 5);
+    for (let k = 0; k < 4; k++)
+      m.barra(PELAJE, [0.69 * s + 0.03 * (k - 1.5), 0.84, 0.14], [0.69 * s + 0.035 * (k - 1.5), 0.78, 0.16], 0.018, 0.014, 5);
     m.barra(H, [0.45 * s, 1.95, 0.22], [-0.3 * s, 1.0, 0.25], 0.025, 0.025, 6);
   }
   m.esfera(PELAJE, 0, 1.62, 0.2, [0.32, 0.22, 0.16]);
@@ -343,28 +399,40 @@ function minotauro(): BufferGeometry {
     }
   };
   for (const s of [-1, 1]) {
-    grupo(92, () => {
-      const a = m.entre(-1.2, 2.6);
-      const y = m.entre(1.7, 2.02);
-      const x = s * (0.1 + 0.45 * m.rng());
-      const z = -0.3 * Math.cos(a * 0.5) * m.rng() - 0.05;
-      return [x, y, z, s * 0.5, 0.3, -0.6];
-    }, 0.14);
+    grupo(
+      92,
+      () => {
+        const a = m.entre(-1.2, 2.6);
+        const y = m.entre(1.7, 2.02);
+        const x = s * (0.1 + 0.45 * m.rng());
+        const z = -0.3 * Math.cos(a * 0.5) * m.rng() - 0.05;
+        return [x, y, z, s * 0.5, 0.3, -0.6];
+      },
+      0.14,
+    );
   }
-  grupo(105, () => {
-    const a = m.rng() * Math.PI * 2;
-    const r = 0.15 * Math.sqrt(m.rng());
-    return [r * Math.cos(a), 2.42, 0.08 + r * Math.sin(a), Math.cos(a), 0.8, Math.sin(a) - 0.4];
-  }, 0.12);
+  grupo(
+    105,
+    () => {
+      const a = m.rng() * Math.PI * 2;
+      const r = 0.15 * Math.sqrt(m.rng());
+      return [r * Math.cos(a), 2.42, 0.08 + r * Math.sin(a), Math.cos(a), 0.8, Math.sin(a) - 0.4];
+    },
+    0.12,
+  );
   for (const s of [-1, 1]) {
-    grupo(228, () => {
-      const a = m.entre(-0.9, 1.4);
-      const b = m.entre(-1.1, 1.0);
-      const x = s * 0.2 * Math.cos(b) * Math.cos(a);
-      const y = 2.22 + 0.23 * Math.sin(b);
-      const z = 0.1 + 0.25 * Math.cos(b) * Math.sin(a) - 0.05;
-      return [x, y, z, s, -0.3, -0.3];
-    }, 0.1);
+    grupo(
+      228,
+      () => {
+        const a = m.entre(-0.9, 1.4);
+        const b = m.entre(-1.1, 1.0);
+        const x = s * 0.2 * Math.cos(b) * Math.cos(a);
+        const y = 2.22 + 0.23 * Math.sin(b);
+        const z = 0.1 + 0.25 * Math.cos(b) * Math.sin(a) - 0.05;
+        return [x, y, z, s, -0.3, -0.3];
+      },
+      0.1,
+    );
   }
   return m.terminar();
 }

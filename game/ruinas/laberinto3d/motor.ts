@@ -39,7 +39,16 @@ import { alcance } from "../paseo/rumbos";
 import type { ClavePOV, MaterialesPOV } from "../paseo/materiales";
 import { construirModelo } from "./modelos";
 import { LADO, levantarObra, obraVacia, type Fuego, type Llama } from "./obra";
-import { ajustarResolucion, campoVisual, claridad, encendido, esRenderizadorSoftware, luzDelTema, proporcionPixeles, resolucionInicial } from "./medidas";
+import {
+  ajustarResolucion,
+  campoVisual,
+  claridad,
+  encendido,
+  esRenderizadorSoftware,
+  luzDelTema,
+  proporcionPixeles,
+  resolucionInicial,
+} from "./medidas";
 import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
@@ -48,7 +57,17 @@ import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
 
 export interface MotorPaseo {
-  dibujar(estado: Partida, grupo: SalaFiguras, x: number, z: number, yaw: number, pitch: number, dt: number, hora: number, finFlash: boolean): boolean;
+  dibujar(
+    estado: Partida,
+    grupo: SalaFiguras,
+    x: number,
+    z: number,
+    yaw: number,
+    pitch: number,
+    dt: number,
+    hora: number,
+    finFlash: boolean,
+  ): boolean;
   liberar(): void;
   /** Compiles the maze's programs on this context (all of them when the canvas has data-revisar-todo="si") and reads back their link status and logs. */
   revisarProgramas(): RevisionPrograma[];
@@ -79,7 +98,14 @@ function texturaDeBrillo(): CanvasTexture {
   c.width = c.height = 128;
   const g = c.getContext("2d")!;
   const d = g.createRadialGradient(64, 64, 0, 64, 64, 64);
-  for (const [r, a] of [[0, 1], [0.12, 0.62], [0.32, 0.23], [0.65, 0.045], [1, 0]]) d.addColorStop(r, `rgba(255,255,255,${a})`);
+  for (const [r, a] of [
+    [0, 1],
+    [0.12, 0.62],
+    [0.32, 0.23],
+    [0.65, 0.045],
+    [1, 0],
+  ])
+    d.addColorStop(r, `rgba(255,255,255,${a})`);
   g.fillStyle = d;
   g.fillRect(0, 0, 128, 128);
   const t = new CanvasTexture(c);
@@ -165,9 +191,7 @@ function montar(
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide }));
-  const sombraContacto = registrar(
-    new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }),
-  );
+  const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
   const geometrias = new Map<string, BufferGeometry>();
@@ -328,7 +352,11 @@ function montar(
     espejo.setSize(Math.ceil(0.4 * bw), Math.ceil(0.4 * bh));
     aire.setSize(Math.ceil(0.5 * bw), Math.ceil(0.5 * bh));
     comunes.tam.value.set(bw, bh);
-    for (const [c, base] of [[camara, 68], [espejoCamara, 68], [manoCamara, 63]] as const) {
+    for (const [c, base] of [
+      [camara, 68],
+      [espejoCamara, 68],
+      [manoCamara, 63],
+    ] as const) {
       c.aspect = w / h;
       c.fov = campoVisual(w, h, base);
       c.updateProjectionMatrix();
@@ -375,7 +403,17 @@ function montar(
     }
   }
 
-  function dibujar(estado: Partida, grupo: SalaFiguras, x: number, z: number, yaw: number, pitch: number, dt: number, hora: number, finFlash: boolean): boolean {
+  function dibujar(
+    estado: Partida,
+    grupo: SalaFiguras,
+    x: number,
+    z: number,
+    yaw: number,
+    pitch: number,
+    dt: number,
+    hora: number,
+    finFlash: boolean,
+  ): boolean {
     if (fallo || perdido) throw new Error("No se pudo dibujar la piedra");
     if (pendientes > 0 || liberado || !renderer) return false;
     if (!medir()) return false;
@@ -384,7 +422,13 @@ function montar(
       ajustarResolucion(resolucion, dt);
     }
     const lit = estado.luz || estado.previa || estado.omnisciente;
-    if (!ultimo || ultimo.plano !== estado.plano || ultimo.pos !== estado.pos || ultimo.tema !== estado.tema || ultimo.encendidos !== estado.encendidos.size) {
+    if (
+      !ultimo ||
+      ultimo.plano !== estado.plano ||
+      ultimo.pos !== estado.pos ||
+      ultimo.tema !== estado.tema ||
+      ultimo.encendidos !== estado.encendidos.size
+    ) {
       reconstruir(estado);
     }
     if (!revisado) {
@@ -409,11 +453,7 @@ function montar(
     peso += (destinoPeso - peso) * (1 - Math.exp(-15 * dt));
     const a = peso * Math.sin(fase);
     const b = peso * Math.cos(2 * fase);
-    camara.position.set(
-      g.x + 0.045 * a * Math.cos(yaw),
-      ALTURA_OJO + 0.036 * b + 0.007 * Math.sin(1.55 * tau),
-      g.z + 0.045 * a * Math.sin(yaw),
-    );
+    camara.position.set(g.x + 0.045 * a * Math.cos(yaw), ALTURA_OJO + 0.036 * b + 0.007 * Math.sin(1.55 * tau), g.z + 0.045 * a * Math.sin(yaw));
     camara.rotation.set(pitch - 0.004 * b, -yaw, 0.009 * a, "YXZ");
     camara.updateMatrixWorld();
     comunes.ojo.value.copy(camara.matrixWorld);

@@ -30,7 +30,13 @@ describe("what stands around the hero", () => {
     let lados = 0;
     for (const id of enAlcance.keys()) {
       const { i, j } = p.puntos.get(id)!;
-      for (const [dx, dy] of [[0, -1], [1, 0], [0, 1], [-1, 0]]) if (p.plano[j + dy][i + dx] !== ".") lados++;
+      for (const [dx, dy] of [
+        [0, -1],
+        [1, 0],
+        [0, 1],
+        [-1, 0],
+      ])
+        if (p.plano[j + dy][i + dx] !== ".") lados++;
     }
     const paneles = obra.piezas.filter((c) => c.clave.startsWith("pared"));
     expect(paneles).toHaveLength(lados);

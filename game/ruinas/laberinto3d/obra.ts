@@ -89,9 +89,7 @@ export function levantarObra(juego: JuegoObra, alcance: ReadonlyMap<number, numb
       const giro = (-s * Math.PI) / 2;
       const h = 113 * i + 31 * j + 7 * s + 23 * i * j;
       const columnado =
-        abierto(plano, i - dx, j - dy) &&
-        (i + j) % 2 === 0 &&
-        (s === 0 || !abierto(plano, i, j - 1) || (s === 1 && abierto(plano, i - 1, j)));
+        abierto(plano, i - dx, j - dy) && (i + j) % 2 === 0 && (s === 0 || !abierto(plano, i, j - 1) || (s === 1 && abierto(plano, i - 1, j)));
       const v = columnado && s === 1 ? 3 : h % 5;
       obra.piezas.push({ clave: `pared${v}${columnado ? 1 : 0}${bosque}`, x: px, y: 0, z: pz, giro });
       const impar = (i + j) % 2 === 1;

@@ -29,7 +29,10 @@ export function prisma(puntos: readonly (readonly [number, number])[]): BufferGe
     uv.push(0, 0, 1, 0, 1, 1, 0, 1);
     idx.push(b, b + 1, b + 2, b, b + 2, b + 3);
   }
-  const triangulos = ShapeUtils.triangulateShape(orden.map(([x, y]) => new Vector2(x, y)), []);
+  const triangulos = ShapeUtils.triangulateShape(
+    orden.map(([x, y]) => new Vector2(x, y)),
+    [],
+  );
   for (const z of [0.5, -0.5]) {
     const b = pos.length / 3;
     for (const [x, y] of orden) {
@@ -54,7 +57,12 @@ const TUMBADO = [Math.PI / 2, 0, 0] as const;
 export function columna(m: Modelador, x: number, z: number, H: number, r = 0.258, base = 0): void {
   const P = TIPO.piedra;
   m.caja(P, x, base + 0.162, z, 2.86 * r, 0.324, 2.86 * r);
-  for (const [f, y] of [[1.3, 0.35], [1.17, 0.434], [1.08, 0.512]] as const) m.cilindro(P, x, base + y, z, f * r, f * r, 0.07, 24);
+  for (const [f, y] of [
+    [1.3, 0.35],
+    [1.17, 0.434],
+    [1.08, 0.512],
+  ] as const)
+    m.cilindro(P, x, base + y, z, f * r, f * r, 0.07, 24);
   const n = Math.max(1, Math.floor(H / 0.8));
   const alto = (H - 0.673) / n;
   const puntos = m.ligero ? 24 : 72;
@@ -144,7 +152,11 @@ export function hiedra(m: Modelador, x: number, y: number, z: number, hebras: nu
     const pasos = Math.max(2, Math.round(((0.25 + 0.9 * m.rng()) * largo) / 0.115));
     let antes: [number, number, number] = [x0, y, z];
     for (let d = 1; d <= pasos; d++) {
-      const punto: [number, number, number] = [x0 + 0.12 * Math.sin(fase + 4.8 * d * 0.115), y - 0.115 * d, z + 0.02 + Math.abs(0.063 * Math.sin(5 * d * 0.115))];
+      const punto: [number, number, number] = [
+        x0 + 0.12 * Math.sin(fase + 4.8 * d * 0.115),
+        y - 0.115 * d,
+        z + 0.02 + Math.abs(0.063 * Math.sin(5 * d * 0.115)),
+      ];
       // stems a pixel wide are not worth their triangles in the light model
       if (!m.ligero) m.barra(TIPO.hierro, antes, punto, 0.008, 0.006, 4);
       const lado = m.rng() < 0.5 ? -1 : 1;
@@ -201,7 +213,12 @@ export function medallon(m: Modelador, x: number, y: number, z: number): void {
   const B = TIPO.bronce;
   const radio = 0.713 + 0.047 * m.rng();
   m.cilindro(TIPO.hierro, x, y, z, radio, radio, 0.1, 40, TUMBADO);
-  for (const [r, t] of [[radio - 0.02, 0.03], [0.67, 0.02], [0.53, 0.025]] as const) m.aro(B, x, y, z + 0.05, r, t);
+  for (const [r, t] of [
+    [radio - 0.02, 0.03],
+    [0.67, 0.02],
+    [0.53, 0.025],
+  ] as const)
+    m.aro(B, x, y, z + 0.05, r, t);
   const cuentas = m.cuantos(32, 0.25);
   for (let k = 0; k < cuentas; k++) {
     const a = (k / cuentas) * Math.PI * 2;

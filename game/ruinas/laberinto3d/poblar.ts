@@ -8,7 +8,14 @@ import type { Llama, Obra } from "./obra";
 /** Makes (or reuses) the objects of one flame: its quad and its glow. */
 export type HacerLlama = (l: Llama, k: number) => readonly Object3D[];
 
-export function poblar(suelo: Lote, ejemplares: Ejemplares, grupoLlamas: Group, obra: Obra, pieza: (clave: string) => Pieza, llama: HacerLlama): void {
+export function poblar(
+  suelo: Lote,
+  ejemplares: Ejemplares,
+  grupoLlamas: Group,
+  obra: Obra,
+  pieza: (clave: string) => Pieza,
+  llama: HacerLlama,
+): void {
   suelo.vaciar();
   for (const c of obra.suelos) suelo.agregar(pieza(c.clave), c.x, c.y, c.z, c.giro);
   suelo.cerrar();

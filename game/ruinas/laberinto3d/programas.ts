@@ -1,16 +1,6 @@
 // The shared uniform set and the maze's programs built on it. Every program
 // reads the same uniform objects, so one update per frame reaches them all.
-import {
-  AdditiveBlending,
-  DoubleSide,
-  Matrix4,
-  ShaderMaterial,
-  Vector2,
-  Vector3,
-  Vector4,
-  type IUniform,
-  type Texture,
-} from "three";
+import { AdditiveBlending, DoubleSide, Matrix4, ShaderMaterial, Vector2, Vector3, Vector4, type IUniform, type Texture } from "three";
 import type { ClavePOV } from "../paseo/materiales";
 import { fragmentoSuperficie, verticeSuperficie } from "./superficie.glsl";
 import { fragmentoAire, fragmentoComposicion, fragmentoLlama, fragmentoPolvo, verticeLlama, verticePantalla, verticePolvo } from "./pasadas.glsl";

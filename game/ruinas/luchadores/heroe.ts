@@ -2,7 +2,20 @@
 import { Constructor, type Rig } from "./rig";
 
 /** Joint indices of the hero rig. */
-export const J = Object.freeze({ raiz: 0, busto: 1, cabeza: 2, capa: 3, brazoD: 4, codoD: 5, brazoI: 6, codoI: 7, piernaD: 8, piernaI: 9, espada: 10, escudo: 11 });
+export const J = Object.freeze({
+  raiz: 0,
+  busto: 1,
+  cabeza: 2,
+  capa: 3,
+  brazoD: 4,
+  codoD: 5,
+  brazoI: 6,
+  codoI: 7,
+  piernaD: 8,
+  piernaI: 9,
+  espada: 10,
+  escudo: 11,
+});
 
 /** The blade along the sword joint's y axis, base to tip. */
 export const hoja = Object.freeze({ base: 0.24, punta: 1.07 });
@@ -34,18 +47,26 @@ export function rigHeroe(griego: boolean): Rig {
   k.ovalo(busto, dos("marfil", "#4B2333"), 0, 0.16, 0.06, 0.2, 0.14, 0.12);
   k.tubo(busto, principal, 0, 0.655, 0, 0.2, 0.17, 0.08, undefined, 0.8);
   k.tubo(busto, "oro", 0, 0.7, 0, 0.17, 0.15, 0.03, undefined, 0.8);
-  for (const [y, c] of [[0.046, "bronce"], [0.173, "oro"], [0.361, "bronce"], [0.468, "oro"]] as const) k.tubo(busto, c, 0, y, 0, 0.25 + y * 0.12, 0.25 + y * 0.12, 0.035, undefined, 0.78);
+  for (const [y, c] of [
+    [0.046, "bronce"],
+    [0.173, "oro"],
+    [0.361, "bronce"],
+    [0.468, "oro"],
+  ] as const)
+    k.tubo(busto, c, 0, y, 0, 0.25 + y * 0.12, 0.25 + y * 0.12, 0.035, undefined, 0.78);
   k.bloque(busto, "claro", 0, 0.1, 0.2, 0.07, 0.07, 0.03, [0, 0, Math.PI / 4]);
   // kilt
   for (let i = 0; i < 11; i++) {
     const a = (i - 5) * 0.56;
-    const x = Math.sin(a) * 0.24, z = Math.cos(a) * 0.18;
+    const x = Math.sin(a) * 0.24,
+      z = Math.cos(a) * 0.18;
     k.bloque(busto, dos("#E9C498", "#5B2531"), x, -0.13, z, 0.1, 0.3, 0.03, [0, a, 0]);
     k.bloque(busto, "oro", x, -0.29, z, 0.1, 0.035, 0.035, [0, a, 0]);
   }
   // arms
   for (let i = 0; i < 2; i++) {
-    const b = brazo[i]!, c = codo[i]!;
+    const b = brazo[i]!,
+      c = codo[i]!;
     k.tubo(b, dos("#B86743", "#56202B"), 0, -0.17, 0, 0.075, 0.085, 0.34);
     k.ovalo(b, "bronce", 0, 0.0, 0, 0.12, 0.1, 0.12);
     k.tubo(b, "oro", 0, -0.07, 0, 0.09, 0.09, 0.03);
@@ -78,7 +99,11 @@ export function rigHeroe(griego: boolean): Rig {
     k.tubo(cabeza, "bronce", 0, 0.12, -0.01, 0.165, 0.165, 0.03);
     for (let i = 0; i < 11; i++) {
       const a = -1.2 + (i * 2.4) / 10;
-      k.bloque(cabeza, i % 2 ? "#A3192C" : "#F44523", 0, 0.19 + Math.cos(a) * 0.2, Math.sin(a) * 0.2 - 0.02, 0.04, 0.12 - Math.abs(a) * 0.03, 0.05, [a, 0, 0]);
+      k.bloque(cabeza, i % 2 ? "#A3192C" : "#F44523", 0, 0.19 + Math.cos(a) * 0.2, Math.sin(a) * 0.2 - 0.02, 0.04, 0.12 - Math.abs(a) * 0.03, 0.05, [
+        a,
+        0,
+        0,
+      ]);
     }
     k.bloque(cabeza, "oro", 0, 0.1, 0.16, 0.03, 0.11, 0.02);
     for (const s of [-1, 1]) k.bloque(cabeza, "oro", 0.11 * s, 0.06, 0.09, 0.03, 0.12, 0.07);
@@ -94,7 +119,18 @@ export function rigHeroe(griego: boolean): Rig {
   k.ovalo(espada, "oro", 0, -0.07, 0, 0.035, 0.035, 0.035);
   k.bloque(espada, "oro", 0, 0.15, 0, 0.2, 0.03, 0.05);
   for (const s of [-1, 1]) k.ovalo(espada, "claro", 0.1 * s, 0.15, 0, 0.025, 0.025, 0.025);
-  k.prisma(espada, "acero", [[-0.045, hoja.base - 0.06], [0.045, hoja.base - 0.06], [0.04, hoja.punta - 0.25], [0, hoja.punta], [-0.04, hoja.punta - 0.25]], 0.02);
+  k.prisma(
+    espada,
+    "acero",
+    [
+      [-0.045, hoja.base - 0.06],
+      [0.045, hoja.base - 0.06],
+      [0.04, hoja.punta - 0.25],
+      [0, hoja.punta],
+      [-0.04, hoja.punta - 0.25],
+    ],
+    0.02,
+  );
   k.linea(espada, "#FFFFFF", [0, hoja.base, 0.012], [0, hoja.punta - 0.02, 0.012], 0.006, 0.003, true);
   // shield, its face along its z axis
   k.tubo(escudo, "hierro", 0, 0, 0, 0.343, 0.343, 0.04, [Math.PI / 2, 0, 0]);

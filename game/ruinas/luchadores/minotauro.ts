@@ -1,27 +1,55 @@
 // The minotaur of the arena with its axe, as joints and parts.
 import { Constructor, type Rig } from "./rig";
 
-export const M = Object.freeze({ raiz: 0, busto: 1, cabeza: 2, hombroD: 3, codoD: 4, hombroI: 5, codoI: 6, musloD: 7, rodillaD: 8, musloI: 9, rodillaI: 10, hacha: 11 });
+export const M = Object.freeze({
+  raiz: 0,
+  busto: 1,
+  cabeza: 2,
+  hombroD: 3,
+  codoD: 4,
+  hombroI: 5,
+  codoI: 6,
+  musloD: 7,
+  rodillaD: 8,
+  musloI: 9,
+  rodillaI: 10,
+  hacha: 11,
+});
 
 /** The haft along the axe joint's y axis, where the trail is sampled. */
 export const mango = Object.freeze({ base: 0.24, punta: 1.54 });
 
-const oscuro = "#321C2A", medio = "#603130", luz = "#944633", pelo = "#231420";
+const oscuro = "#321C2A",
+  medio = "#603130",
+  luz = "#944633",
+  pelo = "#231420";
 
-const filo: [number, number][] = [[0.04, 0.89], [0.33, 0.74], [0.55, 0.42], [0.72, 0.66], [0.81, 1], [0.72, 1.32], [0.51, 1.57], [0.34, 1.24], [0.04, 1.15]];
+const filo: [number, number][] = [
+  [0.04, 0.89],
+  [0.33, 0.74],
+  [0.55, 0.42],
+  [0.72, 0.66],
+  [0.81, 1],
+  [0.72, 1.32],
+  [0.51, 1.57],
+  [0.34, 1.24],
+  [0.04, 1.15],
+];
 
 export function rigMinotauro(): Rig {
   const k = new Constructor();
   const raiz = k.articulacion("raiz", -1, [0, 0, 0]);
   const busto = k.articulacion("busto", raiz, [0, 1.19, 0]);
   const cabeza = k.articulacion("cabeza", busto, [0, 1.22, 0.42]);
-  const hombro: number[] = [], codo: number[] = [];
+  const hombro: number[] = [],
+    codo: number[] = [];
   for (const s of [-1, 1]) {
     const h = k.articulacion(s < 0 ? "hombroD" : "hombroI", busto, [0.777 * s, 0.99, 0]);
     hombro.push(h);
     codo.push(k.articulacion(s < 0 ? "codoD" : "codoI", h, [0.221 * s, -0.59, 0.073]));
   }
-  const muslo: number[] = [], rodilla: number[] = [];
+  const muslo: number[] = [],
+    rodilla: number[] = [];
   for (const s of [-1, 1]) {
     const m = k.articulacion(s < 0 ? "musloD" : "musloI", raiz, [0.314 * s, 1.19, 0.03]);
     muslo.push(m);
@@ -41,7 +69,8 @@ export function rigMinotauro(): Rig {
   k.ovalo(busto, "#8D1C24", 0, 0.05, 0.54, 0.035, 0.035, 0.03);
   for (let i = 0; i < 9; i++) {
     const a = (i - 4) * 0.5;
-    const x = Math.sin(a) * 0.5, z = Math.cos(a) * 0.44 + 0.04;
+    const x = Math.sin(a) * 0.5,
+      z = Math.cos(a) * 0.44 + 0.04;
     k.bloque(busto, i % 2 ? "#6D1827" : "#953032", x, -0.14, z, 0.2, 0.28, 0.05, [0.1, a, 0]);
     k.ovalo(busto, "bronce", x * 1.04, -0.06, z * 1.04, 0.03, 0.03, 0.03);
   }
@@ -50,7 +79,8 @@ export function rigMinotauro(): Rig {
   // arms
   for (let i = 0; i < 2; i++) {
     const s = i === 0 ? -1 : 1;
-    const h = hombro[i]!, c = codo[i]!;
+    const h = hombro[i]!,
+      c = codo[i]!;
     k.tubo(h, medio, 0.05 * s, -0.3, 0, 0.15, 0.18, 0.62);
     k.ovalo(h, "hierro", 0, 0.02, 0, 0.22, 0.16, 0.22);
     k.ovalo(h, "bronce", 0.04 * s, 0.1, 0, 0.24, 0.12, 0.24);
@@ -64,7 +94,8 @@ export function rigMinotauro(): Rig {
   }
   // legs
   for (let i = 0; i < 2; i++) {
-    const m = muslo[i]!, r = rodilla[i]!;
+    const m = muslo[i]!,
+      r = rodilla[i]!;
     k.tubo(m, oscuro, 0, -0.26, 0.05, 0.17, 0.23, 0.6);
     k.ovalo(r, "hierro", 0, 0, 0.02, 0.13, 0.12, 0.13);
     k.ovalo(r, "bronce", 0, 0.02, 0.1, 0.08, 0.08, 0.05);
@@ -101,7 +132,12 @@ export function rigMinotauro(): Rig {
   for (let i = 0; i < 9; i++) k.tubo(hacha, i % 2 ? "oro" : "bronce", 0, -0.25 + i * 0.2, 0, 0.045, 0.045, 0.03);
   k.linea(hacha, "oro", [0, 1.57, 0], [0, 1.8, 0], 0.04, 0.005);
   for (const s of [-1, 1]) {
-    k.prisma(hacha, "hierro", filo.map(([x, y]) => [x * s, y] as [number, number]), 0.084);
+    k.prisma(
+      hacha,
+      "hierro",
+      filo.map(([x, y]) => [x * s, y] as [number, number]),
+      0.084,
+    );
     // the glowing edge
     k.linea(hacha, "#FF781D", [0.55 * s, 0.42, 0], [0.81 * s, 1, 0], 0.02, 0.02, true);
     k.linea(hacha, "#FF781D", [0.81 * s, 1, 0], [0.51 * s, 1.57, 0], 0.02, 0.02, true);

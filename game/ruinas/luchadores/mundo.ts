@@ -16,7 +16,9 @@ export function nuevoMundo(rig: Rig): Mundo {
   return {
     juntas: rig.articulaciones.map(() => matriz()),
     piezas: rig.piezas.map(() => matriz()),
-    local: rig.piezas.map((p) => componer(matriz(), p.pos[0], p.pos[1], p.pos[2], p.giro[0], p.giro[1], p.giro[2], "xyz", p.escala[0], p.escala[1], p.escala[2])),
+    local: rig.piezas.map((p) =>
+      componer(matriz(), p.pos[0], p.pos[1], p.pos[2], p.giro[0], p.giro[1], p.giro[2], "xyz", p.escala[0], p.escala[1], p.escala[2]),
+    ),
   };
 }
 
@@ -25,7 +27,9 @@ export function situar(rig: Rig, pose: Pose, w: Mundo): Mundo {
   const a = rig.articulaciones;
   for (let j = 0; j < a.length; j++) {
     const art = a[j]!;
-    let x = pose.pos[3 * j]!, y = pose.pos[3 * j + 1]!, z = pose.pos[3 * j + 2]!;
+    let x = pose.pos[3 * j]!,
+      y = pose.pos[3 * j + 1]!,
+      z = pose.pos[3 * j + 2]!;
     if (Number.isNaN(x)) x = art.pivote[0];
     if (Number.isNaN(y)) y = art.pivote[1];
     if (Number.isNaN(z)) z = art.pivote[2];

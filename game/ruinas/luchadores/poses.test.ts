@@ -69,7 +69,8 @@ describe("damaged records", () => {
     const b = { ...Cnosos.nueva(1).b } as Record<string, unknown>;
     for (const k of Object.keys(h)) h[k] = v;
     for (const k of Object.keys(b)) b[k] = v;
-    const rh = rigHeroe(false), rb = rigMinotauro();
+    const rh = rigHeroe(false),
+      rb = rigMinotauro();
     const ph = posarHeroe(h as never, v as never, v as never, nuevaPose(rh.articulaciones.length));
     const pb = posarMinotauro(b as never, v as never, v as never, nuevaPose(rb.articulaciones.length));
     expect(finitos(ph.pos) && ph.giro.every(Number.isFinite)).toBe(true);

@@ -35,7 +35,16 @@ function n(v: unknown, otro = 0): number {
   return typeof v === "number" && Number.isFinite(v) && Math.abs(v) <= mayor ? v : otro;
 }
 
-const contactos: Readonly<Record<string, number>> = Object.freeze({ tajo: 7, reves: 8, remate: 14, estocada: 15, "ciclón": 19, picado: 12, contra: 9, trueno: 27 });
+const contactos: Readonly<Record<string, number>> = Object.freeze({
+  tajo: 7,
+  reves: 8,
+  remate: 14,
+  estocada: 15,
+  ciclón: 19,
+  picado: 12,
+  contra: 9,
+  trueno: 27,
+});
 
 function contactoDe(accion: string): number | null {
   return Object.prototype.hasOwnProperty.call(contactos, accion) ? contactos[accion]! : null;
@@ -58,7 +67,9 @@ export function posarHeroe(h: HeroeCnosos, T: number, caida: number, p: Pose): P
   const u = n(h.y) / 1.48;
   const ps = contactoDe(accion);
   const k = accion === "tensar" ? suave(n(h.carga) / 21) : 0;
-  let m = 0, d = k, v = 0;
+  let m = 0,
+    d = k,
+    v = 0;
   const arriba = accion === "picado" || accion === "remate" || accion === "trueno";
   if (ps !== null) {
     m = suave((f - ps + 6) / 10);
@@ -74,7 +85,13 @@ export function posarHeroe(h: HeroeCnosos, T: number, caida: number, p: Pose): P
   fijar(p, J.raiz, n(h.x), 0.014 + n(h.y) + 0.48 * c - 0.32 * caer, n(h.z));
   girar(p, J.raiz, 2 * Math.PI * a, accion === "paso" ? n(h.direccion, fa) : b + giro, 0);
   fijar(p, J.busto, 0, 0.87 + 0.019 * r + 0.051 * Math.abs(o) - 0.08 * g - 0.18 * c - 0.25 * caer - 0.09 * k, 0);
-  girar(p, J.busto, 0.075 + 0.19 * vel + 0.32 * d * m - 0.54 * l + 0.64 * c + 0.99 * caer - 0.2 * d * (1 - m), 0.24 + v - 0.37 * g, -0.19 * l - 0.1 * v);
+  girar(
+    p,
+    J.busto,
+    0.075 + 0.19 * vel + 0.32 * d * m - 0.54 * l + 0.64 * c + 0.99 * caer - 0.2 * d * (1 - m),
+    0.24 + v - 0.37 * g,
+    -0.19 * l - 0.1 * v,
+  );
   girar(p, J.cabeza, -0.11 - 0.14 * vel + 0.16 * l, -0.12 - 0.42 * v, 0.08 * r);
   girar(p, J.capa, 0.29 + 0.1 * r + 0.85 * vel + 0.48 * d + 0.58 * u, -0.17 * o, 0.08 * r);
   const zD = -1 * (0.31 + 0.14 * d + 0.23 * l);
@@ -85,7 +102,10 @@ export function posarHeroe(h: HeroeCnosos, T: number, caida: number, p: Pose): P
   girar(p, J.codoI, -0.91 + 0.31 * g, 0, 0);
   girar(p, J.escudo, 1.07 + 0.61 * g, 0.73 - 0.59 * g, 0);
   girar(p, J.espada, 1.98 + 0.062 * r + d * (arriba ? 0.63 + 1.12 * m : 0.27 + 1.25 * m) + 0.19 * g, 0, 0.14 + 0.24 * v - 0.4 * k);
-  for (const [j, s] of [[J.piernaD, -1], [J.piernaI, 1]] as const) {
+  for (const [j, s] of [
+    [J.piernaD, -1],
+    [J.piernaI, 1],
+  ] as const) {
     girar(p, j, s * (0.29 + 0.65 * o + 0.36 * u + 0.21 * d) - 0.92 * c + 0.73 * caer, 0, s * (0.179 + 0.18 * c + 0.1 * g));
   }
   return p;
@@ -112,7 +132,8 @@ export function posarMinotauro(b: MinotauroCnosos, T: number, caida: number, p: 
   const m = accion === "cuernos" ? suave(f / 27) * (1 - suave(A / 39)) : 0;
   const arriba = artesArriba.has(accion);
   const conHacha = artesHacha.has(accion);
-  let d = 0, j = 0;
+  let d = 0,
+    j = 0;
   if (conHacha) {
     const resto = largo - inicio - 8;
     d = suave(inicio > 0 ? f / (0.68 * inicio) : 1) * (1 - suave(resto > 0 ? (A - 8) / resto : 1));
@@ -125,15 +146,27 @@ export function posarMinotauro(b: MinotauroCnosos, T: number, caida: number, p: 
   fijar(p, M.raiz, n(b.x), -0.025 + 1.63 * salto - 0.7 * caer - 0.24 * q, n(b.z));
   girar(p, M.raiz, 0, fa - 0.39 * Math.sin(fa) + giro, 0);
   fijar(p, M.busto, 0, 1.19 + 0.042 * c - 0.18 * m - 0.13 * caer - 0.19 * d * j + 0.07 * Math.abs(l), 0);
-  girar(p, M.busto, 0.126 + 0.042 * c + 0.49 * m + 0.54 * q + 0.7 * caer - 0.27 * h - 0.42 * u + 0.51 * d * j - 0.19 * d * (1 - j), -0.08 + S + 0.11 * l, 0.023 * c - 0.21 * h + 0.2 * caer);
+  girar(
+    p,
+    M.busto,
+    0.126 + 0.042 * c + 0.49 * m + 0.54 * q + 0.7 * caer - 0.27 * h - 0.42 * u + 0.51 * d * j - 0.19 * d * (1 - j),
+    -0.08 + S + 0.11 * l,
+    0.023 * c - 0.21 * h + 0.2 * caer,
+  );
   girar(p, M.cabeza, 0.09 + 0.08 * c + 0.32 * m - 0.48 * u + 0.24 * q - 0.28 * h, -0.47 * S, 0.1 * h);
-  for (const [hombro, codo, s] of [[M.hombroD, M.codoD, -1], [M.hombroI, M.codoI, 1]] as const) {
+  for (const [hombro, codo, s] of [
+    [M.hombroD, M.codoD, -1],
+    [M.hombroI, M.codoI, 1],
+  ] as const) {
     const brazo = s === 1 ? d * (arriba ? 2.56 - 1.85 * j : 1.1) : 0.49 * d;
     girar(p, hombro, -0.1 + 0.26 * s * l + 0.44 * m - brazo - 0.85 * u, 0, s * (0.16 + 0.055 * c + 0.51 * u + 0.25 * d + 0.12 * m));
     girar(p, codo, -0.57 + 0.08 * c + 0.36 * d * j + 0.37 * q, 0, 0);
   }
   girar(p, M.hacha, 1.34 + 0.048 * c + d * (arriba ? 1.2 + 0.36 * j : 0.83) - 0.63 * m, 0.1, -0.18 + 0.09 * d);
-  for (const [muslo, rodilla, s] of [[M.musloD, M.rodillaD, -1], [M.musloI, M.rodillaI, 1]] as const) {
+  for (const [muslo, rodilla, s] of [
+    [M.musloD, M.rodillaD, -1],
+    [M.musloI, M.rodillaI, 1],
+  ] as const) {
     girar(p, muslo, -0.11 + s * (0.2 + 0.68 * l) - 0.66 * salto - 0.53 * q - 0.78 * caer, 0, 0.08 * s);
     girar(p, rodilla, 0.19 + 0.66 * Math.max(0, s * l) + 0.81 * salto + 0.94 * q + 0.86 * caer, 0, 0);
   }

@@ -64,7 +64,15 @@ export class Constructor {
     return { color: c };
   }
 
-  private poner(j: number, forma: Forma, c: string, pos: [number, number, number], escala: [number, number, number], giro: [number, number, number] = [0, 0, 0], extra: Partial<Pieza> = {}): void {
+  private poner(
+    j: number,
+    forma: Forma,
+    c: string,
+    pos: [number, number, number],
+    escala: [number, number, number],
+    giro: [number, number, number] = [0, 0, 0],
+    extra: Partial<Pieza> = {},
+  ): void {
     this.piezas.push({ articulacion: j, forma, pos, giro, escala, ...this.color(c), ...extra });
   }
 
@@ -74,12 +82,34 @@ export class Constructor {
   }
 
   /** An ovoid of the given radii. */
-  ovalo(j: number, c: string, x: number, y: number, z: number, rx: number, ry: number, rz: number, giro?: [number, number, number], sinLuz = false): void {
+  ovalo(
+    j: number,
+    c: string,
+    x: number,
+    y: number,
+    z: number,
+    rx: number,
+    ry: number,
+    rz: number,
+    giro?: [number, number, number],
+    sinLuz = false,
+  ): void {
     this.poner(j, "ovalo", c, [x, y, z], [rx, ry, rz], giro, sinLuz ? { sinLuz } : {});
   }
 
   /** An upright tube centred at (x, y, z): bottom radius r0, top radius r1, height h. */
-  tubo(j: number, c: string, x: number, y: number, z: number, r0: number, r1: number, h: number, giro?: [number, number, number], profundidad = 1): void {
+  tubo(
+    j: number,
+    c: string,
+    x: number,
+    y: number,
+    z: number,
+    r0: number,
+    r1: number,
+    h: number,
+    giro?: [number, number, number],
+    profundidad = 1,
+  ): void {
     // a thin upright band sits around something: its ends are never seen
     const abierto = !giro && h <= 0.04;
     this.poner(j, "tubo", c, [x, y, z], [r0, h, r0 * profundidad], giro, { ahusado: r0 > 0 ? r1 / r0 : 1, ...(abierto ? { abierto } : {}) });
@@ -87,12 +117,17 @@ export class Constructor {
 
   /** A tube from A to B, radius r0 at A and r1 at B. */
   linea(j: number, c: string, a: [number, number, number], b: [number, number, number], r0: number, r1: number, sinLuz = false): void {
-    const dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    const dx = b[0] - a[0],
+      dy = b[1] - a[1],
+      dz = b[2] - a[2];
     const largo = Math.hypot(dx, dy, dz) || 1e-6;
     // +y turned onto the direction: Rz first, then Rx
     const rz = Math.asin(Math.max(-1, Math.min(1, -dx / largo)));
     const rx = Math.atan2(dz, dy);
-    this.poner(j, "tubo", c, [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2], [r0, largo, r0], [rx, 0, rz], { ahusado: r0 > 0 ? r1 / r0 : 1, ...(sinLuz ? { sinLuz } : {}) });
+    this.poner(j, "tubo", c, [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2], [r0, largo, r0], [rx, 0, rz], {
+      ahusado: r0 > 0 ? r1 / r0 : 1,
+      ...(sinLuz ? { sinLuz } : {}),
+    });
   }
 
   /** A tube through points with a radius per point. */

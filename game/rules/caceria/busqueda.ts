@@ -61,12 +61,7 @@ function contiene(paradas: Paradas, p: number): boolean {
  */
 export function buscar(t: TableroCaza, plano: PlanoCaza, inicio: number): Recorrido;
 export function buscar(t: TableroCaza, plano: PlanoCaza, inicio: number, paradas: Paradas): Hallazgo | null;
-export function buscar(
-  t: TableroCaza,
-  plano: PlanoCaza,
-  inicio: number,
-  paradas?: Paradas,
-): Recorrido | Hallazgo | null {
+export function buscar(t: TableroCaza, plano: PlanoCaza, inicio: number, paradas?: Paradas): Recorrido | Hallazgo | null {
   const r = rejillaDe(t, plano);
   const conParadas = paradas !== undefined && paradas !== null && typeof paradas === "object";
   if (!conParadas) {

@@ -124,7 +124,10 @@ describe("crear", () => {
     // round(19 × 0.24) = 5: steps 4 to 6.
     const escudo = tomar(4 + Math.floor(azar() * 3));
     const bestias: number[] = [];
-    for (const [factor, distancia] of [[0.64, () => 80], [0.4, (d: number) => Math.abs(d - bestias[0]!)]] as const) {
+    for (const [factor, distancia] of [
+      [0.64, () => 80],
+      [0.4, (d: number) => Math.abs(d - bestias[0]!)],
+    ] as const) {
       const lejos = Math.max(19 * factor, 8);
       let mejor = -Infinity;
       let ganador = -1;

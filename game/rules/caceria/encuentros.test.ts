@@ -137,7 +137,15 @@ describe("continuar", () => {
   });
 
   it("takes the shield of a won turn-based duel from the rival's own reserve too, so the total stays their sum", () => {
-    const c = caza({ fase: "victoria", bestias: [5, 6], enfrentado: 0, rival: 1, armado: 3, reservas: { 0: 1, 1: 2 }, duelo: { modo: "caida", vida: 1 } });
+    const c = caza({
+      fase: "victoria",
+      bestias: [5, 6],
+      enfrentado: 0,
+      rival: 1,
+      armado: 3,
+      reservas: { 0: 1, 1: 2 },
+      duelo: { modo: "caida", vida: 1 },
+    });
     Caceria.continuar(c);
     expect(c).toMatchObject({ armado: 2, reservas: { 0: 1, 1: 1 }, bloqueos: 0 });
     expect(Caceria.escudos(c, 1)).toBe(1);
@@ -208,7 +216,15 @@ describe("escudos and descontar", () => {
 
 describe("turn-based duel", () => {
   const reglas = crearCaceria(true);
-  const enDuelo = () => caza({ fase: "duelo", bestias: [4], enfrentado: 0, rival: 0, armado: 1, duelo: { vida: 3, vigor: 5, turno: 0, modo: "listo", duracion: 0, esquivo: false } });
+  const enDuelo = () =>
+    caza({
+      fase: "duelo",
+      bestias: [4],
+      enfrentado: 0,
+      rival: 0,
+      armado: 1,
+      duelo: { vida: 3, vigor: 5, turno: 0, modo: "listo", duracion: 0, esquivo: false },
+    });
 
   it("is refused by the document's rule set and outside a duel", () => {
     const c = enDuelo();

@@ -5,12 +5,7 @@ import type { DueloCnosos, HeroeCnosos, MinotauroCnosos, TipoEvento } from "./re
 /** Keeps only the newest events: the arena and the controller need no more. */
 export const MAX_EVENTOS = 9;
 
-export function emitir(
-  d: DueloCnosos,
-  tipo: TipoEvento,
-  quien: HeroeCnosos | MinotauroCnosos,
-  n: number,
-): void {
+export function emitir(d: DueloCnosos, tipo: TipoEvento, quien: HeroeCnosos | MinotauroCnosos, n: number): void {
   d.sec = d.sec + 1;
   const eventos = d.eventos;
   eventos.push({ id: d.sec, t: d.t, tipo, x: quien.x, z: quien.z, n });

@@ -51,7 +51,8 @@ function elegir(d: DueloCnosos): void {
     k--;
   }
   if (d.orden === 0) X = "cuernos";
-  else if (d.h.cubre > 34 && r < 3) X = "sismo"; // punishes a long guard
+  else if (d.h.cubre > 34 && r < 3)
+    X = "sismo"; // punishes a long guard
   else if (r < 1.5 && d.h.accion === "tensar") X = "barrido";
   preparar(d, X);
   d.orden = d.orden + 1;

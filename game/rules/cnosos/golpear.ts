@@ -18,9 +18,7 @@ export function golpear(d: DueloCnosos, m: Golpe): void {
   const critico = b.accion === "abierto" || b.accion === "aturdido";
   // The minotaur guards its torso while winding up an attack.
   const resiste = esArte(b.accion) && b.f < (b.inicio as number) && !trueno && m !== "contra";
-  const total = redondear(
-    (resiste ? 0.45 : 1) * dano * (critico ? 1.5 : 1) * (1 + Math.min(5, d.racha) * 0.04),
-  );
+  const total = redondear((resiste ? 0.45 : 1) * dano * (critico ? 1.5 : 1) * (1 + Math.min(5, d.racha) * 0.04));
   d.vigor = Math.max(0, d.vigor - total);
   b.daño = 13;
 

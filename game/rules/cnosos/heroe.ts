@@ -25,10 +25,7 @@ function caminar(h: HeroeCnosos, k: number): void {
 /** Cuts, thrusts and the counter can be cut short by a roll after contact. */
 function cancelable(h: HeroeCnosos): boolean {
   const a = h.accion;
-  return (
-    (a === "tajo" || a === "reves" || a === "remate" || a === "estocada" || a === "contra") &&
-    h.f > ataques[a][1] + 2
-  );
+  return (a === "tajo" || a === "reves" || a === "remate" || a === "estocada" || a === "contra") && h.f > ataques[a][1] + 2;
 }
 
 /** k indexes RUMBOS: the heading of the keys held. */

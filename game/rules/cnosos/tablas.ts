@@ -26,7 +26,7 @@ export const ataques = Object.freeze({
   reves: Object.freeze([24, 8, 18, 2.12, 20] as const),
   remate: Object.freeze([36, 14, 32, 2.45, 29] as const),
   estocada: Object.freeze([38, 15, 38, 2.55, 35] as const),
-  "ciclón": Object.freeze([49, 19, 67, 2.84, 60] as const),
+  ciclón: Object.freeze([49, 19, 67, 2.84, 60] as const),
   picado: Object.freeze([32, 12, 39, 2.51, 37] as const),
   contra: Object.freeze([35, 9, 48, 2.9, 44] as const),
   trueno: Object.freeze([65, 27, 87, 10, 80] as const),
@@ -41,14 +41,7 @@ export type NombreAtaque = keyof typeof ataques;
 export type Golpe = Exclude<NombreAtaque, "paso" | "herida" | "rota">;
 
 /** A minotaur attack: wind-up, active, recovery steps, reach, damage, block cost. */
-export type FilaArte = readonly [
-  anticipacion: number,
-  contacto: number,
-  recuperacion: number,
-  radio: number,
-  dano: number,
-  coste: number,
-];
+export type FilaArte = readonly [anticipacion: number, contacto: number, recuperacion: number, radio: number, dano: number, coste: number];
 
 // Anticipación, contacto, recuperación, radio, daño, coste de cubrirse.
 export const artes = Object.freeze({
@@ -108,7 +101,5 @@ export function esAccionHeroe(nombre: unknown): nombre is AccionHeroe {
 }
 
 export function esAccionMinotauro(nombre: unknown): nombre is AccionMinotauro {
-  return (
-    nombre === "acecho" || nombre === "aturdido" || nombre === "abierto" || nombre === "furia" || esArte(nombre)
-  );
+  return nombre === "acecho" || nombre === "aturdido" || nombre === "abierto" || nombre === "furia" || esArte(nombre);
 }

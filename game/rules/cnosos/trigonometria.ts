@@ -57,9 +57,9 @@ export function senoYCosenoEnTrig(): void {
     const t = ax - fn * PIO2_1;
     const w1 = fn * PIO2_2;
     const r = t - w1;
-    const w = fn * PIO2_2T - ((t - r) - w1);
+    const w = fn * PIO2_2T - (t - r - w1);
     y0 = r - w;
-    y1 = (r - y0) - w;
+    y1 = r - y0 - w;
     n = fn % 4;
     if (x < 0) {
       y0 = -y0;
@@ -77,11 +77,11 @@ export function senoYCosenoEnTrig(): void {
     const z = y0 * y0;
     const v = z * y0;
     const r = S2 + z * (S3 + z * (S4 + z * (S5 + z * S6)));
-    s = y1 === 0 ? y0 + v * (S1 + z * r) : y0 - ((z * (0.5 * y1 - v * r) - y1) - v * S1);
+    s = y1 === 0 ? y0 + v * (S1 + z * r) : y0 - (z * (0.5 * y1 - v * r) - y1 - v * S1);
     const rc = z * (C1 + z * (C2 + z * (C3 + z * (C4 + z * (C5 + z * C6)))));
     const hz = 0.5 * z;
     const w = 1 - hz;
-    c = w + (((1 - w) - hz) + (z * rc - y0 * y1));
+    c = w + (1 - w - hz + (z * rc - y0 * y1));
   }
   if (n === 0) {
     trig[0] = s;
@@ -188,7 +188,7 @@ export function rumboEnTrig(): void {
     // The series split into its odd and even terms.
     const s1 = zz * (AT0 + w * (AT2 + w * (AT4 + w * (AT6 + w * (AT8 + w * AT10)))));
     const s2 = w * (AT1 + w * (AT3 + w * (AT5 + w * (AT7 + w * AT9))));
-    z = id < 0 ? t - t * (s1 + s2) : ATAN_ALTO[id]! - ((t * (s1 + s2) - ATAN_BAJO[id]!) - t);
+    z = id < 0 ? t - t * (s1 + s2) : ATAN_ALTO[id]! - (t * (s1 + s2) - ATAN_BAJO[id]! - t);
   }
   if (negX) z = PI - (z - PI_BAJO);
   trig[0] = negY ? -z : z;

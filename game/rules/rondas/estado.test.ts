@@ -21,7 +21,10 @@ describe("distance fields searched on demand", () => {
       const origen = ids[Math.floor(azar() * ids.length)]!;
       const esperado = Caceria.buscar(t, plano, origen).d;
       const c = campo(e, origen, 10);
-      const orden = ids.slice().sort(() => azar() - 0.5).slice(0, 400);
+      const orden = ids
+        .slice()
+        .sort(() => azar() - 0.5)
+        .slice(0, 400);
       for (const p of orden) expect(lejania(e, c, p)).toBe(esperado[p]);
       expect(lejania(e, c, 0)).toBe(LEJOS);
       expect(lejania(e, c, -3)).toBe(LEJOS);

@@ -56,8 +56,7 @@ function fnv(texto: string, h: number): number {
 }
 
 function huella(t: TableroCaza, plano: PlanoCaza, semilla: number, cuantos: number, minotauros: number): string {
-  const vecinos = (p: number) =>
-    [p - 1, p + 1, p - t.ancho, p + t.ancho].filter((v) => plano[Math.floor(v / t.ancho)]?.[v % t.ancho] === ".");
+  const vecinos = (p: number) => [p - 1, p + 1, p - t.ancho, p + t.ancho].filter((v) => plano[Math.floor(v / t.ancho)]?.[v % t.ancho] === ".");
   const azar = aleatorio(semilla);
   const { ids } = Caceria.buscar(t, plano, t.salida);
   const c = Caceria.crear(t, plano, semilla, { minotauros, altares: 4, espadas: 8 });

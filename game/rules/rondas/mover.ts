@@ -44,15 +44,7 @@ function agolpamiento(r: Ronda, plan: PlanBestia, v: number, persigue: boolean):
   return costo;
 }
 
-function costoAcecho(
-  r: Ronda,
-  reservados: ReadonlySet<number>,
-  plan: PlanBestia,
-  p: number,
-  v: number,
-  previo: number,
-  d: Campo,
-): number {
+function costoAcecho(r: Ronda, reservados: ReadonlySet<number>, plan: PlanBestia, p: number, v: number, previo: number, d: Campo): number {
   const { grado } = r.e;
   const cerca = cercania(r, v);
   let costo = 4 * lejania(r.e, d, v);

@@ -6,19 +6,13 @@ import { cercania, distanciaRejilla, type HeroeRonda, type Ronda } from "./conte
 import { destino } from "./destino";
 
 function conservaMeta(r: Ronda, previo: PlanBestia, pos: number, rol: RolBestia, h: HeroeRonda): boolean {
-  return (
-    previo.meta !== pos &&
-    previo.hasta > r.turno &&
-    cercania(r, previo.meta) >= 4 &&
-    (rol !== "rondar" || lejania(r.e, h.d, previo.meta) <= 12)
-  );
+  return previo.meta !== pos && previo.hasta > r.turno && cercania(r, previo.meta) >= 4 && (rol !== "rondar" || lejania(r.e, h.d, previo.meta) <= 12);
 }
 
 function asignar(r: Ronda, i: number, rol: RolBestia, h: HeroeRonda, ancla: number): void {
   const pos = r.bestias[i]!;
   const previo = r.e.memoria[i];
-  const repetir =
-    previo !== undefined && previo.rol === rol && previo.heroe === h.id && (rol !== "vigilar" || previo.ancla === ancla);
+  const repetir = previo !== undefined && previo.rol === rol && previo.heroe === h.id && (rol !== "vigilar" || previo.ancla === ancla);
   let meta: number;
   if (rol === "perseguir") meta = h.pos;
   else if (repetir && conservaMeta(r, previo!, pos, rol, h)) meta = previo!.meta;

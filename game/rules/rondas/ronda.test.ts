@@ -71,7 +71,13 @@ describe("ronda: moving", () => {
   });
 
   it.each([
-    ["a shield sends the minotaur back and the later ones stay", 1, {}, [1, 10], { fase: "laberinto", armado: 0, bloqueos: 1, resta: 2200, cerca: true }],
+    [
+      "a shield sends the minotaur back and the later ones stay",
+      1,
+      {},
+      [1, 10],
+      { fase: "laberinto", armado: 0, bloqueos: 1, resta: 2200, cerca: true },
+    ],
     ["without a shield the game ends", 0, {}, [1, 10], { fase: "fin", rival: 0, resta: 0 }],
     ["a hero with duels on starts a duel", 0, { pelea: true }, [1, 10], { fase: "duelo", enfrentado: 0, numero: 1, resta: 0 }],
   ])("hands a catch over to contacto: %s", (_, armado, extra, columnas, esperado) => {
@@ -137,7 +143,12 @@ describe("ronda: roles", () => {
     ];
     const grupo = roles(0b111, juntos, 3);
     expect(grupo.filter(([, rol]) => rol === "perseguir")).toEqual([[1, "perseguir", 1]]);
-    expect(grupo.filter(([, rol]) => rol === "rondar").map(([, , h]) => h).sort()).toEqual([1, 2]);
+    expect(
+      grupo
+        .filter(([, rol]) => rol === "rondar")
+        .map(([, , h]) => h)
+        .sort(),
+    ).toEqual([1, 2]);
   });
 
   it("lets a guard take the altar where the hero's distance and its own add up to least", () => {

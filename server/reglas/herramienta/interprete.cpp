@@ -165,7 +165,9 @@ std::uint32_t mezclar(std::uint32_t h, double v) {
   return mezclar(mezclar(h, static_cast<std::uint32_t>(b)), static_cast<std::uint32_t>(b >> 32));
 }
 
-std::uint32_t mezclar(std::uint32_t h, const std::optional<double>& v) { return v ? mezclar(h, *v) : mezclar(h, ausente); }
+std::uint32_t mezclar(std::uint32_t h, const std::optional<double>& v) {
+  return v ? mezclar(h, *v) : mezclar(h, ausente);
+}
 
 std::uint32_t huellaPaso(std::uint32_t h, const DueloCnosos& d) {
   for (double v : {d.t, d.semilla, d.vida, d.vigor, d.energia, d.furia, d.combo, d.romper, d.orden, d.parar, d.lento,

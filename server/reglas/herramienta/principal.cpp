@@ -12,10 +12,8 @@ int main() {
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     nlohmann::json respuesta;
     auto entrada = nlohmann::json::parse(linea, nullptr, false);
-    if (entrada.is_discarded())
-      respuesta = {{"error", "no es JSON"}};
-    else
-      respuesta = varnoth::reglas::herramienta::responder(entrada);
+    if (entrada.is_discarded()) respuesta = {{"error", "no es JSON"}};
+    else respuesta = varnoth::reglas::herramienta::responder(entrada);
     // Invalid UTF-8 read from a peer is replaced, never a reason to stop.
     std::cout << respuesta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     std::cout.flush();

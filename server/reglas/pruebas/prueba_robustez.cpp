@@ -26,13 +26,14 @@ std::string numeroPerdido(const json& v, const std::string& ruta = "") {
 const json basura = json::parse(R"([null, true, "", "abc", "7", {}, [], [3], -1, 0.5, 1e300, -1e300, 1099511627776,
   "constructor", "__proto__", "tajo", "cuernos", "trueno", "picado", "paso", "salto", 1e308, -0.0])");
 
-const char* const camposDuelo[] = {"t", "semilla", "vida", "vigor", "energia", "furia", "combo", "racha",
-                                   "mejor", "romper", "orden", "espera", "parar", "lento", "fin", "sec"};
-const char* const camposHeroe[] = {"x",      "z",      "y",   "a",     "paso",  "vel",   "f",      "largo",
-                                   "aire",   "cadena", "hilo", "cubre", "parada", "replica", "inv", "carga",
-                                   "cola",   "margen", "recarga", "prev", "direccion", "alturaPicado", "enfriar", "accion"};
-const char* const camposMinotauro[] = {"x", "z",     "a",      "paso", "vel", "f",  "largo", "rumbo", "daño",
-                                       "inicio", "activo", "tx", "tz", "ox", "oz", "accion", "golpe", "ultima"};
+const char* const camposDuelo[] = {"t",     "semilla", "vida",  "vigor",  "energia", "furia", "combo", "racha",
+                                   "mejor", "romper",  "orden", "espera", "parar",   "lento", "fin",   "sec"};
+const char* const camposHeroe[] = {
+    "x",    "z",      "y",       "a",     "paso",      "vel",          "f",       "largo",
+    "aire", "cadena", "hilo",    "cubre", "parada",    "replica",      "inv",     "carga",
+    "cola", "margen", "recarga", "prev",  "direccion", "alturaPicado", "enfriar", "accion"};
+const char* const camposMinotauro[] = {"x",      "z",      "a",  "paso", "vel", "f",  "largo",  "rumbo", "daño",
+                                       "inicio", "activo", "tx", "tz",   "ox",  "oz", "accion", "golpe", "ultima"};
 
 TEST(Robustez, DuelosDanadosNoRompenNiDanNaN) {
   std::mt19937 azar(17);
@@ -42,7 +43,8 @@ TEST(Robustez, DuelosDanadosNoRompenNiDanNaN) {
   DueloCnosos d = nueva(9);
   d.modo = ModoDuelo::lucha;
   for (int i = 0; i < 3000 && d.modo == ModoDuelo::lucha; ++i) {
-    paso(d, (i / 40 % 7 == 0 ? teclas::guardia : 0) | (i % 11 == 0 ? teclas::corte : 0) | (i / 90 % 3 == 1 ? teclas::der : 0));
+    paso(d, (i / 40 % 7 == 0 ? teclas::guardia : 0) | (i % 11 == 0 ? teclas::corte : 0) |
+                (i / 90 % 3 == 1 ? teclas::der : 0));
     if (i % 60 == 0) muestras.push_back(escribirDuelo(d));
   }
   for (int caso = 0; caso < 800; ++caso) {
@@ -88,8 +90,8 @@ TEST(Robustez, ElRegistroSanoNoCambiaAlRepararlo) {
 TEST(Robustez, CaceriasDanadasSeReparanYSiguen) {
   const Caceria reglas;
   TableroCaza t{11, 7, 38, 12, {16, 20}};
-  PlanoCaza plano{"###########", "#.........#", "#.#.###.#.#", "#....#....#", "#.#.###.#.#", "#.........#",
-                  "###########"};
+  PlanoCaza plano{"###########", "#.........#", "#.#.###.#.#", "#....#....#",
+                  "#.#.###.#.#", "#.........#", "###########"};
   const json malos = json::parse(R"([null, "x", -3, 2.5, 1e300, true, [], {}, [1.5, -1, "a", null, 99999, 13], 5])");
   std::mt19937 azar(5);
   for (int caso = 0; caso < 400; ++caso) {
@@ -113,15 +115,16 @@ TEST(Robustez, CaceriasDanadasSeReparanYSiguen) {
     escrito.erase("duelo");
     escrito.erase("reservas");  // kept as sent; each entry is read as a count
     EXPECT_EQ(numeroPerdido(escrito), "") << roto.dump();
-    for (double b : c->bestias) EXPECT_TRUE(b >= 0 && b < 77 && plano[static_cast<int>(b) / 11][static_cast<int>(b) % 11] == '.');
+    for (double b : c->bestias)
+      EXPECT_TRUE(b >= 0 && b < 77 && plano[static_cast<int>(b) / 11][static_cast<int>(b) % 11] == '.');
   }
 }
 
 TEST(Robustez, UnaCopiaDelRegistroPlaneaDesdeCero) {
   const Caceria reglas;
   TableroCaza t{11, 7, 38, 12, {16, 20}};
-  PlanoCaza plano{"###########", "#.........#", "#.#.###.#.#", "#....#....#", "#.#.###.#.#", "#.........#",
-                  "###########"};
+  PlanoCaza plano{"###########", "#.........#", "#.#.###.#.#", "#....#....#",
+                  "#.#.###.#.#", "#.........#", "###########"};
   Caza c = reglas.crear(t, plano, 4, OpcionesCaza{3, 4, 2});
   c.iniciada = true;
   std::vector<HeroeCaza> heroes{{0, 12, false}};

@@ -37,10 +37,11 @@ TEST(Trigonometria, CercaDeLaBibliotecaDeC) {
 TEST(Trigonometria, CasosEspecialesDeAtan2) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  const double casos[][2] = {{0, -0.0}, {-0.0, -0.0}, {0, 0},    {-0.0, 1},  {1, 0},     {-1, -0.0},
-                             {inf, -inf}, {-inf, inf}, {inf, inf}, {1, -inf}, {-1, -inf}, {5, inf},
-                             {inf, 3},  {nan, 1},    {1, nan},  {1e-300, -1e300}, {1e300, 1e-300}};
-  for (const auto& c : casos) EXPECT_TRUE(mismo(trig::arcoTangente2(c[0], c[1]), std::atan2(c[0], c[1]))) << c[0] << " " << c[1];
+  const double casos[][2] = {{0, -0.0},   {-0.0, -0.0}, {0, 0},     {-0.0, 1},        {1, 0},         {-1, -0.0},
+                             {inf, -inf}, {-inf, inf},  {inf, inf}, {1, -inf},        {-1, -inf},     {5, inf},
+                             {inf, 3},    {nan, 1},     {1, nan},   {1e-300, -1e300}, {1e300, 1e-300}};
+  for (const auto& c : casos)
+    EXPECT_TRUE(mismo(trig::arcoTangente2(c[0], c[1]), std::atan2(c[0], c[1]))) << c[0] << " " << c[1];
   EXPECT_TRUE(std::isnan(trig::seno(inf)));
   EXPECT_TRUE(std::isnan(trig::coseno(-inf)));
   EXPECT_TRUE(mismo(trig::seno(-0.0), -0.0));

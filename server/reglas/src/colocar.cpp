@@ -33,8 +33,8 @@ std::optional<int> elegir(std::vector<int>& libres, Azar& azar, Filtro filtro) {
   std::vector<int> validos;
   for (int p : libres)
     if (filtro(p)) validos.push_back(p);
-  int elegido = !validos.empty() ? validos[static_cast<std::size_t>(std::floor(azar() * validos.size()))]
-                                 : libres.back();
+  int elegido =
+      !validos.empty() ? validos[static_cast<std::size_t>(std::floor(azar() * validos.size()))] : libres.back();
   libres.erase(std::find(libres.begin(), libres.end(), elegido));
   return elegido;
 }

@@ -82,10 +82,8 @@ void paso(DueloCnosos& d, std::uint32_t teclas) {
 
   if (d.vida == 0 || d.vigor == 0) {
     d.fin = 1;
-    if (d.vida > 0)
-      emitir(d, TipoEvento::triunfo, d.b, 0);
-    else
-      emitir(d, TipoEvento::derrota, d.h, 0);
+    if (d.vida > 0) emitir(d, TipoEvento::triunfo, d.b, 0);
+    else emitir(d, TipoEvento::derrota, d.h, 0);
   }
 }
 

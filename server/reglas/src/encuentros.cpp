@@ -56,10 +56,8 @@ bool contacto(Caza& c, bool combates, const HeroeCaza& heroe, std::optional<doub
   if (heroe.pelea) {
     double numero = cuenta(c.numero) + 1;
     c.enfrentado = static_cast<double>(encontrada);
-    if (esId(anterior))
-      c.retirada = anterior;
-    else
-      c.retirada.reset();
+    if (esId(anterior)) c.retirada = anterior;
+    else c.retirada.reset();
     c.rival = id;
     c.fase = FaseCaza::duelo;
     c.resta = 0;
@@ -87,10 +85,8 @@ bool contacto(Caza& c, bool combates, const HeroeCaza& heroe, std::optional<doub
   bool armado = cuenta(c.armado) > 0;
   c.fase = armado ? FaseCaza::duelo : FaseCaza::fin;
   c.resta = 0;
-  if (armado)
-    c.duelo = DueloPorTurnos{};
-  else
-    c.duelo = std::monostate{};
+  if (armado) c.duelo = DueloPorTurnos{};
+  else c.duelo = std::monostate{};
   return true;
 }
 
@@ -117,22 +113,19 @@ bool Caceria::resolverDuelo(Caza& c) const {
   const DueloCnosos* d = std::get_if<DueloCnosos>(&c.duelo);
   // A fixed-step record whose mode could not be read has no result.
   if (!d) return false;
-  if (d->modo == ModoDuelo::victoria)
-    c.fase = FaseCaza::victoria;
-  else if (d->modo == ModoDuelo::derrota)
-    c.fase = detalle::descontar(c, c.rival) ? FaseCaza::salvado : FaseCaza::fin;
-  else
-    return false;
+  if (d->modo == ModoDuelo::victoria) c.fase = FaseCaza::victoria;
+  else if (d->modo == ModoDuelo::derrota) c.fase = detalle::descontar(c, c.rival) ? FaseCaza::salvado : FaseCaza::fin;
+  else return false;
   c.resta = 0;
   return true;
 }
 
 bool Caceria::continuar(Caza& c) const {
   std::vector<double>& bestias = c.bestias;
-  long enfrentado = esEnteroOpcional(c.enfrentado) && *c.enfrentado >= 0 &&
-                            *c.enfrentado < static_cast<double>(bestias.size())
-                        ? static_cast<long>(*c.enfrentado)
-                        : -1;
+  long enfrentado =
+      esEnteroOpcional(c.enfrentado) && *c.enfrentado >= 0 && *c.enfrentado < static_cast<double>(bestias.size())
+          ? static_cast<long>(*c.enfrentado)
+          : -1;
   if (c.fase == FaseCaza::victoria) {
     if (enfrentado >= 0) bestias.erase(bestias.begin() + enfrentado);
     // A won turn-based duel still costs the shield it was fought with; with

@@ -55,12 +55,9 @@ M sacar(DueloCnosos& d, const std::array<M, N>& lista) {
 /** Draws the next attack, never the same as the last one. */
 void elegir(DueloCnosos& d, double r) {
   M x = r > 2.64 ? sacar(d, lejos) : d.furioso ? sacar(d, furioso) : sacar(d, sereno);
-  if (d.orden == 0)
-    x = M::cuernos;
-  else if (d.h.cubre > 34 && r < 3)
-    x = M::sismo;  // punishes a long guard
-  else if (r < 1.5 && d.h.accion == AccionHeroe::tensar)
-    x = M::barrido;
+  if (d.orden == 0) x = M::cuernos;
+  else if (d.h.cubre > 34 && r < 3) x = M::sismo;  // punishes a long guard
+  else if (r < 1.5 && d.h.accion == AccionHeroe::tensar) x = M::barrido;
   preparar(d, x);
   d.orden = d.orden + 1;
 }

@@ -53,10 +53,8 @@ bool descontar(Caza& c, const std::optional<double>& id) {
   if (hayReservas(c)) ponerReserva(c, id, reserva(c, id) - 1);
   c.armado = js::maximo(0, cuenta(c.armado) - 1);
   c.bloqueos = cuenta(c.bloqueos) + 1;
-  if (id)
-    c.protegido = *id;
-  else
-    c.protegido.reset();
+  if (id) c.protegido = *id;
+  else c.protegido.reset();
   return true;
 }
 

@@ -17,8 +17,7 @@ void golpear(DueloCnosos& d, AccionHeroe m) {
   bool critico = b.accion == AccionMinotauro::abierto || b.accion == AccionMinotauro::aturdido;
   // The minotaur guards its torso while winding up an attack.
   bool resiste = esArte(b.accion) && b.f < valor(b.inicio) && !trueno && m != AccionHeroe::contra;
-  double total =
-      js::redondear((resiste ? 0.45 : 1) * dano * (critico ? 1.5 : 1) * (1 + js::minimo(5, d.racha) * 0.04));
+  double total = js::redondear((resiste ? 0.45 : 1) * dano * (critico ? 1.5 : 1) * (1 + js::minimo(5, d.racha) * 0.04));
   d.vigor = js::maximo(0, d.vigor - total);
   b.dano = 13;
 
@@ -31,10 +30,8 @@ void golpear(DueloCnosos& d, AccionHeroe m) {
 
   if (!critico && b.accion != AccionMinotauro::furia) {
     d.romper = d.romper + js::redondear(fila.quiebre * 0.8);
-    if (d.romper >= 100 || trueno)
-      exponer(d, trueno ? 66 : 99);
-    else if (b.accion == AccionMinotauro::acecho && m == AccionHeroe::ciclon)
-      postura(b, AccionMinotauro::aturdido, 25);
+    if (d.romper >= 100 || trueno) exponer(d, trueno ? 66 : 99);
+    else if (b.accion == AccionMinotauro::acecho && m == AccionHeroe::ciclon) postura(b, AccionMinotauro::aturdido, 25);
   }
 
   if (!esArte(b.accion) || b.f < valor(b.inicio) - 20) mover(b, h.a, js::minimo(0.28, 0.0036 * dano));
@@ -79,10 +76,8 @@ void herir(DueloCnosos& d, AccionMinotauro x) {
     d.furia = d.furia + 28;
     d.energia = d.energia + 20;
     d.romper = d.romper + 52;
-    if (d.romper >= 100)
-      exponer(d, 110);
-    else
-      postura(b, M::aturdido, 53);
+    if (d.romper >= 100) exponer(d, 110);
+    else postura(b, M::aturdido, 53);
     return;
   }
   if (bloqueable && h.cubre > 0 && d.energia >= fila.coste) {

@@ -44,8 +44,8 @@ void caminar(HeroeCnosos& h, int k) {
 /** Cuts, thrusts and the counter can be cut short by a roll after contact. */
 bool cancelable(const HeroeCnosos& h) {
   AccionHeroe a = h.accion;
-  return (a == AccionHeroe::tajo || a == AccionHeroe::reves || a == AccionHeroe::remate ||
-          a == AccionHeroe::estocada || a == AccionHeroe::contra) &&
+  return (a == AccionHeroe::tajo || a == AccionHeroe::reves || a == AccionHeroe::remate || a == AccionHeroe::estocada ||
+          a == AccionHeroe::contra) &&
          h.f > ataque(a).contacto + 2;
 }
 

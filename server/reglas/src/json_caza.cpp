@@ -10,7 +10,7 @@ using namespace detalle;
 namespace {
 
 constexpr std::array<std::string_view, 6> nombresFase{"laberinto", "duelo", "victoria", "salvado", "fin", "ganada"};
-constexpr std::array<std::string_view, 7> nombresTurnos{"listo", "carga", "impacto", "ventaja",
+constexpr std::array<std::string_view, 7> nombresTurnos{"listo", "carga",     "impacto", "ventaja",
                                                         "corte", "repliegue", "caida"};
 constexpr std::array<std::string_view, 3> nombresRol{"perseguir", "rondar", "vigilar"};
 
@@ -114,9 +114,9 @@ std::optional<Caza> leerCaza(const json& j) {
   c.portador = opcionalOSucio(j, "portador");
   c.protegido = opcionalOSucio(j, "protegido");
   if (auto r = j.find("reservas"); r != j.end()) c.reservas = *r;
-  static const char* const propias[] = {"espadas", "bestias", "armado",     "bloqueos", "fase",      "iniciada",
-                                        "cerca",   "resta",   "rival",      "duelo",    "ganada",    "enfrentado",
-                                        "retirada", "numero", "portador",   "protegido", "reservas"};
+  static const char* const propias[] = {"espadas",  "bestias", "armado",   "bloqueos",  "fase",    "iniciada",
+                                        "cerca",    "resta",   "rival",    "duelo",     "ganada",  "enfrentado",
+                                        "retirada", "numero",  "portador", "protegido", "reservas"};
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool propia = false;
     for (const char* p : propias)
@@ -132,10 +132,8 @@ json escribirCaza(const Caza& c) {
   o["bestias"] = lista(c.bestias);
   o["armado"] = numeroJson(c.armado);
   o["bloqueos"] = numeroJson(c.bloqueos);
-  if (c.fase != FaseCaza::desconocida)
-    o["fase"] = nombre(c.fase);
-  else if (!c.faseLeida.is_null())
-    o["fase"] = c.faseLeida;
+  if (c.fase != FaseCaza::desconocida) o["fase"] = nombre(c.fase);
+  else if (!c.faseLeida.is_null()) o["fase"] = c.faseLeida;
   o["iniciada"] = c.iniciada;
   o["cerca"] = c.cerca;
   o["resta"] = numeroJson(c.resta);
@@ -143,9 +141,8 @@ json escribirCaza(const Caza& c) {
   if (const auto* d = std::get_if<DueloCnosos>(&c.duelo)) {
     o["duelo"] = escribirDuelo(*d);
   } else if (const auto* t = std::get_if<DueloPorTurnos>(&c.duelo)) {
-    o["duelo"] = {{"vida", numeroJson(t->vida)},     {"vigor", numeroJson(t->vigor)},
-                  {"turno", numeroJson(t->turno)},   {"modo", nombre(t->modo)},
-                  {"duracion", numeroJson(t->duracion)}, {"esquivo", t->esquivo}};
+    o["duelo"] = {{"vida", numeroJson(t->vida)}, {"vigor", numeroJson(t->vigor)},       {"turno", numeroJson(t->turno)},
+                  {"modo", nombre(t->modo)},     {"duracion", numeroJson(t->duracion)}, {"esquivo", t->esquivo}};
   } else if (const auto* j = std::get_if<json>(&c.duelo)) {
     o["duelo"] = *j;
   } else {
@@ -202,8 +199,8 @@ OpcionesCaza leerOpciones(const json& j) {
 }
 
 json escribirPlan(const PlanBestia& p) {
-  return {{"i", p.i},          {"rol", nombre(p.rol)}, {"heroe", numeroJson(p.heroe)},
-          {"ancla", p.ancla},  {"meta", p.meta},       {"anterior", p.anterior ? json(*p.anterior) : json()},
+  return {{"i", p.i},         {"rol", nombre(p.rol)}, {"heroe", numeroJson(p.heroe)},
+          {"ancla", p.ancla}, {"meta", p.meta},       {"anterior", p.anterior ? json(*p.anterior) : json()},
           {"hasta", p.hasta}};
 }
 

@@ -53,7 +53,10 @@ double enBase(std::string_view cifras, int base) {
   if (cifras.empty()) return noNumero;
   double v = 0;
   for (char c : cifras) {
-    int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : c >= 'A' && c <= 'Z' ? c - 'A' + 10 : 99;
+    int d = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'z' ? c - 'a' + 10
+            : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                   : 99;
     if (d >= base) return noNumero;
     v = v * base + d;
   }

@@ -8,7 +8,9 @@ namespace varnoth::reglas {
 
 namespace {
 
-bool incluye(const std::vector<double>& lista, double v) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
+bool incluye(const std::vector<double>& lista, double v) {
+  return std::find(lista.begin(), lista.end(), v) != lista.end();
+}
 
 }  // namespace
 
@@ -41,9 +43,12 @@ std::optional<GolpeRayo> Caceria::rayo(Caza& c, double id, double otrosVivos) co
 
 std::string_view nombre(GolpeRayo g) {
   switch (g) {
-    case GolpeRayo::escudo: return "escudo";
-    case GolpeRayo::caida: return "caida";
-    case GolpeRayo::fin: break;
+    case GolpeRayo::escudo:
+      return "escudo";
+    case GolpeRayo::caida:
+      return "caida";
+    case GolpeRayo::fin:
+      break;
   }
   return "fin";
 }

@@ -69,7 +69,8 @@ Busqueda recorrer(const Rejilla& r, double inicio, Parar parar, bool conParadas)
 }
 
 Busqueda recorrer(const Rejilla& r, double inicio) {
-  return recorrer(r, inicio, [](int) { return false; }, false);
+  return recorrer(
+      r, inicio, [](int) { return false; }, false);
 }
 
 }  // namespace varnoth::reglas::detalle

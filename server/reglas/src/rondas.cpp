@@ -123,7 +123,8 @@ CampoRondas* campo(EstadoRondas& e, int origen, std::size_t capacidad, bool refr
   for (std::size_t k = 0; k < lista.size(); ++k) {
     if (lista[k].first != origen) continue;
     CampoRondas* c = lista[k].second.get();
-    if (refrescar) std::rotate(lista.begin() + static_cast<long>(k), lista.begin() + static_cast<long>(k) + 1, lista.end());
+    if (refrescar)
+      std::rotate(lista.begin() + static_cast<long>(k), lista.begin() + static_cast<long>(k) + 1, lista.end());
     return c;
   }
   std::unique_ptr<CampoRondas> c;
@@ -248,14 +249,12 @@ bool conservaMeta(Ronda& r, const PlanBestia& previo, int pos, RolBestia rol, He
 void asignar(Ronda& r, int i, RolBestia rol, HeroeRonda& h, int ancla) {
   int pos = r.bestia(i);
   const std::optional<PlanBestia> previo = i < static_cast<int>(r.e.memoria.size()) ? r.e.memoria[i] : std::nullopt;
-  bool repetir = previo && previo->rol == rol && previo->heroe == h.id && (rol != RolBestia::vigilar || previo->ancla == ancla);
+  bool repetir =
+      previo && previo->rol == rol && previo->heroe == h.id && (rol != RolBestia::vigilar || previo->ancla == ancla);
   int meta;
-  if (rol == RolBestia::perseguir)
-    meta = h.pos;
-  else if (repetir && conservaMeta(r, *previo, pos, rol, h))
-    meta = previo->meta;
-  else
-    meta = destino(r, i, pos, rol, h, ancla);
+  if (rol == RolBestia::perseguir) meta = h.pos;
+  else if (repetir && conservaMeta(r, *previo, pos, rol, h)) meta = previo->meta;
+  else meta = destino(r, i, pos, rol, h, ancla);
   if (rol != RolBestia::perseguir) r.prohibir(meta);
   PlanBestia plan;
   plan.i = i;
@@ -504,23 +503,20 @@ std::optional<std::vector<PlanBestia>> ronda(Caza& c, const TableroCaza& t, cons
   for (const HeroeCaza* h : validos) {
     int pos = static_cast<int>(h->pos);
     auto antes = std::find_if(e.pasado.begin(), e.pasado.end(), [&](const auto& q) { return q.first == h->id; });
-    ronda.heroes.push_back({h->id, pos, campo(e, pos, capacidad, true), antes != e.pasado.end() && antes->second != pos, h});
+    ronda.heroes.push_back(
+        {h->id, pos, campo(e, pos, capacidad, true), antes != e.pasado.end() && antes->second != pos, h});
   }
   for (const HeroeRonda& h : ronda.heroes) {
     auto antes = std::find_if(e.pasado.begin(), e.pasado.end(), [&](const auto& q) { return q.first == h.id; });
-    if (antes != e.pasado.end())
-      antes->second = h.pos;
-    else
-      e.pasado.emplace_back(h.id, h.pos);
+    if (antes != e.pasado.end()) antes->second = h.pos;
+    else e.pasado.emplace_back(h.id, h.pos);
   }
 
   std::vector<int> pendientes;
   const std::vector<double>& todos = t.altares;
   double mascara;
-  if (encendidos && js::esEntero(*encendidos))
-    mascara = *encendidos;
-  else
-    mascara = std::find(todos.begin(), todos.end(), t.salida) != todos.end() ? 1 : 0;
+  if (encendidos && js::esEntero(*encendidos)) mascara = *encendidos;
+  else mascara = std::find(todos.begin(), todos.end(), t.salida) != todos.end() ? 1 : 0;
   const std::uint32_t bitsEncendidos = js::aUint32(mascara);
   for (double a : todos) {
     if (!esPunto(rejilla, a)) continue;
@@ -550,10 +546,8 @@ std::optional<std::vector<PlanBestia>> ronda(Caza& c, const TableroCaza& t, cons
   for (PlanBestia& plan : ronda.orden) {
     int p = static_cast<int>(inicio[plan.i]);
     int v = paso(ronda, plan, p);
-    if (v != p)
-      plan.anterior = p;
-    else
-      plan.hasta = turno;
+    if (v != p) plan.anterior = p;
+    else plan.hasta = turno;
     e.memoria[plan.i] = plan;
     ronda.reservar(v);
     c.bestias[plan.i] = v;

@@ -8,15 +8,15 @@ namespace varnoth::reglas {
 namespace {
 
 constexpr std::array<std::string_view, 4> nombresModo{"listo", "lucha", "victoria", "derrota"};
-constexpr std::array<std::string_view, 13> nombresHeroe{"",        "tensar",  "tajo",   "reves",  "remate",
+constexpr std::array<std::string_view, 13> nombresHeroe{"",         "tensar", "tajo",   "reves",  "remate",
                                                         "estocada", "ciclón", "picado", "contra", "trueno",
-                                                        "paso",    "herida",  "rota"};
+                                                        "paso",     "herida", "rota"};
 constexpr std::array<std::string_view, 10> nombresMinotauro{"acecho", "aturdido", "abierto", "furia", "hacha",
                                                             "vuelta", "cuernos",  "sismo",   "salto", "barrido"};
 constexpr std::array<std::string_view, 25> nombresEvento{
-    "evadir", "brinco", "cargar", "filo",    "fatiga",  "llamada", "fallo",   "acierto", "critico",
-    "relampago", "fractura", "ira", "rugido", "alerta", "temblor", "aire",   "muro",    "salto",
-    "justo",  "desvio",  "bloqueo", "quiebre", "impacto", "triunfo", "derrota"};
+    "evadir",    "brinco",   "cargar",  "filo",    "fatiga",  "llamada", "fallo",  "acierto", "critico",
+    "relampago", "fractura", "ira",     "rugido",  "alerta",  "temblor", "aire",   "muro",    "salto",
+    "justo",     "desvio",   "bloqueo", "quiebre", "impacto", "triunfo", "derrota"};
 
 template <class E, std::size_t N>
 std::optional<E> buscarNombre(const std::array<std::string_view, N>& nombres, std::string_view texto) {

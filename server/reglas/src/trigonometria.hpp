@@ -83,8 +83,8 @@ inline Reducido reducir(double entrada) {
 
 constexpr double atanAlto[] = {4.63647609000806093515e-1, 7.85398163397448278999e-1, 9.82793723247329054082e-1,
                                1.570796326794896558};
-constexpr double atanBajo[] = {2.26987774529616870924e-17, 3.06161699786838301793e-17,
-                               1.39033110312309984516e-17, 6.12323399573676603587e-17};
+constexpr double atanBajo[] = {2.26987774529616870924e-17, 3.06161699786838301793e-17, 1.39033110312309984516e-17,
+                               6.12323399573676603587e-17};
 constexpr double AT0 = 3.33333333333329318027e-1;
 constexpr double AT1 = -1.99999999998764832476e-1;
 constexpr double AT2 = 1.42857142725034663711e-1;
@@ -202,10 +202,8 @@ inline double arcoTangente2(double y, double x) {
   bool infY = std::isinf(y);
   double z;
   if (infX) {
-    if (infY)
-      z = negX ? 3 * piCuartos : piCuartos;
-    else
-      z = negX ? pi : 0;
+    if (infY) z = negX ? 3 * piCuartos : piCuartos;
+    else z = negX ? pi : 0;
     return negY ? -z : z;
   }
   if (infY) return negY ? -atanAlto[3] : atanAlto[3];

@@ -66,7 +66,9 @@ void Caceria::avanzar(Caza& c) const {
       break;
     case ModoTurnos::impacto:
       entrar(c, *d,
-             entero(d->vida) == 0 ? ModoTurnos::caida : d->esquivo ? ModoTurnos::ventaja : ModoTurnos::repliegue);
+             entero(d->vida) == 0 ? ModoTurnos::caida
+             : d->esquivo         ? ModoTurnos::ventaja
+                                  : ModoTurnos::repliegue);
       break;
     case ModoTurnos::ventaja:
       entrar(c, *d, ModoTurnos::repliegue);

@@ -20,8 +20,8 @@ bool bordeDeTerraza(int x, int y, Color piedra, std::uint32_t semilla, Color& c)
     return true;
   }
   const bool dentroY = y >= bordeSuperior() - 2 && y < bordeInferior() + 24;
-  if (dentroY && ((x >= bordeIzquierdo() - 7 && x < bordeIzquierdo()) ||
-                  (x >= bordeDerecho() && x < bordeDerecho() + 7))) {
+  if (dentroY &&
+      ((x >= bordeIzquierdo() - 7 && x < bordeIzquierdo()) || (x >= bordeDerecho() && x < bordeDerecho() + 7))) {
     c = piedra * 0.45 * (0.85 + 0.3 * fbm(x / 5.0, y / 20.0, 2, semilla + 3));
     return true;
   }

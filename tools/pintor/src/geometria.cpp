@@ -2,7 +2,8 @@
 
 namespace pintor {
 
-Geometria::Geometria() : columna_(W, -1), columnaEnHilera_(W, -1), fila_(H, -1), clases_(static_cast<std::size_t>(W) * H) {
+Geometria::Geometria()
+    : columna_(W, -1), columnaEnHilera_(W, -1), fila_(H, -1), clases_(static_cast<std::size_t>(W) * H) {
   for (int i = 0; i < ANCHO; i += 2) {
     const int x0 = columnaX(i) - MEDIO_PILAR, x1 = columnaX(i) + MEDIO_PILAR;
     for (int x = x0; x < x1; ++x) columna_[x] = i;
@@ -25,16 +26,11 @@ Geometria::Geometria() : columna_(W, -1), columnaEnHilera_(W, -1), fila_(H, -1),
     for (int x = 0; x < W; ++x) {
       Clase c;
       const int i = columnaDe(x), j = filaDe(y);
-      if (huella(x, y + ALZADA))
-        c = Clase::tope;
-      else if (huella(x, y))
-        c = Clase::cara;
-      else if (i < 0 || j < 0)
-        c = Clase::margen;
-      else if (enCamara(i, j))
-        c = esMuro(i, j) ? Clase::agua : Clase::puente;
-      else
-        c = Clase::piso;
+      if (huella(x, y + ALZADA)) c = Clase::tope;
+      else if (huella(x, y)) c = Clase::cara;
+      else if (i < 0 || j < 0) c = Clase::margen;
+      else if (enCamara(i, j)) c = esMuro(i, j) ? Clase::agua : Clase::puente;
+      else c = Clase::piso;
       clases_[static_cast<std::size_t>(y) * W + x] = c;
     }
 }

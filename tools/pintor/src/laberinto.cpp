@@ -160,12 +160,18 @@ Color puente(int x, int y, const Tema& t) {
 
 Color materialDelLaberinto(int x, int y, Clase clase, const Tema& t) {
   switch (clase) {
-    case Clase::piso: return adoquin(x, y, t);
-    case Clase::tope: return tope(x, y, t);
-    case Clase::cara: return cara(x, y, t);
-    case Clase::agua: return agua(x, y, t);
-    case Clase::puente: return puente(x, y, t);
-    case Clase::margen: break;
+    case Clase::piso:
+      return adoquin(x, y, t);
+    case Clase::tope:
+      return tope(x, y, t);
+    case Clase::cara:
+      return cara(x, y, t);
+    case Clase::agua:
+      return agua(x, y, t);
+    case Clase::puente:
+      return puente(x, y, t);
+    case Clase::margen:
+      break;
   }
   return t.margen(x, y, t);
 }

@@ -9,9 +9,7 @@
 
 namespace pintor {
 namespace {
-std::uint32_t aByte(double v) {
-  return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
-}
+std::uint32_t aByte(double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
 }  // namespace
 
 Lienzo::Lienzo(int ancho, int alto)
@@ -31,15 +29,15 @@ void Lienzo::leer() { cairo_surface_flush(sup_); }
 void Lienzo::tocar() { cairo_surface_mark_dirty(sup_); }
 
 Color Lienzo::pixel(int x, int y) const {
-  const auto* fila = cairo_image_surface_get_data(sup_) + static_cast<std::size_t>(y) * cairo_image_surface_get_stride(sup_);
+  const auto* fila =
+      cairo_image_surface_get_data(sup_) + static_cast<std::size_t>(y) * cairo_image_surface_get_stride(sup_);
   const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(fila)[x];
   return Color::hex(p & 0xFFFFFF);
 }
 
 void Lienzo::poner(int x, int y, Color c) {
   auto* fila = cairo_image_surface_get_data(sup_) + static_cast<std::size_t>(y) * cairo_image_surface_get_stride(sup_);
-  reinterpret_cast<std::uint32_t*>(fila)[x] =
-      0xFF000000U | aByte(c.r) << 16 | aByte(c.g) << 8 | aByte(c.b);
+  reinterpret_cast<std::uint32_t*>(fila)[x] = 0xFF000000U | aByte(c.r) << 16 | aByte(c.g) << 8 | aByte(c.b);
 }
 
 std::vector<std::uint8_t> Lienzo::rgb() {

@@ -70,9 +70,7 @@ Elipse coberturaDeAltar(const Celda& altar) {
   return {static_cast<double>(columnaX(altar.i)), filaY(altar.j) - 5.0, 32, 27};
 }
 
-double radioEnElipse(const Elipse& e, double x, double y) {
-  return std::hypot((x - e.x) / e.rx, (y - e.y) / e.ry);
-}
+double radioEnElipse(const Elipse& e, double x, double y) { return std::hypot((x - e.x) / e.rx, (y - e.y) / e.ry); }
 
 double pisoParejo(int x, int y) { return std::max(cercania(pisosCopiados(), x, y), cercaDeAltar(x, y)); }
 

@@ -17,7 +17,9 @@ const std::vector<Rect>& murosCopiados();
 
 // The ellipse the game clips to when it covers an altar with cobbles or
 // paints one on another cell.
-struct Elipse { double x, y, rx, ry; };
+struct Elipse {
+  double x, y, rx, ry;
+};
 Elipse coberturaDeAltar(const Celda& altar);
 // Where a pixel lies in it: 0 at the centre, 1 on its outline.
 double radioEnElipse(const Elipse& e, double x, double y);

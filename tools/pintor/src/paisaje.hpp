@@ -47,10 +47,10 @@ std::unique_ptr<Lienzo> pintarPaisaje(const Tema& tema);
 
 // Pieces of the painter, shared by the settings.
 Color materialDelLaberinto(int x, int y, Clase clase, const Tema& tema);
-void pintarAntorchas(Lienzo& l, const Tema& tema);   // stone piers and brackets
+void pintarAntorchas(Lienzo& l, const Tema& tema);     // stone piers and brackets
 void pintarResplandores(Lienzo& l, const Tema& tema);  // the glow around them
-void pintarLlamas(Lienzo& l, const Tema& tema);      // the flames themselves
-void pintarAltares(Lienzo& l, const Tema& tema);     // stone daises
+void pintarLlamas(Lienzo& l, const Tema& tema);        // the flames themselves
+void pintarAltares(Lienzo& l, const Tema& tema);       // stone daises
 void pintarLucesDeAltar(Lienzo& l, const Tema& tema);
 void pintarTemplo(Lienzo& l, const Tema& tema);
 void pintarBrilloDelTemplo(Lienzo& l);

@@ -136,9 +136,19 @@ void decorar(Lienzo& l, const Tema& t) {
   for (int k = 0; k < 30; ++k) {
     const int lado = k % 3;
     double x, y, ang;
-    if (lado == 0) { x = azar.entre(0, 60); y = azar.entre(100, 860); ang = azar.entre(-0.4, 0.4); }
-    else if (lado == 1) { x = azar.entre(1610, 1672); y = azar.entre(100, 860); ang = PI + azar.entre(-0.4, 0.4); }
-    else { x = azar.entre(90, 1580); y = azar.entre(888, 940); ang = -PI / 2 + azar.entre(-0.5, 0.5); }
+    if (lado == 0) {
+      x = azar.entre(0, 60);
+      y = azar.entre(100, 860);
+      ang = azar.entre(-0.4, 0.4);
+    } else if (lado == 1) {
+      x = azar.entre(1610, 1672);
+      y = azar.entre(100, 860);
+      ang = PI + azar.entre(-0.4, 0.4);
+    } else {
+      x = azar.entre(90, 1580);
+      y = azar.entre(888, 940);
+      ang = -PI / 2 + azar.entre(-0.5, 0.5);
+    }
     raiz(cr, azar, x, y, ang, azar.entre(3, 6), 2);
   }
   cairo_restore(cr);
@@ -157,7 +167,8 @@ void decorar(Lienzo& l, const Tema& t) {
     const Color verde = mezclar(Color::hex(0x1d4a20), Color::hex(0x6f9d4a), azar());
     const int hojas = 3 + static_cast<int>(azar() * 3);
     const double base = azar.entre(0, 2 * PI);
-    for (int h = 0; h < hojas; ++h) helecho(cr, x, y, base + h * 2 * PI / hojas + azar.entre(-0.3, 0.3), azar.entre(16, 30), verde);
+    for (int h = 0; h < hojas; ++h)
+      helecho(cr, x, y, base + h * 2 * PI / hojas + azar.entre(-0.3, 0.3), azar.entre(16, 30), verde);
   }
   // Fallen leaves on the cobbles.
   for (int k = 0; k < 2600; ++k) {
@@ -168,9 +179,9 @@ void decorar(Lienzo& l, const Tema& t) {
     hoja(cr, x, y, azar.entre(0, 2 * PI), azar.entre(5, 8), c);
   }
   // Old trees framing the maze, their crowns kept clear of its walls.
-  const double arboles[][3] = {{22, 120, 44},  {34, 330, 38},  {18, 560, 42}, {30, 800, 40},  {1640, 150, 42},
-                               {1630, 420, 36}, {1648, 640, 40}, {1636, 860, 44}, {300, 930, 34}, {760, 935, 30},
-                               {1180, 930, 34}};
+  const double arboles[][3] = {{22, 120, 44},   {34, 330, 38},   {18, 560, 42},   {30, 800, 40},
+                               {1640, 150, 42}, {1630, 420, 36}, {1648, 640, 40}, {1636, 860, 44},
+                               {300, 930, 34},  {760, 935, 30},  {1180, 930, 34}};
   for (const auto& a : arboles) copa(cr, azar, a[0], a[1], a[2]);
 }
 
@@ -212,15 +223,28 @@ void brillos(Lienzo& l, const Tema& t) {
 }  // namespace
 
 const Tema& temaBosque() {
-  static const Tema t{
-      "bosqueArtemisa",
-      4410,
-      Color::hex(0x283023), Color::hex(0x555a47), Color::hex(0x1c2a16),
-      Color::hex(0x8e9a88), Color::hex(0x66735e), Color::hex(0x4f5947), 0.25, Labra::sillares,
-      Color::hex(0x12343a), Color::hex(0x86bcc4),
-      Color{0.55, 0.64, 0.82}, Color{1.0, 0.62, 0.32}, 0.9,
-      Color::hex(0x6a6f62), Color::hex(0x7a6a48),
-      margen, decorar, luzExtra, brillos, false};
+  static const Tema t{"bosqueArtemisa",
+                      4410,
+                      Color::hex(0x283023),
+                      Color::hex(0x555a47),
+                      Color::hex(0x1c2a16),
+                      Color::hex(0x8e9a88),
+                      Color::hex(0x66735e),
+                      Color::hex(0x4f5947),
+                      0.25,
+                      Labra::sillares,
+                      Color::hex(0x12343a),
+                      Color::hex(0x86bcc4),
+                      Color{0.55, 0.64, 0.82},
+                      Color{1.0, 0.62, 0.32},
+                      0.9,
+                      Color::hex(0x6a6f62),
+                      Color::hex(0x7a6a48),
+                      margen,
+                      decorar,
+                      luzExtra,
+                      brillos,
+                      false};
   return t;
 }
 

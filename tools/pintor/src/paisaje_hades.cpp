@@ -155,15 +155,28 @@ void brillos(Lienzo& l, const Tema& t) {
 }  // namespace
 
 const Tema& temaHades() {
-  static const Tema t{
-      "hades",
-      6661,
-      Color::hex(0x1f1a20), Color::hex(0x463a40), Color::hex(0x0d0809),
-      Color::hex(0x70728a), Color::hex(0x8a5448), Color::hex(0x34303c), 0.2, Labra::basalto,
-      Color::hex(0x2a0e14), Color::hex(0xb84a2a),
-      Color{0.66, 0.56, 0.62}, Color{1.0, 0.45, 0.2}, 1.0,
-      Color::hex(0x4c3e46), Color::hex(0x5a4a40),
-      margen, decorar, luzExtra, brillos, false};
+  static const Tema t{"hades",
+                      6661,
+                      Color::hex(0x1f1a20),
+                      Color::hex(0x463a40),
+                      Color::hex(0x0d0809),
+                      Color::hex(0x70728a),
+                      Color::hex(0x8a5448),
+                      Color::hex(0x34303c),
+                      0.2,
+                      Labra::basalto,
+                      Color::hex(0x2a0e14),
+                      Color::hex(0xb84a2a),
+                      Color{0.66, 0.56, 0.62},
+                      Color{1.0, 0.45, 0.2},
+                      1.0,
+                      Color::hex(0x4c3e46),
+                      Color::hex(0x5a4a40),
+                      margen,
+                      decorar,
+                      luzExtra,
+                      brillos,
+                      false};
   return t;
 }
 

@@ -100,15 +100,28 @@ void brillos(Lienzo& l, const Tema& t) {
 }  // namespace
 
 const Tema& temaOlimpo() {
-  static const Tema t{
-      "olimpo",
-      1207,
-      Color::hex(0x444757), Color::hex(0x7a7a88), Color::hex(0x2b2b38),
-      Color::hex(0xeee9df), Color::hex(0xb9b2ad), Color::hex(0xa8a096), 0.45, Labra::sillares,
-      Color::hex(0x2f6aa0), Color::hex(0xb8e4f5),
-      Color{0.72, 0.74, 0.86}, Color{1.0, 0.66, 0.34}, 0.85,
-      Color::hex(0xa0988c), Color::hex(0xc99a48),
-      margen, decorar, luzExtra, brillos, true};
+  static const Tema t{"olimpo",
+                      1207,
+                      Color::hex(0x444757),
+                      Color::hex(0x7a7a88),
+                      Color::hex(0x2b2b38),
+                      Color::hex(0xeee9df),
+                      Color::hex(0xb9b2ad),
+                      Color::hex(0xa8a096),
+                      0.45,
+                      Labra::sillares,
+                      Color::hex(0x2f6aa0),
+                      Color::hex(0xb8e4f5),
+                      Color{0.72, 0.74, 0.86},
+                      Color{1.0, 0.66, 0.34},
+                      0.85,
+                      Color::hex(0xa0988c),
+                      Color::hex(0xc99a48),
+                      margen,
+                      decorar,
+                      luzExtra,
+                      brillos,
+                      true};
   return t;
 }
 

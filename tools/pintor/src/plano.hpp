@@ -13,8 +13,8 @@ namespace pintor {
 
 constexpr int W = 1672;
 constexpr int H = 941;
-constexpr int ANCHO = 31;  // plan characters per row
-constexpr int ALTO = 19;   // plan rows
+constexpr int ANCHO = 31;       // plan characters per row
+constexpr int ALTO = 19;        // plan rows
 constexpr int CX = 15, CY = 9;  // the centre cell (Olympus)
 
 using Plano = std::array<std::string, ALTO>;

@@ -21,9 +21,7 @@ inline std::uint32_t hash2(int x, int y, std::uint32_t semilla) {
 }
 
 // Uniform in [0, 1) for a lattice point.
-inline double azar2(int x, int y, std::uint32_t semilla) {
-  return hash2(x, y, semilla) / 4294967296.0;
-}
+inline double azar2(int x, int y, std::uint32_t semilla) { return hash2(x, y, semilla) / 4294967296.0; }
 
 // Smooth value noise in [0, 1].
 double valor(double x, double y, std::uint32_t semilla);
@@ -36,9 +34,9 @@ double fbmPeriodico(double x, double y, int px, int py, int octavas, std::uint32
 // Nearest and second nearest feature points of a jittered grid of cell size
 // `paso`: the stones of a cobbled floor.
 struct Voronoi {
-  double f1, f2;        // distances to the two nearest points
-  double cx, cy;        // the nearest point
-  std::uint32_t id;     // a stable id of the nearest point
+  double f1, f2;     // distances to the two nearest points
+  double cx, cy;     // the nearest point
+  std::uint32_t id;  // a stable id of the nearest point
 };
 Voronoi voronoi(double x, double y, double paso, std::uint32_t semilla);
 // The same over a grid that repeats every nx × ny cells, of cell size

@@ -12,12 +12,8 @@ namespace pintor {
 constexpr std::array<int, 4> ladosDelIcono{16, 32, 128, 256};
 constexpr float calidadWebp = 88;
 
-inline std::vector<std::uint8_t> paisajeWebp(const Tema& tema) {
-  return pintarPaisaje(tema)->webp(calidadWebp);
-}
+inline std::vector<std::uint8_t> paisajeWebp(const Tema& tema) { return pintarPaisaje(tema)->webp(calidadWebp); }
 
-inline std::vector<std::uint8_t> bytesDe(const std::string& texto) {
-  return {texto.begin(), texto.end()};
-}
+inline std::vector<std::uint8_t> bytesDe(const std::string& texto) { return {texto.begin(), texto.end()}; }
 
 }  // namespace pintor

@@ -45,7 +45,7 @@ void suelo(cairo_t* cr) {
 
 void escalinata(cairo_t* cr) {
   cairo_save(cr);
-  const double puntos[][2] = {{13, 167}, {207, 167}, {209, 177}, {187, 177}, {187, 180}, {165, 184},
+  const double puntos[][2] = {{13, 167},  {207, 167}, {209, 177}, {187, 177}, {187, 180}, {165, 184},
                               {142, 184}, {142, 190}, {136, 190}, {136, 196}, {84, 196},  {84, 190},
                               {78, 190},  {78, 184},  {57, 184},  {33, 180},  {33, 177},  {11, 177}};
   cairo_move_to(cr, puntos[0][0], puntos[0][1]);
@@ -53,8 +53,8 @@ void escalinata(cairo_t* cr) {
   cairo_close_path(cr);
   cairo_clip(cr);
   // Treads lit from above, risers in shade.
-  const double escalones[][2] = {{167, 171}, {171, 177}, {177, 179}, {179, 184}, {184, 186},
-                                 {186, 190}, {190, 192}, {192, 196}};
+  const double escalones[][2] = {{167, 171}, {171, 177}, {177, 179}, {179, 184},
+                                 {184, 186}, {186, 190}, {190, 192}, {192, 196}};
   for (int k = 0; k < 8; ++k) {
     rgb(cr, k % 2 == 0 ? 0xf6efe2 : 0xb9ad9c);
     cairo_rectangle(cr, 0, escalones[k][0], 220, escalones[k][1] - escalones[k][0]);
@@ -162,9 +162,8 @@ void dintelDelTemplo(cairo_t* cr) {
 }
 
 void tejado(cairo_t* cr) {
-  const double puntos[][2] = {{5, 47},   {16, 60},  {30, 47},  {59, 34},  {84, 29},  {94, 23},
-                              {110, 2},  {126, 24}, {158, 34}, {186, 45}, {201, 61}, {214, 46},
-                              {212, 67}, {210, 80}, {10, 80},  {8, 68}};
+  const double puntos[][2] = {{5, 47},   {16, 60},  {30, 47},  {59, 34},  {84, 29},  {94, 23},  {110, 2}, {126, 24},
+                              {158, 34}, {186, 45}, {201, 61}, {214, 46}, {212, 67}, {210, 80}, {10, 80}, {8, 68}};
   auto trazo = [&] {
     cairo_move_to(cr, puntos[0][0], puntos[0][1]);
     for (const auto& q : puntos) cairo_line_to(cr, q[0], q[1]);

@@ -56,8 +56,8 @@ Bloque bloqueDePared(double u, double v, int lado) {
 }
 
 struct Losa {
-  double borde;  // distance to the nearest joint, in pixels
-  double ox, oy; // offset from the stone's middle, unit coordinates
+  double borde;   // distance to the nearest joint, in pixels
+  double ox, oy;  // offset from the stone's middle, unit coordinates
   std::uint32_t id;
 };
 
@@ -91,9 +91,7 @@ Losa losaDePiso(double u, double v, int lado) {
 }
 
 // 0 in the joint, rising over `bisel` pixels to 1 on the face.
-double perfil(double borde, double junta, double bisel) {
-  return suave((borde - junta) / bisel);
-}
+double perfil(double borde, double junta, double bisel) { return suave((borde - junta) / bisel); }
 
 Color tonoPiedra(std::uint32_t id, std::uint32_t semilla) {
   static const Color tonos[] = {Color::hex(0xb9ab93), Color::hex(0xa89c87), Color::hex(0xc2b59c),
@@ -113,7 +111,8 @@ Campo alturaPared(int lado) {
       const double temblor = (fbmCiclico(u, v, 24, 3, 5U) - 0.5) * 7 * k;
       const Bloque b = bloqueDePared(u, v, lado);
       const double cara = 0.66 + 0.12 * azar2(static_cast<int>(b.id), 1, 17U) + 0.16 * fbmCiclico(u, v, 12, 5, 23U);
-      const double picado = 0.1 * fbmCiclico(u, v, 96, 3, 29U) + 0.05 * suave((ruidoCiclico(u, v, 160, 37U) - 0.62) / 0.2);
+      const double picado =
+          0.1 * fbmCiclico(u, v, 96, 3, 29U) + 0.05 * suave((ruidoCiclico(u, v, 160, 37U) - 0.62) / 0.2);
       const double filo = perfil(b.borde + temblor, 4.5 * k, 16 * k);
       h.at(x, y) = static_cast<float>(limitar(mezcla(0.06 + 0.04 * fbmCiclico(u, v, 64, 2, 31U), cara - picado, filo)));
     }
@@ -132,8 +131,8 @@ Campo alturaPiso(int lado) {
       const double ax = azar2(static_cast<int>(l.id), 2, 43U) - 0.5;
       const double ay = azar2(static_cast<int>(l.id), 3, 47U) - 0.5;
       const double inclinada = 0.5 * (ax * l.ox + ay * l.oy) * losasPorLado;
-      const double cara = 0.62 + 0.14 * azar2(static_cast<int>(l.id), 1, 53U) + inclinada + 0.14 * fbmCiclico(u, v, 10, 5, 59U) -
-                          0.08 * fbmCiclico(u, v, 80, 3, 63U);
+      const double cara = 0.62 + 0.14 * azar2(static_cast<int>(l.id), 1, 53U) + inclinada +
+                          0.14 * fbmCiclico(u, v, 10, 5, 59U) - 0.08 * fbmCiclico(u, v, 80, 3, 63U);
       const double filo = perfil(l.borde + temblor, 6 * k, 20 * k);
       h.at(x, y) = static_cast<float>(limitar(mezcla(0.03 + 0.05 * fbmCiclico(u, v, 48, 2, 61U), cara, filo)));
     }
@@ -195,7 +194,8 @@ Imagen colorPiso(const Campo& h) {
       const Losa l = losaDePiso(u, v, lado);
       const double alto = h.at(x, y);
       const double gastado = fbmCiclico(u, v, 6, 5, 97U);
-      Color piedra = tonoPiedra(l.id, 101U) * Color{0.92, 0.9, 0.86} * (0.62 + 0.48 * gastado + 0.12 * (ruidoCiclico(u, v, 256, 99U) - 0.5));
+      Color piedra = tonoPiedra(l.id, 101U) * Color{0.92, 0.9, 0.86} *
+                     (0.62 + 0.48 * gastado + 0.12 * (ruidoCiclico(u, v, 256, 99U) - 0.5));
       const double vetas = std::abs(fbmCiclico(u, v, 16, 3, 103U) - 0.5);
       piedra = piedra * (0.9 + 0.1 * suave(vetas * 8));
       const double enJunta = 1 - suave((alto - 0.06) / 0.4);

@@ -66,7 +66,8 @@ Campo mitad(const Campo& c) {
   Campo m(c.lado / 2);
   for (int y = 0; y < m.lado; ++y)
     for (int x = 0; x < m.lado; ++x)
-      m.at(x, y) = 0.25f * (c.at(2 * x, 2 * y) + c.at(2 * x + 1, 2 * y) + c.at(2 * x, 2 * y + 1) + c.at(2 * x + 1, 2 * y + 1));
+      m.at(x, y) =
+          0.25f * (c.at(2 * x, 2 * y) + c.at(2 * x + 1, 2 * y) + c.at(2 * x, 2 * y + 1) + c.at(2 * x + 1, 2 * y + 1));
   return m;
 }
 

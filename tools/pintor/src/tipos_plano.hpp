@@ -4,9 +4,15 @@
 
 namespace pintor {
 
-struct Punto { int x, y; };
-struct Rect { int x, y, w, h; };
-struct Celda { int i, j; };
+struct Punto {
+  int x, y;
+};
+struct Rect {
+  int x, y, w, h;
+};
+struct Celda {
+  int i, j;
+};
 
 // One row of positions: open east-west stretches "a-b", then the cells whose
 // link south is open (the first `n` of `abajo`).

@@ -98,8 +98,8 @@ void muestraElPlano(const Pintado& p) {
           const int a = i + di, b = j + dj;
           if (a < 0 || b < 0 || a >= ANCHO || b >= ALTO || tapada(a, b) || !esMuro(a, b)) continue;
           const double suelo = medida[j * ANCHO + i], muro = medida[b * ANCHO + a];
-          EXPECT_GT(muro, suelo * 1.25 + 0.03) << "suelo (" << i << "," << j << ") " << suelo << " muro (" << a
-                                               << "," << b << ") " << muro;
+          EXPECT_GT(muro, suelo * 1.25 + 0.03)
+              << "suelo (" << i << "," << j << ") " << suelo << " muro (" << a << "," << b << ") " << muro;
           ++pares;
         }
     }

@@ -135,11 +135,17 @@ TEST(Plano, LosDatosDelPintorSonLosQueLeeElJuego) {
   EXPECT_EQ(paresDe(j["columnas"]), comoPares(columnas)) << "columnas";
   for (int i = 0; i < ANCHO; ++i) EXPECT_EQ(j["columnasX"][i].get<int>(), columnaX(i)) << i;
   for (int f = 0; f < ALTO; ++f) EXPECT_EQ(j["filasY"][f].get<int>(), filaY(f)) << f;
-  const std::vector<std::pair<const char*, Rect>> rectangulos{
-      {"tapaDeAltar", tapaDeAltar},         {"murallaAntorcha", murallaAntorcha}, {"pieAntorcha", pieAntorcha},
-      {"cuadroAltar", cuadroAltar}, {"estanque", estanque}, {"camara", camara},               {"franjaCielo", franjaCielo},
-      {"franjaSuelo", franjaSuelo}, {"laderaIzquierda", laderaIzquierda}, {"laderaDerecha", laderaDerecha},
-      {"templo", templo}};
+  const std::vector<std::pair<const char*, Rect>> rectangulos{{"tapaDeAltar", tapaDeAltar},
+                                                              {"murallaAntorcha", murallaAntorcha},
+                                                              {"pieAntorcha", pieAntorcha},
+                                                              {"cuadroAltar", cuadroAltar},
+                                                              {"estanque", estanque},
+                                                              {"camara", camara},
+                                                              {"franjaCielo", franjaCielo},
+                                                              {"franjaSuelo", franjaSuelo},
+                                                              {"laderaIzquierda", laderaIzquierda},
+                                                              {"laderaDerecha", laderaDerecha},
+                                                              {"templo", templo}};
   for (const auto& [nombre, r] : rectangulos) {
     const auto& e = j["rectangulos"][nombre];
     EXPECT_EQ((std::array<int, 4>{e["x"], e["y"], e["ancho"], e["alto"]}), (std::array<int, 4>{r.x, r.y, r.w, r.h}))

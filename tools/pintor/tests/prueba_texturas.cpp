@@ -55,9 +55,9 @@ Leida comoLeida(const Imagen& img) {
 }
 
 const std::vector<std::pair<std::string, int>>& tabla() {
-  static const std::vector<std::pair<std::string, int>> t{
-      {"pared", 1536}, {"relieve", 1536}, {"altura", 768}, {"piso", 1536}, {"losas", 1536},
-      {"hendidura", 768}, {"caliza", 1024}, {"grano", 1024}, {"musgo", 768}};
+  static const std::vector<std::pair<std::string, int>> t{{"pared", 1536},  {"relieve", 1536}, {"altura", 768},
+                                                          {"piso", 1536},   {"losas", 1536},   {"hendidura", 768},
+                                                          {"caliza", 1024}, {"grano", 1024},   {"musgo", 768}};
   return t;
 }
 

@@ -56,9 +56,27 @@ describe("what Listo and Laberinto al azar do", () => {
 
   test.each([
     { nombre: "nothing changed closes", campos: {}, azar: false, decision: { tipo: "cerrar" }, rotulo: "Listo" },
-    { nombre: "another amount asks about the game", campos: { minotauros: "2" }, azar: false, decision: { tipo: "confirmar", modo: "cantidad" }, rotulo: "Crear laberinto" },
-    { nombre: "another size asks about the size", campos: { filas: "8", columnas: "12" }, azar: false, decision: { tipo: "confirmar", modo: "tamano" }, rotulo: "Crear laberinto" },
-    { nombre: "size and amount: the size wins", campos: { filas: "8", altares: "2" }, azar: false, decision: { tipo: "confirmar", modo: "tamano" }, rotulo: "Crear laberinto" },
+    {
+      nombre: "another amount asks about the game",
+      campos: { minotauros: "2" },
+      azar: false,
+      decision: { tipo: "confirmar", modo: "cantidad" },
+      rotulo: "Crear laberinto",
+    },
+    {
+      nombre: "another size asks about the size",
+      campos: { filas: "8", columnas: "12" },
+      azar: false,
+      decision: { tipo: "confirmar", modo: "tamano" },
+      rotulo: "Crear laberinto",
+    },
+    {
+      nombre: "size and amount: the size wins",
+      campos: { filas: "8", altares: "2" },
+      azar: false,
+      decision: { tipo: "confirmar", modo: "tamano" },
+      rotulo: "Crear laberinto",
+    },
     { nombre: "the dice asks for a random maze", campos: {}, azar: true, decision: { tipo: "confirmar", modo: "azar" }, rotulo: "Listo" },
     { nombre: "invalid does nothing", campos: { filas: "4" }, azar: false, decision: { tipo: "nada" }, rotulo: "Listo" },
     { nombre: "invalid does nothing for the dice either", campos: { filas: "4" }, azar: true, decision: { tipo: "nada" }, rotulo: "Listo" },

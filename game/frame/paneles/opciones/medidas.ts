@@ -76,10 +76,7 @@ export function rotuloListo(medidas: Medidas | null, actual: Actual): string {
   return medidas && (medidas.cambios || !mismoTamano(medidas, actual)) ? "Crear laberinto" : "Listo";
 }
 
-export type Decision =
-  | { tipo: "nada" }
-  | { tipo: "cerrar" }
-  | { tipo: "confirmar"; modo: "azar" | "cantidad" | "tamano"; medidas: Medidas };
+export type Decision = { tipo: "nada" } | { tipo: "cerrar" } | { tipo: "confirmar"; modo: "azar" | "cantidad" | "tamano"; medidas: Medidas };
 
 /** What "Listo" (azar false) or "Laberinto al azar" (azar true) does with these measures. */
 export function decidir(medidas: Medidas | null, actual: Actual, azar: boolean): Decision {

@@ -286,7 +286,20 @@ describe("between the fighters", () => {
       primero: 0,
       preparar: (d: DueloCnosos) => {
         d.h.x = -0.65;
-        Object.assign(d.b, { x: 0.65, a: Math.PI / 2, accion: "cuernos", f: 57, largo: 136, inicio: 57, activo: 28, golpe: false, tx: 0, tz: 0, ox: 0, oz: 0 });
+        Object.assign(d.b, {
+          x: 0.65,
+          a: Math.PI / 2,
+          accion: "cuernos",
+          f: 57,
+          largo: 136,
+          inicio: 57,
+          activo: 28,
+          golpe: false,
+          tx: 0,
+          tz: 0,
+          ox: 0,
+          oz: 0,
+        });
       },
     },
   ])("$caso", ({ bx, primero, preparar }) => {

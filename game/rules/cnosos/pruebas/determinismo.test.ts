@@ -61,7 +61,7 @@ describe("lock-step", () => {
 describe("numbers", () => {
   it("the inline hypot gives the same bits as Math.hypot", () => {
     const azar = generador(8);
-    const valor = () => ((azar() / 2 ** 32 - 0.5) * 10 ** ((azar() % 9) - 4));
+    const valor = () => (azar() / 2 ** 32 - 0.5) * 10 ** ((azar() % 9) - 4);
     const distintos: number[][] = [];
     for (let i = 0; i < 200000; i++) {
       const a = valor();

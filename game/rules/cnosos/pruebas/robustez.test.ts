@@ -13,13 +13,78 @@ function valorMalo(v: unknown, ruta = "d"): string | null {
   return null;
 }
 
-const NUMERICOS_DUELO = ["t", "semilla", "vida", "vigor", "energia", "furia", "combo", "racha", "mejor", "romper", "orden", "espera", "parar", "lento", "fin", "sec"];
-const NUMERICOS_HEROE = ["x", "z", "y", "a", "paso", "vel", "f", "largo", "aire", "cadena", "hilo", "cubre", "parada", "replica", "inv", "carga", "cola", "margen", "recarga", "prev", "direccion", "alturaPicado", "enfriar"];
+const NUMERICOS_DUELO = [
+  "t",
+  "semilla",
+  "vida",
+  "vigor",
+  "energia",
+  "furia",
+  "combo",
+  "racha",
+  "mejor",
+  "romper",
+  "orden",
+  "espera",
+  "parar",
+  "lento",
+  "fin",
+  "sec",
+];
+const NUMERICOS_HEROE = [
+  "x",
+  "z",
+  "y",
+  "a",
+  "paso",
+  "vel",
+  "f",
+  "largo",
+  "aire",
+  "cadena",
+  "hilo",
+  "cubre",
+  "parada",
+  "replica",
+  "inv",
+  "carga",
+  "cola",
+  "margen",
+  "recarga",
+  "prev",
+  "direccion",
+  "alturaPicado",
+  "enfriar",
+];
 const NUMERICOS_MINOTAURO = ["x", "z", "a", "paso", "vel", "f", "largo", "rumbo", "daño", "inicio", "activo", "tx", "tz", "ox", "oz"];
 
 const BASURA: readonly unknown[] = [
-  NaN, Infinity, -Infinity, 1e300, -1e300, 1e308, null, undefined, true, "", "abc", "7", {}, [], [3], -1, 0.5, 2 ** 40,
-  "constructor", "__proto__", "tajo", "cuernos", "trueno", "picado", "paso", "salto",
+  NaN,
+  Infinity,
+  -Infinity,
+  1e300,
+  -1e300,
+  1e308,
+  null,
+  undefined,
+  true,
+  "",
+  "abc",
+  "7",
+  {},
+  [],
+  [3],
+  -1,
+  0.5,
+  2 ** 40,
+  "constructor",
+  "__proto__",
+  "tajo",
+  "cuernos",
+  "trueno",
+  "picado",
+  "paso",
+  "salto",
 ];
 
 /** Plants 1–4 pieces of junk in a JSON copy of d. */

@@ -52,7 +52,10 @@ const GUIONES: Guion[] = [
     nombre: "derrota",
     descripcion: "nueva(3) with vida 25, a player who mostly guards, to the end",
     inicio: () => enLucha(3, (d) => (d.vida = 25)),
-    teclas: ((jugar) => (i: number) => jugar(i) | (i % 90 < 60 ? guardia : 0))(jugador(33, MOVER)),
+    teclas: (
+      (jugar) => (i: number) =>
+        jugar(i) | (i % 90 < 60 ? guardia : 0)
+    )(jugador(33, MOVER)),
     pasos: 900,
     final: "derrota",
   },

@@ -30,17 +30,61 @@ enum class ModoDuelo : std::uint8_t { listo, lucha, victoria, derrota };
 
 /** Hero actions: the empty action, the charge and every move of `ataques`. */
 enum class AccionHeroe : std::uint8_t {
-  ninguna, tensar, tajo, reves, remate, estocada, ciclon, picado, contra, trueno, paso, herida, rota
+  ninguna,
+  tensar,
+  tajo,
+  reves,
+  remate,
+  estocada,
+  ciclon,
+  picado,
+  contra,
+  trueno,
+  paso,
+  herida,
+  rota
 };
 
 /** Minotaur actions: its postures and every attack of `artes`. */
 enum class AccionMinotauro : std::uint8_t {
-  acecho, aturdido, abierto, furia, hacha, vuelta, cuernos, sismo, salto, barrido
+  acecho,
+  aturdido,
+  abierto,
+  furia,
+  hacha,
+  vuelta,
+  cuernos,
+  sismo,
+  salto,
+  barrido
 };
 
 enum class TipoEvento : std::uint8_t {
-  evadir, brinco, cargar, filo, fatiga, llamada, fallo, acierto, critico, relampago, fractura, ira,
-  rugido, alerta, temblor, aire, muro, salto, justo, desvio, bloqueo, quiebre, impacto, triunfo, derrota
+  evadir,
+  brinco,
+  cargar,
+  filo,
+  fatiga,
+  llamada,
+  fallo,
+  acierto,
+  critico,
+  relampago,
+  fractura,
+  ira,
+  rugido,
+  alerta,
+  temblor,
+  aire,
+  muro,
+  salto,
+  justo,
+  desvio,
+  bloqueo,
+  quiebre,
+  impacto,
+  triunfo,
+  derrota
 };
 
 /** A hero move: length, contact step, damage, reach, guard-break value. */
@@ -126,8 +170,8 @@ class EventosCnosos {
 struct HeroeCnosos {
   double x = -1.85, z = 0.64, y = 0, a = 1.91, paso = 0, vel = 0;
   AccionHeroe accion = AccionHeroe::ninguna;
-  double f = 0, largo = 1, aire = 0, cadena = 0, hilo = 0, cubre = 0, parada = 0, replica = 0, inv = 0,
-         carga = 0, cola = 0, margen = 0, recarga = 0, prev = 0;
+  double f = 0, largo = 1, aire = 0, cadena = 0, hilo = 0, cubre = 0, parada = 0, replica = 0, inv = 0, carga = 0,
+         cola = 0, margen = 0, recarga = 0, prev = 0;
   std::optional<double> direccion, alturaPicado, enfriar;
   bool operator==(const HeroeCnosos&) const = default;
 };
