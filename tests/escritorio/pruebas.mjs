@@ -198,6 +198,25 @@ async function marcar(perfil, marca) {
   }
 }
 const notaGuardado = "El avance se guarda en este dispositivo.";
+// The web view writes local storage to disk on its own schedule; a test that
+// kills the host must first see the text there (in either of its encodings).
+async function esperarEnDisco(carpeta, texto, ms = 20000) {
+  const buscados = [Buffer.from(texto, "utf8"), Buffer.from(texto, "utf16le")];
+  const contiene = (dir) =>
+    readdirSync(dir, { withFileTypes: true }).some((e) => {
+      const ruta = join(dir, e.name);
+      if (e.isDirectory()) return contiene(ruta);
+      if (!e.isFile()) return false;
+      const datos = readFileSync(ruta);
+      return buscados.some((b) => datos.includes(b));
+    });
+  const hasta = Date.now() + ms;
+  while (Date.now() < hasta) {
+    if (existsSync(carpeta) && contiene(carpeta)) return;
+    await pausa(100);
+  }
+  throw new Error(`"${texto}" no llegó al disco en ${ms} ms`);
+}
 const notaSinGuardar = "El avance dura mientras esta ventana esté abierta.";
 
 const pruebas = [];
@@ -712,6 +731,7 @@ prueba("una lectura que falla una vez al empezar no pisa la partida guardada", a
       `listo().then(async () => { localStorage.setItem("quelmar.bosque.1", ${JSON.stringify(JSON.stringify(avanzada))}); await pausa(1500); decir({ escrita: true }); });`,
   });
   await c.mensaje((m) => m.escrita, 30000);
+  await esperarEnDisco(join(perfil, "datos"), '"pos":469');
   // No further save may happen before the close: SIGKILL, as a crash would.
   c.proceso.kill("SIGKILL");
   await c.fin;
