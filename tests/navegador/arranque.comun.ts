@@ -1,6 +1,8 @@
 // Opening the built document in one shared chromium, one fresh profile per
 // case, with the storage prepared before the game's own script runs.
 import type { Browser, BrowserContext, Page } from "playwright-core";
+import { Partida } from "../../game/maze";
+import { Cnosos } from "../../game/rules";
 import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
 
 export const clave = "quelmar.bosque.1";
@@ -103,4 +105,46 @@ export function partidaGuardada(cambios: Record<string, unknown> = {}): string {
     encendidos: [468],
     ...cambios,
   });
+}
+
+// A fight nearly lost, saved with the hunt: standing still ends it in a few seconds.
+export function casiPerdida(): Record<string, string> {
+  const p = new Partida({ version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 } });
+  const salida = p.tablero.salida;
+  const vecino = p.puntos.get(salida)!.vecinos[0]!;
+  const d = Cnosos.nueva(31);
+  d.modo = "lucha";
+  d.vida = 10;
+  d.h.x = 0.4;
+  d.h.z = 0;
+  d.b.x = 1.75;
+  d.b.z = 0;
+  const caza = {
+    espadas: [],
+    bestias: [vecino],
+    armado: 1,
+    bloqueos: 0,
+    fase: "duelo",
+    iniciada: true,
+    cerca: false,
+    resta: 0,
+    rival: 0,
+    enfrentado: 0,
+    retirada: salida,
+    numero: 1,
+    duelo: d,
+    ganada: false,
+  };
+  const juego = {
+    version: 1,
+    filas: 5,
+    columnas: 5,
+    opciones: { minotauros: 1, espadas: 1, altares: 2 },
+    pos: vecino,
+    huellas: [[vecino, false]],
+    encendidos: [],
+    vistaHasta: 0,
+    caza,
+  };
+  return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
 }

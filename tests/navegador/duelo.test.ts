@@ -3,9 +3,7 @@
 // at the end, and the saved game untouched.
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
-import { Partida } from "../../game/maze";
-import { Cnosos } from "../../game/rules";
-import { clave, partidaGuardada, prepararBanco, type Banco } from "./arranque.comun";
+import { casiPerdida, clave, partidaGuardada, prepararBanco, type Banco } from "./arranque.comun";
 
 let banco: Banco;
 beforeAll(async () => {
@@ -169,48 +167,6 @@ describe("a practice fight", () => {
     expect(despues).toEqual({ guardada, encuentro: false, panel: "personalizar" });
   });
 });
-
-// A fight nearly lost, saved with the hunt: standing still ends it in a few seconds.
-function casiPerdida(): Record<string, string> {
-  const p = new Partida({ version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 } });
-  const salida = p.tablero.salida;
-  const vecino = p.puntos.get(salida)!.vecinos[0]!;
-  const d = Cnosos.nueva(31);
-  d.modo = "lucha";
-  d.vida = 10;
-  d.h.x = 0.4;
-  d.h.z = 0;
-  d.b.x = 1.75;
-  d.b.z = 0;
-  const caza = {
-    espadas: [],
-    bestias: [vecino],
-    armado: 1,
-    bloqueos: 0,
-    fase: "duelo",
-    iniciada: true,
-    cerca: false,
-    resta: 0,
-    rival: 0,
-    enfrentado: 0,
-    retirada: salida,
-    numero: 1,
-    duelo: d,
-    ganada: false,
-  };
-  const juego = {
-    version: 1,
-    filas: 5,
-    columnas: 5,
-    opciones: { minotauros: 1, espadas: 1, altares: 2 },
-    pos: vecino,
-    huellas: [[vecino, false]],
-    encendidos: [],
-    vistaHasta: 0,
-    caza,
-  };
-  return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
-}
 
 test("a lost fight ends in its result, and the replay plays its last seconds", { timeout: 120_000 }, async () => {
   const r = await banco.abrir({ almacen: casiPerdida() });

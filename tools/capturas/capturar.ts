@@ -5,9 +5,7 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
-import { clave, prepararBanco } from "../../tests/navegador/arranque.comun";
-import { Partida } from "../../game/maze";
-import { Cnosos } from "../../game/rules";
+import { casiPerdida, prepararBanco } from "../../tests/navegador/arranque.comun";
 
 const carpeta = process.argv[2] || "docs/capturas";
 const todas = process.argv[3] === "todas";
@@ -35,48 +33,6 @@ async function caminar(p: Page, teclas: string[]) {
 
 async function finDeCuenta(p: Page) {
   await p.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), null, { timeout: 15_000 });
-}
-
-/** A duel nearly lost: standing still ends it in a few seconds, with its result. */
-function casiPerdida(): Record<string, string> {
-  const p = new Partida({ version: 1, filas: 5, columnas: 5, opciones: { minotauros: 1, espadas: 1, altares: 2 } });
-  const salida = p.tablero.salida;
-  const vecino = p.puntos.get(salida)!.vecinos[0]!;
-  const d = Cnosos.nueva(31);
-  d.modo = "lucha";
-  d.vida = 10;
-  d.h.x = 0.4;
-  d.h.z = 0;
-  d.b.x = 1.75;
-  d.b.z = 0;
-  const caza = {
-    espadas: [],
-    bestias: [vecino],
-    armado: 1,
-    bloqueos: 0,
-    fase: "duelo",
-    iniciada: true,
-    cerca: false,
-    resta: 0,
-    rival: 0,
-    enfrentado: 0,
-    retirada: salida,
-    numero: 1,
-    duelo: d,
-    ganada: false,
-  };
-  const juego = {
-    version: 1,
-    filas: 5,
-    columnas: 5,
-    opciones: { minotauros: 1, espadas: 1, altares: 2 },
-    pos: vecino,
-    huellas: [[vecino, false]],
-    encendidos: [],
-    vistaHasta: 0,
-    caza,
-  };
-  return { [clave]: JSON.stringify(juego), "varnoth.peleas": "si" };
 }
 
 async function principal() {
