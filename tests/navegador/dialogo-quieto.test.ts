@@ -2,7 +2,7 @@
 // (each redraw makes the page blur the whole backdrop again), but every
 // choice made in the dialog still shows on the map at once.
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { abrirJuegoConModulos, type JuegoConModulos } from "./juego-con-modulos";
+import { abrirJuegoConModulos, contarDibujos, type JuegoConModulos } from "./juego-con-modulos";
 
 let juego: JuegoConModulos;
 
@@ -18,22 +18,7 @@ afterAll(async () => {
 
 test("an open dialog over a still map draws nothing new until a choice changes the map", async () => {
   const { pagina } = juego;
-  await pagina.waitForFunction(() => !(window as any).marco.partida().previa, null, { timeout: 20_000 });
-  await pagina.evaluate(() => {
-    const w = window as any;
-    const e = w.marco.escena();
-    const mostrar = e.mostrar.bind(e);
-    w.dibujos = 0;
-    e.mostrar = (...a: unknown[]) => {
-      w.dibujos++;
-      mostrar(...a);
-    };
-  });
-  const dibujosEn = async (ms: number) => {
-    await pagina.evaluate(() => ((window as any).dibujos = 0));
-    await pagina.waitForTimeout(ms);
-    return pagina.evaluate(() => (window as any).dibujos as number);
-  };
+  const dibujosEn = await contarDibujos(pagina);
   // the start ring closes first
   await pagina.waitForTimeout(1200);
   await pagina.click("#elegir");

@@ -40,3 +40,26 @@ export async function abrirJuegoConModulos(opciones: BrowserContextOptions = {},
     },
   };
 }
+
+/**
+ * Once the game runs, counts the map's draws: the returned function says how
+ * many happened in the next `ms` milliseconds.
+ */
+export async function contarDibujos(pagina: Page): Promise<(ms: number) => Promise<number>> {
+  await pagina.waitForFunction(() => !(window as any).marco.partida().previa, null, { timeout: 20_000 });
+  await pagina.evaluate(() => {
+    const w = window as any;
+    const e = w.marco.escena();
+    const mostrar = e.mostrar.bind(e);
+    w.dibujos = 0;
+    e.mostrar = (...a: unknown[]) => {
+      w.dibujos++;
+      mostrar(...a);
+    };
+  });
+  return async (ms) => {
+    await pagina.evaluate(() => ((window as any).dibujos = 0));
+    await pagina.waitForTimeout(ms);
+    return pagina.evaluate(() => (window as any).dibujos as number);
+  };
+}

@@ -2,7 +2,7 @@
 // would repaint the same picture: the map is drawn again only when
 // something it shows changes.
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { abrirJuegoConModulos, type JuegoConModulos } from "./juego-con-modulos";
+import { abrirJuegoConModulos, contarDibujos, type JuegoConModulos } from "./juego-con-modulos";
 
 let juego: JuegoConModulos;
 
@@ -18,22 +18,7 @@ afterAll(async () => {
 
 test("a still map under reduced motion draws nothing new until the lantern changes it", async () => {
   const { pagina } = juego;
-  await pagina.waitForFunction(() => !(window as any).marco.partida().previa, null, { timeout: 20_000 });
-  await pagina.evaluate(() => {
-    const w = window as any;
-    const e = w.marco.escena();
-    const mostrar = e.mostrar.bind(e);
-    w.dibujos = 0;
-    e.mostrar = (...a: unknown[]) => {
-      w.dibujos++;
-      mostrar(...a);
-    };
-  });
-  const dibujosEn = async (ms: number) => {
-    await pagina.evaluate(() => ((window as any).dibujos = 0));
-    await pagina.waitForTimeout(ms);
-    return pagina.evaluate(() => (window as any).dibujos as number);
-  };
+  const dibujosEn = await contarDibujos(pagina);
   await pagina.waitForTimeout(1200);
   expect(await dibujosEn(1000)).toBe(0);
   await pagina.evaluate(() => ((window as any).dibujos = 0));
