@@ -7,6 +7,7 @@ import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
+import { pixelesDePng } from "./png";
 
 const carpeta = join(__dirname, "..", "..", "build", "arena");
 let navegador: Browser;
@@ -133,32 +134,20 @@ async function contar(caja: Caja, prueba: "rojo" | "azul" | "cuerno" | "pelaje" 
   const png = await pagina.screenshot({
     clip: { x: Math.max(0, caja.x), y: Math.max(0, caja.y), width: Math.max(1, caja.w), height: Math.max(1, caja.h) },
   });
-  return pagina.evaluate(
-    async ([datos, tipo]) => {
-      const img = new Image();
-      img.src = "data:image/png;base64," + datos;
-      await img.decode();
-      const c = document.createElement("canvas");
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext("2d")!;
-      g.drawImage(img, 0, 0);
-      const p = g.getImageData(0, 0, c.width, c.height).data;
-      let n = 0;
-      for (let i = 0; i < p.length; i += 4) {
-        const r = p[i]!,
-          gg = p[i + 1]!,
-          b = p[i + 2]!;
-        if (tipo === "rojo" && r > 110 && r > 2.2 * gg && r > 2 * b) n++;
-        if (tipo === "azul" && b > 90 && b > 1.6 * r && b > 1.2 * gg) n++;
-        if (tipo === "cuerno" && r > 200 && gg > 170 && b > 110 && b < 210) n++;
-        if (tipo === "pelaje" && r > 60 && r < 190 && gg < 0.7 * r && b < 0.7 * r) n++;
-        if (tipo === "borde" && r > 200 && gg > 100 && gg < 175 && b < 110) n++;
-      }
-      return n;
-    },
-    [png.toString("base64"), prueba] as const,
-  );
+  const p = pixelesDePng(png).datos;
+  const tipo = prueba;
+  let n = 0;
+  for (let i = 0; i < p.length; i += 4) {
+    const r = p[i]!,
+      gg = p[i + 1]!,
+      b = p[i + 2]!;
+    if (tipo === "rojo" && r > 110 && r > 2.2 * gg && r > 2 * b) n++;
+    if (tipo === "azul" && b > 90 && b > 1.6 * r && b > 1.2 * gg) n++;
+    if (tipo === "cuerno" && r > 200 && gg > 170 && b > 110 && b < 210) n++;
+    if (tipo === "pelaje" && r > 60 && r < 190 && gg < 0.7 * r && b < 0.7 * r) n++;
+    if (tipo === "borde" && r > 200 && gg > 100 && gg < 175 && b < 110) n++;
+  }
+  return n;
 }
 
 const foto = (nombre: string) => pagina.screenshot({ path: join(carpeta, `${nombre}.png`) });

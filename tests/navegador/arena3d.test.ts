@@ -7,6 +7,7 @@ import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
+import { pixelesDePng } from "./png";
 
 const carpeta = join(__dirname, "..", "..", "build", "arena3d");
 let navegador: Browser;
@@ -117,25 +118,15 @@ const en = <T>(p: Page, f: (w: Prueba, a: any) => T, a?: unknown) =>
   ] as const) as Promise<T>;
 
 /** Distinct colours and the mean brightness of a screenshot of the arena. */
-async function medir(p: Page, png: Buffer): Promise<{ colores: number; brillo: number }> {
-  return p.evaluate(async (datos) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + datos;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext("2d")!;
-    g.drawImage(img, 0, 0);
-    const px = g.getImageData(0, 0, c.width, c.height).data;
-    const vistos = new Set<number>();
-    let suma = 0;
-    for (let i = 0; i < px.length; i += 4) {
-      vistos.add((px[i]! >> 3) * 1024 + (px[i + 1]! >> 3) * 32 + (px[i + 2]! >> 3));
-      suma += px[i]! + px[i + 1]! + px[i + 2]!;
-    }
-    return { colores: vistos.size, brillo: suma / (3 * (px.length / 4)) };
-  }, png.toString("base64"));
+function medir(png: Buffer): { colores: number; brillo: number } {
+  const px = pixelesDePng(png).datos;
+  const vistos = new Set<number>();
+  let suma = 0;
+  for (let i = 0; i < px.length; i += 4) {
+    vistos.add((px[i]! >> 3) * 1024 + (px[i + 1]! >> 3) * 32 + (px[i + 2]! >> 3));
+    suma += px[i]! + px[i + 1]! + px[i + 2]!;
+  }
+  return { colores: vistos.size, brillo: suma / (3 * (px.length / 4)) };
 }
 
 const fases: [string, Cambios][] = [
@@ -173,7 +164,7 @@ describe("the 3D arena draws the duel", () => {
         );
         tiempo += 2;
         const png = await p.screenshot({ path: join(carpeta, `${nombre}-${ancho}.png`) });
-        const m = await medir(p, png);
+        const m = medir(png);
         // a real picture: many colours, neither black nor washed out
         expect(m.colores, nombre).toBeGreaterThan(150);
         expect(m.brillo, nombre).toBeGreaterThan(20);
@@ -259,7 +250,7 @@ describe("without WebGL 2", () => {
     const plano = await p.evaluate(() => !!(document.querySelector("#c canvas.arenaDuelo") as HTMLCanvasElement).getContext("2d"));
     expect(plano).toBe(true);
     expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);
-    const m = await medir(p, await p.screenshot());
+    const m = medir(await p.screenshot());
     expect(m.colores).toBeGreaterThan(150);
     expect(await en(p, (w) => w.pelear(300))).not.toBe("");
     await p.context().close();
@@ -269,7 +260,7 @@ describe("without WebGL 2", () => {
     const p = await pagina(640, 360, true);
     await en(p, (w) => w.abrir("", 640, 360));
     await en(p, (w) => w.dibujar({ d: { t: 300 } }, 3));
-    const m = await medir(p, await p.screenshot({ path: join(carpeta, "respaldo.png") }));
+    const m = medir(await p.screenshot({ path: join(carpeta, "respaldo.png") }));
     expect(m.colores).toBeGreaterThan(150);
     expect(await en(p, (w) => w.pelear(600))).not.toBe("");
     expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);

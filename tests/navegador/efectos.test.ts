@@ -7,6 +7,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, test } from "vitest"
 import type { Page } from "playwright-core";
 import { raiz } from "./apoyo";
 import { abrirJuegoConModulos, type JuegoConModulos } from "./juego-con-modulos";
+import { colorEn, pixelesDePng } from "./png";
 
 const carpeta = join(raiz, "build", "efectos");
 let normal: JuegoConModulos;
@@ -216,25 +217,10 @@ describe("edge glow", () => {
     expect(r).toEqual({ color, duracion, curva: "ease-out", picos: [0, 1, 0.8, 0] });
     const pico = await pagina.screenshot();
     writeFileSync(join(carpeta, `borde-${tipo}.png`), pico);
-    const lecturas = await pagina.evaluate(
-      async ([a, b]) => {
-        const leer = async (datos: string) => {
-          const img = new Image();
-          img.src = "data:image/png;base64," + datos;
-          await img.decode();
-          const c = document.createElement("canvas");
-          [c.width, c.height] = [img.width, img.height];
-          const g = c.getContext("2d")!;
-          g.drawImage(img, 0, 0);
-          return (x: number, y: number) => [...g.getImageData(x, y, 1, 1).data.slice(0, 3)];
-        };
-        const [sin, con] = await Promise.all([leer(a!), leer(b!)]);
-        const distancia = (x: number, y: number) => Math.max(...sin(x, y).map((v, k) => Math.abs(v - con(x, y)[k]!)));
-        // the middle of the board, and a band just inside the left and right edges of the game area
-        return { medio: distancia(620, 360), izquierda: distancia(30, 360), derecha: distancia(1210, 300) };
-      },
-      [antes.toString("base64"), pico.toString("base64")],
-    );
+    const [sin, con] = [pixelesDePng(antes), pixelesDePng(pico)];
+    const distancia = (x: number, y: number) => Math.max(...colorEn(sin, x, y).map((v, k) => Math.abs(v - colorEn(con, x, y)[k]!)));
+    // the middle of the board, and a band just inside the left and right edges of the game area
+    const lecturas = { medio: distancia(620, 360), izquierda: distancia(30, 360), derecha: distancia(1210, 300) };
     expect(lecturas.izquierda).toBeGreaterThan(40);
     expect(lecturas.derecha).toBeGreaterThan(40);
     expect(lecturas.medio).toBeLessThan(16);

@@ -3,9 +3,9 @@
 // the map takes presses right above the footer, and the shades of the bars
 // lie over the map.
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { inflateSync } from "node:zlib";
 import type { Page } from "playwright-core";
 import { abrirJuego, type Juego } from "./apoyo";
+import { colorEn, pixelesDePng } from "./png";
 
 let juego: Juego;
 let pagina: Page;
@@ -212,20 +212,7 @@ test("in the small map box the goal sits between the room button and the options
 
 /** The colour of one pixel of the page, read from a 1x1 screenshot. */
 async function pixel(x: number, y: number): Promise<number[]> {
-  const png = await pagina.screenshot({ clip: { x, y, width: 1, height: 1 } });
-  const datos: Buffer[] = [];
-  let tipo = 0;
-  for (let i = 8; i < png.length;) {
-    const largo = png.readUInt32BE(i);
-    const nombre = png.toString("ascii", i + 4, i + 8);
-    if (nombre === "IHDR") tipo = png[i + 8 + 9];
-    if (nombre === "IDAT") datos.push(png.subarray(i + 8, i + 8 + largo));
-    i += 12 + largo;
-  }
-  // one row, one pixel: every filter leaves the first pixel as it is
-  const fila = inflateSync(Buffer.concat(datos));
-  const canales = tipo === 6 ? 4 : 3;
-  return [...fila.subarray(1, 1 + canales)].slice(0, 3);
+  return colorEn(pixelesDePng(await pagina.screenshot({ clip: { x, y, width: 1, height: 1 } })), 0, 0);
 }
 
 test("the shades behind both bars darken the map under them", async () => {

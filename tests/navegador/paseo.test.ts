@@ -5,6 +5,7 @@
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { pixelesDePng } from "./png";
 
 const clave = "quelmar.bosque.1";
 let navegador: Browser;
@@ -95,27 +96,17 @@ const cuartoDeFlecha = (p: Page) =>
 async function contraste(p: Page): Promise<{ desvio: number; media: number }> {
   const caja = (await p.locator("#pasillos").boundingBox())!;
   const foto = await p.screenshot({ clip: { x: caja.x + caja.width * 0.35, y: caja.y + 60, width: caja.width * 0.6, height: caja.height * 0.6 } });
-  return p.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = "data:image/png;base64," + b64;
-    await img.decode();
-    const c = document.createElement("canvas");
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext("2d")!;
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
-    let s = 0;
-    let s2 = 0;
-    const n = d.length / 4;
-    for (let k = 0; k < d.length; k += 4) {
-      const l = 0.2126 * d[k] + 0.7152 * d[k + 1] + 0.0722 * d[k + 2];
-      s += l;
-      s2 += l * l;
-    }
-    const media = s / n;
-    return { media, desvio: Math.sqrt(Math.max(0, s2 / n - media * media)) };
-  }, foto.toString("base64"));
+  const d = pixelesDePng(foto).datos;
+  let s = 0;
+  let s2 = 0;
+  const n = d.length / 4;
+  for (let k = 0; k < d.length; k += 4) {
+    const l = 0.2126 * d[k]! + 0.7152 * d[k + 1]! + 0.0722 * d[k + 2]!;
+    s += l;
+    s2 += l * l;
+  }
+  const media = s / n;
+  return { media, desvio: Math.sqrt(Math.max(0, s2 / n - media * media)) };
 }
 
 describe("walking in first person", () => {
