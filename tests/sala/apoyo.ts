@@ -248,3 +248,20 @@ export function centroCian(p: Page): Promise<{ x: number; y: number; n: number }
     return n < 20 ? null : { x: sx / n, y: sy / n, n };
   });
 }
+
+/** The text of one element of the page ("" when it is missing). */
+export const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
+
+/** Waits until the page has entered its room. */
+export async function enSala(p: Page): Promise<void> {
+  await p.waitForFunction(() => document.getElementById("grupo")!.classList.contains("enGrupo"), undefined, { timeout: 20_000 });
+}
+
+/** Closes the panel and lets the memorising countdown run out. */
+export async function jugar(j: { pagina: Page }): Promise<void> {
+  await j.pagina.evaluate(() => {
+    const d = document.getElementById("manual") as HTMLDialogElement;
+    if (d.open) d.close();
+  });
+  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
+}

@@ -5,7 +5,7 @@ import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
 import { Cnosos, type Caza, type DueloCnosos } from "../../game/rules";
-import { esperarListo, iniciarServidor, jugadores, type Jugadores, type Servidor } from "./apoyo";
+import { enSala, esperarListo, iniciarServidor, jugadores, type Jugadores, jugar, type Servidor, texto } from "./apoyo";
 
 let servidor: Servidor;
 let banco: Jugadores;
@@ -76,20 +76,6 @@ async function jugador(nombre: string, peleas: boolean): Promise<Jugador> {
   await pagina.goto(servidor.pagina);
   await esperarListo(pagina);
   return { contexto, pagina, nombre, t };
-}
-
-const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
-
-async function enSala(p: Page): Promise<void> {
-  await p.waitForFunction(() => document.getElementById("grupo")!.classList.contains("enGrupo"), undefined, { timeout: 20_000 });
-}
-
-async function jugar(j: Jugador): Promise<void> {
-  await j.pagina.evaluate(() => {
-    const d = document.getElementById("manual") as HTMLDialogElement;
-    if (d.open) d.close();
-  });
-  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
 }
 
 /** Ana creates the room, Beto joins; both past their countdowns. */

@@ -3,7 +3,19 @@
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
-import { centroCian, esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
+import {
+  centroCian,
+  esperarListo,
+  iniciarServidor,
+  jugadores,
+  type Jugadores,
+  jugar,
+  puertoLibre,
+  relevo,
+  type Relevo,
+  type Servidor,
+  texto,
+} from "./apoyo";
 
 let servidor: Servidor;
 let red: Relevo;
@@ -63,7 +75,6 @@ async function jugador(nombre: string, sufijo = ""): Promise<Jugador> {
   return { contexto, pagina };
 }
 
-const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
 export const enGrupo = (p: Page) => p.evaluate(() => document.getElementById("grupo")!.classList.contains("enGrupo"));
 const esperarTexto = (p: Page, id: string, valor: string, timeout = 30_000) =>
   p.waitForFunction(([i, v]) => document.getElementById(i)?.textContent === v, [id, valor] as const, { timeout });
@@ -91,15 +102,6 @@ async function unirse(j: Jugador, invitacion: string): Promise<void> {
   await j.pagina.fill("#invitacion", invitacion);
   await j.pagina.click("#entrarSala");
   await esperarEnGrupo(j.pagina);
-}
-
-/** Closes the panel and lets the memorising countdown run out. */
-async function jugar(j: Jugador): Promise<void> {
-  await j.pagina.evaluate(() => {
-    const d = document.getElementById("manual") as HTMLDialogElement;
-    if (d.open) d.close();
-  });
-  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
 }
 
 function miembros(p: Page): Promise<string[]> {

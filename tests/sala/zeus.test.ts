@@ -4,7 +4,19 @@ import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
 import { Caceria, type Caza } from "../../game/rules";
-import { esperarListo, iniciarServidor, jugadores, puertoLibre, relevo, type Jugadores, type Relevo, type Servidor } from "./apoyo";
+import {
+  enSala,
+  esperarListo,
+  iniciarServidor,
+  jugadores,
+  type Jugadores,
+  jugar,
+  puertoLibre,
+  relevo,
+  type Relevo,
+  type Servidor,
+  texto,
+} from "./apoyo";
 
 let servidor: Servidor;
 let red: Relevo;
@@ -53,23 +65,10 @@ async function jugador(nombre: string): Promise<Jugador> {
   return { contexto, pagina };
 }
 
-const texto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)?.textContent ?? "", id);
 const esperar = (p: Page, id: string, condicion: (t: string) => boolean, timeout = 20_000) =>
   expect.poll(async () => condicion(await texto(p, id)), { timeout }).toBe(true);
 const oculto = (p: Page, id: string) => p.evaluate((i) => document.getElementById(i)!.hidden, id);
 const clase = (p: Page, id: string, c: string) => p.evaluate(([i, k]) => document.getElementById(i)!.classList.contains(k), [id, c] as const);
-
-async function enSala(p: Page): Promise<void> {
-  await p.waitForFunction(() => document.getElementById("grupo")!.classList.contains("enGrupo"), undefined, { timeout: 20_000 });
-}
-
-async function jugar(j: Jugador): Promise<void> {
-  await j.pagina.evaluate(() => {
-    const d = document.getElementById("manual") as HTMLDialogElement;
-    if (d.open) d.close();
-  });
-  await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
-}
 
 const opcionesDe = (p: Page, id: string) =>
   p.evaluate((i) => [...(document.getElementById(i) as HTMLSelectElement).options].map((o) => o.textContent), id);
