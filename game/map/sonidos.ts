@@ -59,7 +59,7 @@ function actual(): Salida {
       oculto: () => document.hidden,
       programar: (accion, ms) => setTimeout(accion, ms),
       cancelar: (t) => clearTimeout(t as ReturnType<typeof setTimeout>),
-      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback(accion) : undefined,
+      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback((d) => accion(() => d.timeRemaining())) : undefined,
       crearBuffer: typeof AudioBuffer === "function" ? bufferSuelto : undefined,
       hzPrevisto: leerFrecuencia(),
       azar: Math.random,

@@ -3,7 +3,7 @@
 import { describe, expect, test } from "vitest";
 import { aleatorio } from "../maze";
 import { sintetizar } from "./sintesis";
-import { anticipados, crearSalida, pasosPorReposo, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
+import { anticipados, crearSalida, margenDeReposo, pasosPorReposo, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
 
 interface Fuente {
   buffer: { length: number } | null;
@@ -100,7 +100,7 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: bo
     cancelar: (t) => pendientes.delete(t as number),
     azar: aleatorio(11),
   };
-  const enReposo: (() => void)[] = [];
+  const enReposo: ((queda?: () => number) => void)[] = [];
   if (opciones.reposo) plataforma.enReposo = (accion) => enReposo.push(accion);
   const sueltos: AudioBuffer[] = [];
   if (opciones.sueltos) {
@@ -291,6 +291,19 @@ describe("the switch", () => {
     expect(c.fuentes.map((f) => f.buffer)).toEqual(sueltos);
     expect(c.fuentes.every((f) => f.iniciada && f.destino === c.salida)).toBe(true);
     expect(enReposo).toHaveLength(0);
+  });
+
+  test("a long idle moment does more steps, and stops before the time left runs out", () => {
+    const { enReposo, sueltos } = escenario({ reposo: true, sueltos: true });
+    let resto = 10;
+    // each look at the clock costs 1 ms here, as a step would
+    enReposo.shift()!(() => resto--);
+    // it stopped at the first look that found only the margin left
+    expect(resto).toBe(margenDeReposo - 1);
+    const corto = escenario({ reposo: true, sueltos: true });
+    corto.enReposo.shift()!(() => 0);
+    // the longer moment went further into the first effect
+    expect(sueltos[0]!.getChannelData(0)).not.toEqual(corto.sueltos[0]!.getChannelData(0));
   });
 
   test("where no buffer can be made before the output, the work waits for the first gesture", () => {

@@ -27,8 +27,8 @@ export interface Plataforma {
   oculto(): boolean;
   programar(accion: () => void, ms: number): unknown;
   cancelar(temporizador: unknown): void;
-  /** runs `accion` when the page is idle; absent where the platform has no idle callbacks */
-  enReposo?(accion: () => void): void;
+  /** runs `accion` when the page is idle, with the ms left of that idle moment; absent where the platform has no idle callbacks */
+  enReposo?(accion: (queda?: () => number) => void): void;
   /** a buffer made without an output, so effects can be made before the first gesture */
   crearBuffer?(largo: number, hz: number): AudioBuffer;
   /** the rate to make effects at before there is an output (the last output's, where known) */
@@ -40,8 +40,9 @@ export interface Plataforma {
 export const reposo = 2400;
 /** The effects made ahead, in this order: what a first gesture plays, then the longest ones. */
 export const anticipados = ["flash", "paso", "boton", "olimpo", "altar", "escudo"];
-/** Synthesis steps per idle moment (a step is at most 2048 samples). */
+/** Synthesis steps per idle moment (a step is at most 2048 samples), and more while this much idle time is left, ms. */
 export const pasosPorReposo = 3;
+export const margenDeReposo = 4;
 /** The rate effects are made at ahead when the output's own is not known yet. */
 export const hzSupuesto = 48000;
 const ganancia = 0.55;
@@ -147,11 +148,11 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
   }
 
   // A few steps, then the next idle moment, until every effect is made: an idle game then idles.
-  function trabajar(): void {
+  function trabajar(queda?: () => number): void {
     tallerPedido = false;
     // without loose buffers the work waits for the output (`preparar` asks again)
     if (!activo || (!contexto && !plataforma.crearBuffer)) return;
-    for (let k = 0; k < pasosPorReposo && porHacer.length > 0; k++) {
+    for (let k = 0; porHacer.length > 0 && (k < pasosPorReposo || (queda?.() ?? 0) > margenDeReposo); k++) {
       const nombre = porHacer[0]!;
       try {
         const curso = muestras.has(nombre) ? null : (enCurso.get(nombre) ?? empezar(nombre));
