@@ -37,6 +37,16 @@ try {
       requestAnimationFrame(latir);
     };
     requestAnimationFrame(latir);
+    // the audio output made on the first gesture: its own cost, apart from the page's work
+    const Original = (window as any).AudioContext;
+    if (Original)
+      (window as any).AudioContext = class extends Original {
+        constructor(...a: unknown[]) {
+          const t = performance.now();
+          super(...a);
+          (window as any).creacionAudio ??= performance.now() - t;
+        }
+      };
   });
   pagina.on("pageerror", (e) => console.log("error de la página:", e.message));
   await pagina.goto(sitio.url);
@@ -80,6 +90,8 @@ try {
     3000,
   );
   for (let k = 1; k <= 3; k++) await medir(`flash ${k}`, () => pagina.keyboard.press("f"), 1500);
+  const creacion: number | undefined = await pagina.evaluate(() => (window as any).creacionAudio);
+  console.log(`  (en el flash 1, crear la salida de audio: ${creacion === undefined ? "no hubo" : ms(creacion).trim()})`);
   await medir("tablero nuevo", () => pagina.evaluate(() => (window as any).banco.reiniciar("nuevo")), 1500);
   await medir(
     "dado",

@@ -2,6 +2,22 @@
 // a rising gust of air and a shower of sparks, then a common level.
 import type { Azar } from "../maze";
 
+/** Work that stops at each `yield`, so it can be spread over idle moments. */
+export type Pasos = Generator<void, void, void>;
+
+/** Samples one step handles at most: a few milliseconds on a slow machine. */
+export const muestrasPorPaso = 2048;
+
+/** [from, to) ranges of at most `muestrasPorPaso` covering 0 to `n`. */
+export function* porTramos(n: number): Generator<[number, number]> {
+  for (let desde = 0; desde < n; desde += muestrasPorPaso) yield [desde, Math.min(n, desde + muestrasPorPaso)];
+}
+
+/** Runs every step at once. */
+export function agotar(pasos: Pasos): void {
+  for (let r = pasos.next(); !r.done; r = pasos.next());
+}
+
 // [frequency Hz, decay s, amplitude] of the struck bronze
 const parciales = [
   [973, 0.34, 0.135],
@@ -50,18 +66,25 @@ export const llano: Aire = {
   corte: (azar) => 1100 + 2400 * azar(),
 };
 
-function bronce(destino: Float32Array, hz: number): void {
+function* bronce(destino: Float32Array, hz: number): Pasos {
   for (const [frecuencia, caida, amplitud] of parciales) {
     const n = Math.min(destino.length, caida * hz);
-    for (let i = 0; i < n; i++) {
-      const t = i / hz;
-      destino[i]! += amplitud * Math.min(1, t / 0.002) * Math.exp((-5 * t) / caida) * Math.sin((2 * Math.PI * frecuencia * i) / hz);
+    for (const [desde, hasta] of porTramos(n)) {
+      for (let i = desde; i < hasta; i++) {
+        const t = i / hz;
+        destino[i]! += amplitud * Math.min(1, t / 0.002) * Math.exp((-5 * t) / caida) * Math.sin((2 * Math.PI * frecuencia * i) / hz);
+      }
+      yield;
     }
   }
 }
 
 // Two-pole resonators on noise whose centre sweeps up to nearly 3.8 times its base.
 export function rafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire): void {
+  agotar(pasosDeRafaga(destino, hz, azar, aire));
+}
+
+function* pasosDeRafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire): Pasos {
   const inicio = Math.floor(hz * aire.inicio);
   const total = aire.duracion * hz;
   for (let j = 0; j < aire.voces; j++) {
@@ -75,6 +98,7 @@ export function rafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire
     let y1 = 0;
     let y2 = 0;
     for (let i = 0; i < total && inicio + i < destino.length; i++) {
+      if (i > 0 && i % muestrasPorPaso === 0) yield;
       const u = i / total;
       const ventana = Math.sin(Math.PI * u);
       const fase = giro * (1 + 2.8 * (1 - Math.pow(1 - u, exponente)) + 0.065 * Math.sin(17 * u + 2 * j));
@@ -88,8 +112,9 @@ export function rafaga(destino: Float32Array, hz: number, azar: Azar, aire: Aire
 }
 
 // Short bright fragments, clustered early and fading toward the end.
-function chispas(destino: Float32Array, hz: number, azar: Azar, aire: Aire): void {
+function* chispas(destino: Float32Array, hz: number, azar: Azar, aire: Aire): Pasos {
   for (let f = 0; f < aire.fragmentos; f++) {
+    if (f % 16 === 15) yield;
     const t = azar();
     const inicio = Math.floor(hz * aire.comienzo(t));
     const n = hz * aire.largo(azar);
@@ -108,24 +133,25 @@ function chispas(destino: Float32Array, hz: number, azar: Azar, aire: Aire): voi
   }
 }
 
-function normalizar(destino: Float32Array): void {
+function* normalizar(destino: Float32Array): Pasos {
   let pico = 0;
   for (const v of destino) pico = Math.max(pico, Math.abs(v));
+  yield;
   const factor = Math.min(1.65, 0.86 / Math.max(0.01, pico));
   for (let i = 0; i < destino.length; i++) destino[i]! *= factor;
 }
 
 /** The shield: bronze, then a short metallic gust and sparks. */
-export function aireMetalico(destino: Float32Array, hz: number, azar: Azar): void {
-  bronce(destino, hz);
-  rafaga(destino, hz, azar, metalico);
-  chispas(destino, hz, azar, metalico);
-  normalizar(destino);
+export function* aireMetalico(destino: Float32Array, hz: number, azar: Azar): Pasos {
+  yield* bronce(destino, hz);
+  yield* pasosDeRafaga(destino, hz, azar, metalico);
+  yield* chispas(destino, hz, azar, metalico);
+  yield* normalizar(destino);
 }
 
 /** The altars: a long gust and a shower of sparks. */
-export function chispasYRafaga(destino: Float32Array, hz: number, azar: Azar): void {
-  rafaga(destino, hz, azar, llano);
-  chispas(destino, hz, azar, llano);
-  normalizar(destino);
+export function* chispasYRafaga(destino: Float32Array, hz: number, azar: Azar): Pasos {
+  yield* pasosDeRafaga(destino, hz, azar, llano);
+  yield* chispas(destino, hz, azar, llano);
+  yield* normalizar(destino);
 }

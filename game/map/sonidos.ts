@@ -3,6 +3,8 @@
 import { crearSalida, type Contexto, type Salida } from "./sonidosSalida";
 
 export const claveSonidos = "varnoth.sonidos";
+/** The last output's sample rate, so the next visit makes its effects ahead at that rate. */
+export const claveFrecuencia = "varnoth.sonidos.hz";
 
 type ConAudio = typeof globalThis & { webkitAudioContext?: typeof AudioContext };
 
@@ -22,6 +24,27 @@ function guardarActivo(activo: boolean): void {
   }
 }
 
+function leerFrecuencia(): number | undefined {
+  try {
+    const hz = Number(localStorage.getItem(claveFrecuencia));
+    return hz >= 8000 && hz <= 384000 ? hz : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+function guardarFrecuencia(hz: number | undefined): void {
+  try {
+    if (hz && String(hz) !== localStorage.getItem(claveFrecuencia)) localStorage.setItem(claveFrecuencia, String(hz));
+  } catch {
+    // guessed again next visit
+  }
+}
+
+function bufferSuelto(largo: number, hz: number): AudioBuffer {
+  return new AudioBuffer({ length: largo, sampleRate: hz, numberOfChannels: 1 });
+}
+
 function nuevoContexto(): Contexto | null {
   const Clase = globalThis.AudioContext ?? (globalThis as ConAudio).webkitAudioContext;
   return Clase ? new Clase() : null;
@@ -36,7 +59,9 @@ function actual(): Salida {
       oculto: () => document.hidden,
       programar: (accion, ms) => setTimeout(accion, ms),
       cancelar: (t) => clearTimeout(t as ReturnType<typeof setTimeout>),
-      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback(accion) : undefined,
+      enReposo: typeof requestIdleCallback === "function" ? (accion) => void requestIdleCallback((d) => accion(() => d.timeRemaining())) : undefined,
+      crearBuffer: typeof AudioBuffer === "function" ? bufferSuelto : undefined,
+      hzPrevisto: leerFrecuencia(),
       azar: Math.random,
     },
     leerActivo(),
@@ -60,7 +85,9 @@ function gesto(e: Event): void {
   if (e instanceof KeyboardEvent && e.repeat) return;
   const b = boton();
   if (b && e.target instanceof Node && b.contains(e.target)) return;
-  actual().preparar();
+  const s = actual();
+  s.preparar();
+  guardarFrecuencia(s.contexto()?.sampleRate);
 }
 
 function conmutar(): void {

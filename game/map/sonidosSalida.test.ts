@@ -2,7 +2,8 @@
 // audio context that records what was asked of it.
 import { describe, expect, test } from "vitest";
 import { aleatorio } from "../maze";
-import { crearSalida, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
+import { sintetizar } from "./sintesis";
+import { anticipados, crearSalida, margenDeReposo, pasosPorReposo, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
 
 interface Fuente {
   buffer: { length: number } | null;
@@ -70,7 +71,13 @@ class ContextoFalso {
 }
 
 /** A clock that only moves when the test moves it. */
-function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean } = {}) {
+/** A buffer made with no output, as `new AudioBuffer` makes one. */
+function bufferSuelto(largo: number, hz: number): AudioBuffer {
+  const datos = new Float32Array(largo);
+  return { length: largo, sampleRate: hz, getChannelData: () => datos } as unknown as AudioBuffer;
+}
+
+function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean; sueltos?: boolean } = {}) {
   let ahora = 0;
   let siguiente = 1;
   const pendientes = new Map<number, { cuando: number; accion: () => void }>();
@@ -93,8 +100,17 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: bo
     cancelar: (t) => pendientes.delete(t as number),
     azar: aleatorio(11),
   };
-  const enReposo: (() => void)[] = [];
+  const enReposo: ((queda?: () => number) => void)[] = [];
   if (opciones.reposo) plataforma.enReposo = (accion) => enReposo.push(accion);
+  const sueltos: AudioBuffer[] = [];
+  if (opciones.sueltos) {
+    plataforma.hzPrevisto = 8000;
+    plataforma.crearBuffer = (largo, hz) => {
+      const b = bufferSuelto(largo, hz);
+      sueltos.push(b);
+      return b;
+    };
+  }
   const avanzar = (ms: number) => {
     const fin = ahora + ms;
     for (;;) {
@@ -107,7 +123,7 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: bo
     ahora = fin;
   };
   const salida = crearSalida(plataforma, opciones.activo ?? true);
-  return { salida, contextos, estado, avanzar, pendientes, enReposo, intentos: () => creados };
+  return { salida, contextos, estado, avanzar, pendientes, enReposo, sueltos, intentos: () => creados };
 }
 
 describe("before the first gesture", () => {
@@ -252,19 +268,77 @@ describe("the switch", () => {
     expect(paso!.velocidad).toBeLessThanOrEqual(1.13);
   });
 
-  test("the longest effects are made ahead, one per idle moment, and played from there", () => {
+  test("the effects are made ahead after start-up, a few steps per idle moment, and then the work stops", () => {
+    const { salida, contextos, enReposo, sueltos } = escenario({ reposo: true, sueltos: true });
+    // no gesture yet: no output, but the first effect is under way
+    expect(enReposo).toHaveLength(1);
+    let momentos = 0;
+    while (enReposo.length > 0) {
+      expect(enReposo).toHaveLength(1);
+      enReposo.shift()!();
+      momentos++;
+    }
+    expect(contextos).toHaveLength(0);
+    expect(sueltos.map((b) => b.length)).toEqual([0.724, 0.123, 0.07, 2.05, 1.28, 0.7].map((d) => Math.ceil(8000 * d - 1e-7)));
+    // each moment did a bounded share: far more moments than effects
+    expect(momentos).toBeGreaterThan(anticipados.length * 2);
+    expect(pasosPorReposo).toBeLessThanOrEqual(4);
+    // the first gesture plays the flash made ahead and synthesises nothing
+    salida.preparar();
+    for (const n of anticipados) salida.emitir(n);
+    const c = contextos[0]!;
+    expect(c.buffers).toBe(0);
+    expect(c.fuentes.map((f) => f.buffer)).toEqual(sueltos);
+    expect(c.fuentes.every((f) => f.iniciada && f.destino === c.salida)).toBe(true);
+    expect(enReposo).toHaveLength(0);
+  });
+
+  test("a long idle moment does more steps, and stops before the time left runs out", () => {
+    const { enReposo, sueltos } = escenario({ reposo: true, sueltos: true });
+    let resto = 10;
+    // each look at the clock costs 1 ms here, as a step would
+    enReposo.shift()!(() => resto--);
+    // it stopped at the first look that found only the margin left
+    expect(resto).toBe(margenDeReposo - 1);
+    const corto = escenario({ reposo: true, sueltos: true });
+    corto.enReposo.shift()!(() => 0);
+    // the longer moment went further into the first effect
+    expect(sueltos[0]!.getChannelData(0)).not.toEqual(corto.sueltos[0]!.getChannelData(0));
+  });
+
+  test("where no buffer can be made before the output, the work waits for the first gesture", () => {
     const { salida, contextos, enReposo } = escenario({ reposo: true });
+    enReposo.splice(0).forEach((accion) => accion());
     salida.preparar();
     const c = contextos[0]!;
     expect(c.buffers).toBe(0);
-    expect(enReposo).toHaveLength(3);
-    enReposo.shift()!();
-    expect(c.buffers).toBe(1);
-    enReposo.splice(0).forEach((accion) => accion());
-    expect(c.buffers).toBe(3);
-    for (const n of ["olimpo", "altar", "escudo"]) salida.emitir(n);
-    expect(c.buffers).toBe(3);
-    expect(c.fuentes.map((f) => f.buffer?.length)).toEqual([2.05, 1.28, 0.7].map((d) => Math.ceil(8000 * d - 1e-7)));
+    while (enReposo.length > 0) enReposo.shift()!();
+    expect(c.buffers).toBe(anticipados.length);
+    for (const n of anticipados) salida.emitir(n);
+    expect(c.buffers).toBe(anticipados.length);
+  });
+
+  test("an effect sounds the same made ahead, half made, or made on its first play", () => {
+    const referencia = sintetizar("flash", 8000, aleatorio(11))!;
+    const tomas: Record<string, (e: ReturnType<typeof escenario>) => void> = {
+      "made ahead": (e) => e.enReposo.splice(0).forEach((accion) => accion()),
+      "half made": (e) => e.enReposo.shift()!(),
+      "on its first play": () => {},
+    };
+    for (const [nombre, antes] of Object.entries(tomas)) {
+      const e = escenario({ reposo: true, sueltos: true });
+      antes(e);
+      e.salida.preparar();
+      e.salida.emitir("flash");
+      const fuente = e.contextos[0]!.fuentes[0]!;
+      expect(fuente.iniciada, nombre).toBe(true);
+      expect((fuente.buffer as AudioBuffer).getChannelData(0), nombre).toEqual(referencia);
+    }
+    // with no idle callbacks at all, made on first play at the output's rate
+    const sinReposo = escenario();
+    sinReposo.salida.preparar();
+    sinReposo.salida.emitir("flash");
+    expect((sinReposo.contextos[0]!.fuentes[0]!.buffer as AudioBuffer).getChannelData(0)).toEqual(referencia);
   });
 
   test("an idle moment after the switch went off makes nothing", () => {

@@ -2,7 +2,10 @@
 // play, asleep 2.4 s after the last one and while the page is hidden, closed
 // when the player switches effects off. Everything the page offers comes in
 // through `Plataforma`, so the rules run over a simulated clock too.
-import { llenar, longitudDe, type Azar } from "./sintesis";
+// The effects a first gesture may play are made ahead, a few steps per idle
+// moment from start-up on, so that gesture does not wait for their synthesis.
+import { llenar, longitudDe, pasosDeLlenar, type Azar } from "./sintesis";
+import { agotar, type Pasos } from "./sintesisAire";
 import { capasDeSonidos, velocidadDeReproduccion } from "./sonidosTabla";
 
 /** The parts of an AudioContext this uses. */
@@ -24,15 +27,24 @@ export interface Plataforma {
   oculto(): boolean;
   programar(accion: () => void, ms: number): unknown;
   cancelar(temporizador: unknown): void;
-  /** runs `accion` when the page is idle; absent where the platform has no idle callbacks */
-  enReposo?(accion: () => void): void;
+  /** runs `accion` when the page is idle, with the ms left of that idle moment; absent where the platform has no idle callbacks */
+  enReposo?(accion: (queda?: () => number) => void): void;
+  /** a buffer made without an output, so effects can be made before the first gesture */
+  crearBuffer?(largo: number, hz: number): AudioBuffer;
+  /** the rate to make effects at before there is an output (the last output's, where known) */
+  hzPrevisto?: number;
   /** noise for the synthesis and the pitch of varied effects */
   azar: Azar;
 }
 
 export const reposo = 2400;
-/** The longest effects to make ahead, one per idle moment, so their first play does not stall a frame. */
-export const anticipados = ["olimpo", "altar", "escudo"];
+/** The effects made ahead, in this order: what a first gesture plays, then the longest ones. */
+export const anticipados = ["flash", "paso", "boton", "olimpo", "altar", "escudo"];
+/** Synthesis steps per idle moment (a step is at most 2048 samples), and more while this much idle time is left, ms. */
+export const pasosPorReposo = 3;
+export const margenDeReposo = 4;
+/** The rate effects are made at ahead when the output's own is not known yet. */
+export const hzSupuesto = 48000;
 const ganancia = 0.55;
 
 export interface Salida {
@@ -57,6 +69,9 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
   let pausa: unknown = null;
   let sinAudio = false;
   const muestras = new Map<string, AudioBuffer>();
+  const enCurso = new Map<string, { buffer: AudioBuffer; pasos: Pasos }>();
+  const porHacer = [...anticipados];
+  let tallerPedido = false;
 
   function dormir(): void {
     try {
@@ -87,8 +102,8 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
         salida = contexto.createGain();
         salida.gain.value = ganancia;
         salida.connect(contexto.destination);
-        anticipar(contexto);
       }
+      pedirTaller();
       if (contexto.state === "suspended" || contexto.state === "interrupted") ignorar(contexto.resume());
       reiniciarPausa();
     } catch {
@@ -98,6 +113,13 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
 
   function buffer(nombre: string, c: Contexto): AudioBuffer {
     let b = muestras.get(nombre);
+    const curso = enCurso.get(nombre);
+    if (!b && curso) {
+      // the steps left, at once: the same samples as if they had run while idle
+      enCurso.delete(nombre);
+      agotar(curso.pasos);
+      muestras.set(nombre, (b = curso.buffer));
+    }
     if (!b) {
       b = c.createBuffer(1, longitudDe(nombre, c.sampleRate), c.sampleRate);
       llenar(b.getChannelData(0), nombre, c.sampleRate, plataforma.azar);
@@ -106,16 +128,43 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
     return b;
   }
 
-  function anticipar(c: Contexto): void {
-    for (const nombre of anticipados) {
-      plataforma.enReposo?.(() => {
-        try {
-          if (contexto === c) buffer(nombre, c);
-        } catch {
-          // made on first play instead
-        }
-      });
+  function pedirTaller(): void {
+    if (tallerPedido || !activo || porHacer.length === 0 || !plataforma.enReposo) return;
+    tallerPedido = true;
+    plataforma.enReposo(trabajar);
+  }
+
+  // Before the output exists the buffers are made at the expected rate; one
+  // at another rate than the output's is resampled on play.
+  function empezar(nombre: string): { buffer: AudioBuffer; pasos: Pasos } | null {
+    const hz = contexto?.sampleRate ?? plataforma.hzPrevisto ?? hzSupuesto;
+    const largo = longitudDe(nombre, hz);
+    const b = contexto ? contexto.createBuffer(1, largo, hz) : plataforma.crearBuffer?.(largo, hz);
+    const pasos = b && pasosDeLlenar(b.getChannelData(0), nombre, hz, plataforma.azar);
+    if (!b || !pasos) return null;
+    const curso = { buffer: b, pasos };
+    enCurso.set(nombre, curso);
+    return curso;
+  }
+
+  // A few steps, then the next idle moment, until every effect is made: an idle game then idles.
+  function trabajar(queda?: () => number): void {
+    tallerPedido = false;
+    // without loose buffers the work waits for the output (`preparar` asks again)
+    if (!activo || (!contexto && !plataforma.crearBuffer)) return;
+    for (let k = 0; porHacer.length > 0 && (k < pasosPorReposo || (queda?.() ?? 0) > margenDeReposo); k++) {
+      const nombre = porHacer[0]!;
+      try {
+        const curso = muestras.has(nombre) ? null : (enCurso.get(nombre) ?? empezar(nombre));
+        if (curso && !curso.pasos.next().done) continue;
+        if (curso) muestras.set(nombre, curso.buffer);
+      } catch {
+        // made on first play instead
+      }
+      enCurso.delete(nombre);
+      porHacer.shift();
     }
+    pedirTaller();
   }
 
   function emitir(nombre: string): void {
@@ -152,6 +201,7 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
     salida = null;
   }
 
+  pedirTaller();
   return {
     activo: () => activo,
     contexto: () => contexto,

@@ -11,7 +11,7 @@ const espia = () => {
   const w = window as any;
   const registro = {
     contextos: [] as AudioContext[],
-    fuentes: [] as { segundos: number; velocidad: number; t: number }[],
+    fuentes: [] as { segundos: number; velocidad: number; hz: number; t: number }[],
     cambios: [] as { estado: string; t: number }[],
     gestos: [] as number[],
   };
@@ -32,6 +32,7 @@ const espia = () => {
         registro.fuentes.push({
           segundos: fuente.buffer.length / fuente.buffer.sampleRate,
           velocidad: fuente.playbackRate.value,
+          hz: fuente.buffer.sampleRate,
           t: performance.now(),
         });
         return empezar(...a);
@@ -101,6 +102,26 @@ describe("the first gesture", () => {
     expect(fuentes[0].velocidad).toBeLessThanOrEqual(1.13);
     // the lantern off: "cerrar", at its own rate
     expect(fuentes.at(-1)).toMatchObject({ segundos: expect.closeTo(0.21, 3), velocidad: 1 });
+  });
+
+  test("a first gesture that flashes plays the flash made ahead; the output's rate is kept for the next visit", async () => {
+    const p = await abrir();
+    await finDeLaCuenta(p);
+    expect(await p.evaluate(() => localStorage.getItem("varnoth.sonidos.hz"))).toBeNull();
+    await p.keyboard.press("f");
+    await p.waitForFunction(() => (window as any).audio.fuentes.length >= 1, undefined, { timeout: 5000 });
+    const [flash] = await p.evaluate(() => (window as any).audio.fuentes);
+    const hz = await p.evaluate(() => (window as any).audio.contextos[0].sampleRate);
+    expect(flash).toMatchObject({ segundos: expect.closeTo(0.724, 3), velocidad: 1 });
+    // made before the output existed, at the rate guessed for a first visit
+    expect(flash.hz).toBe(48000);
+    expect(await p.evaluate(() => localStorage.getItem("varnoth.sonidos.hz"))).toBe(String(hz));
+    await p.reload();
+    await p.waitForSelector('#juego[data-listo="si"]', { state: "attached", timeout: 30_000 });
+    await finDeLaCuenta(p);
+    await p.keyboard.press("f");
+    await p.waitForFunction(() => (window as any).audio.fuentes.length >= 1, undefined, { timeout: 5000 });
+    expect((await p.evaluate(() => (window as any).audio.fuentes))[0].hz).toBe(hz);
   });
 });
 
