@@ -2,6 +2,7 @@
 // one build after another, on a clock the test moves by hand.
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Page } from "playwright-core";
+import { partidaGuardada } from "./arranque.comun";
 import { abrirPaginaDeFondo, type PaginaDeFondo } from "./fondo-pagina";
 
 let normal: PaginaDeFondo;
@@ -142,24 +143,9 @@ describe("building the temple", () => {
 });
 
 test("a restored game shows its temple already built, as a game that built it", async () => {
-  const r = await normal.pagina.evaluate(() => {
+  const guardada = JSON.parse(partidaGuardada({ encendidos: [468, 96, 120] }));
+  const r = await normal.pagina.evaluate((registro) => {
     const w = window as any;
-    const registro = {
-      version: 1,
-      opciones: { minotauros: 1, altares: 4, espadas: 1 },
-      caza: null,
-      pos: 468,
-      luz: true,
-      potente: false,
-      filas: 9,
-      columnas: 15,
-      semilla: 0,
-      tema: "olimpo",
-      heroe: "viajero",
-      flashes: 3,
-      huellas: [[468, false]],
-      encendidos: [468, 96, 120],
-    };
     w.nueva(registro);
     const nada = [w.e.templo.piezas, w.e.templo.objetivo];
     const primero = w.cuadro();
@@ -175,7 +161,7 @@ test("a restored game shows its temple already built, as a game that built it", 
     }
     const final = w.cuadro();
     return { nada, primero, restaurado, construido: w.templo(), final };
-  });
+  }, guardada);
   expect(r.nada).toEqual([7, 7]);
   expect(r.primero).toEqual([7, 7]);
   expect(r.final).toEqual([7, 7]);

@@ -265,3 +265,28 @@ export async function jugar(j: { pagina: Page }): Promise<void> {
   });
   await j.pagina.waitForFunction(() => !document.getElementById("juego")!.classList.contains("enCuenta"), undefined, { timeout: 12_000 });
 }
+
+export interface SalaConRelevo {
+  servidor: Servidor;
+  red: Relevo;
+  banco: Jugadores;
+  cerrar(): Promise<void>;
+}
+
+/** A room server whose document reaches it through a relay the test can cut, and a bench of players. */
+export async function salaConRelevo(): Promise<SalaConRelevo> {
+  const puerto = await puertoLibre();
+  const red = await relevo(puerto);
+  const servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
+  const banco = await jugadores();
+  return {
+    servidor,
+    red,
+    banco,
+    async cerrar() {
+      await banco.cerrar();
+      await red.cerrar();
+      await servidor.detener();
+    },
+  };
+}

@@ -3,29 +3,16 @@
 import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
-import {
-  centroCian,
-  esperarListo,
-  iniciarServidor,
-  jugadores,
-  type Jugadores,
-  jugar,
-  puertoLibre,
-  relevo,
-  type Relevo,
-  type Servidor,
-  texto,
-} from "./apoyo";
+import { centroCian, esperarListo, type Jugadores, jugar, type Relevo, salaConRelevo, type SalaConRelevo, type Servidor, texto } from "./apoyo";
 
+let sala: SalaConRelevo;
 let servidor: Servidor;
 let red: Relevo;
 let banco: Jugadores;
 
 beforeAll(async () => {
-  const puerto = await puertoLibre();
-  red = await relevo(puerto);
-  servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
-  banco = await jugadores();
+  sala = await salaConRelevo();
+  ({ servidor, red, banco } = sala);
 });
 // a failed case must not leave its games running for the next ones
 afterEach(async () => {
@@ -34,9 +21,7 @@ afterEach(async () => {
   red?.retener(false);
 });
 afterAll(async () => {
-  await banco?.cerrar();
-  await red?.cerrar();
-  await servidor?.detener();
+  await sala?.cerrar();
 });
 
 // A single-player game under way on the classic board, one step from the start.

@@ -4,37 +4,21 @@ import type { BrowserContext, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, expect, test } from "vitest";
 import { Partida } from "../../game/maze";
 import { Caceria, type Caza } from "../../game/rules";
-import {
-  enSala,
-  esperarListo,
-  iniciarServidor,
-  jugadores,
-  type Jugadores,
-  jugar,
-  puertoLibre,
-  relevo,
-  type Relevo,
-  type Servidor,
-  texto,
-} from "./apoyo";
+import { enSala, esperarListo, type Jugadores, jugar, type SalaConRelevo, salaConRelevo, type Servidor, texto } from "./apoyo";
 
+let sala: SalaConRelevo;
 let servidor: Servidor;
-let red: Relevo;
 let banco: Jugadores;
 
 beforeAll(async () => {
-  const puerto = await puertoLibre();
-  red = await relevo(puerto);
-  servidor = await iniciarServidor({ puerto, puertoDelDocumento: red.puerto });
-  banco = await jugadores();
+  sala = await salaConRelevo();
+  ({ servidor, banco } = sala);
 });
 afterEach(async () => {
   await banco?.cerrarPerfiles();
 });
 afterAll(async () => {
-  await banco?.cerrar();
-  await red?.cerrar();
-  await servidor?.detener();
+  await sala?.cerrar();
 });
 
 // No minotaurs, so only Zeus touches the heroes.
