@@ -71,7 +71,11 @@ describe("models of the maze", () => {
       for (let k = 0; k < idx.count; k++) mayor = Math.max(mayor, idx.getX(k));
       expect(mayor, c).toBeLessThan(n);
       expect(idx.count % 3, c).toBe(0);
-      for (const v of g.getAttribute("normal").array) expect(Number.isFinite(v)).toBe(true);
+      // one check per mesh: an assertion per component made this test take half a minute
+      expect(
+        (g.getAttribute("normal").array as Float32Array).findIndex((v) => !Number.isFinite(v)),
+        c,
+      ).toBe(-1);
       expect(g.boundingSphere?.radius, c).toBeGreaterThan(0);
     }
   });
