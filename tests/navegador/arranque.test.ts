@@ -68,7 +68,8 @@ describe("restoring the saved record", () => {
     { nombre: "a deadline of 0 gives no countdown even without progress", texto: () => partidaGuardada({ vistaHasta: 0 }), cuenta: null, flashes: 3 },
   ];
   test.each(casos)("$nombre", async ({ texto, cuenta, flashes }) => {
-    const { pagina } = await banco.abrir({ almacen: { [clave]: texto() } });
+    // a still clock: under load the real one can pass a second before the countdown is read
+    const { pagina } = await banco.abrir({ almacen: { [clave]: texto() }, relojQuieto: true });
     expect(await pagina.isVisible("#cuenta")).toBe(cuenta !== null);
     if (cuenta !== null) expect(await pagina.textContent("#segundos")).toBe(cuenta);
     const d = await registro(pagina);
