@@ -115,3 +115,12 @@ export async function abrirJuego(opciones: { esperarListo?: boolean; antes?: (p:
     },
   };
 }
+
+/** An init script that takes WebGL 2 away from every canvas (the fallback painters' case). */
+export function sinWebgl2(): void {
+  const original = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, tipo: string, ...resto: unknown[]) {
+    if (tipo === "webgl2") return null;
+    return (original as (...a: unknown[]) => unknown).call(this, tipo, ...resto);
+  } as typeof original;
+}

@@ -6,7 +6,7 @@ import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, guionDePrueba, servirDocumento, sinWebgl2, type Sitio } from "./apoyo";
 import { pixelesDePng } from "./png";
 
 const carpeta = join(__dirname, "..", "..", "build", "arena3d");
@@ -99,13 +99,7 @@ interface Prueba {
 async function pagina(ancho: number, alto: number, sinWebgl = false): Promise<Page> {
   const p = await (await navegador.newContext({ viewport: { width: ancho, height: alto } })).newPage();
   if (sinWebgl) {
-    await p.addInitScript(() => {
-      const propio = HTMLCanvasElement.prototype.getContext;
-      HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, tipo: string, ...resto: unknown[]) {
-        if (tipo === "webgl2") return null;
-        return (propio as (...a: unknown[]) => unknown).call(this, tipo, ...resto);
-      } as typeof propio;
-    });
+    await p.addInitScript(sinWebgl2);
   }
   await p.goto(sitio.url);
   return p;

@@ -6,7 +6,7 @@ import { afterAll, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { Cnosos } from "../../game/rules";
 import { Partida } from "../../game/maze";
-import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, servirDocumento, sinWebgl2, type Sitio } from "./apoyo";
 
 const clave = "quelmar.bosque.1";
 type Registro = Record<string, unknown>;
@@ -68,9 +68,10 @@ function guardada(m: Medidas, pos: number, registroCaza: Registro | null, extra:
   };
 }
 
-async function abrir(datos: Registro, ancho = 1240, alto = 698, otros: Record<string, string> = {}): Promise<Page> {
+async function abrir(datos: Registro, ancho = 1240, alto = 698, otros: Record<string, string> = {}, antes?: () => void): Promise<Page> {
   const contexto = await navegador.newContext({ viewport: { width: ancho, height: alto } });
   abiertos.push(contexto);
+  if (antes) await contexto.addInitScript(antes);
   // only on the first load, so that a reload reads what the game saved
   await contexto.addInitScript(
     ([k, v, o]) => {
@@ -314,6 +315,10 @@ describe("fixed-step duels with duels on, on a 5 × 5 board", () => {
   const salida = p.tablero.salida;
   const [vecino] = aDosPasos(p, salida);
   const conPeleas = { "varnoth.peleas": "si" };
+  // These check the fight's outcome, not its picture (the arena's own tests do):
+  // the light 2D painter keeps the steps at full rate on a loaded machine,
+  // where a long frame slows the fight by design.
+  const abrirPelea = (datos: Registro) => abrir(datos, 1240, 698, conPeleas, sinWebgl2);
 
   // A fight under way: the hero beside the minotaur, with the given strengths.
   function pelea(cambios: { vida?: number; vigor?: number }) {
@@ -335,7 +340,7 @@ describe("fixed-step duels with duels on, on a 5 × 5 board", () => {
   const dueloGuardado = async (pagina: Page) => (await cazaGuardada(pagina)).duelo as { modo: string; t: number; vida: number };
 
   test("meeting the minotaur opens the duel's intro; Enter starts it, and a reload brings the fight back", async () => {
-    const pagina = await abrir(guardada(chico, salida, caza({ bestias: [vecino], armado: 1 })), 1240, 698, conPeleas);
+    const pagina = await abrirPelea(guardada(chico, salida, caza({ bestias: [vecino], armado: 1 })));
     await paso(pagina, p, salida, vecino);
     await expect.poll(() => encuentroAbierto(pagina)).toBe(true);
     expect(await cazaGuardada(pagina)).toMatchObject({ fase: "duelo", armado: 1, bloqueos: 0 });
@@ -354,7 +359,7 @@ describe("fixed-step duels with duels on, on a 5 × 5 board", () => {
   });
 
   test("cutting down a weakened minotaur wins the duel, and continuing removes it from the maze", async () => {
-    const pagina = await abrir(guardada(chico, vecino, enDuelo(pelea({ vigor: 20 }), 1)), 1240, 698, conPeleas);
+    const pagina = await abrirPelea(guardada(chico, vecino, enDuelo(pelea({ vigor: 20 }), 1)));
     await expect.poll(() => encuentroAbierto(pagina)).toBe(true);
     for (let k = 0; k < 12 && !(await pagina.isVisible("#desenlace")); k++) {
       await pagina.keyboard.press("j");
@@ -371,7 +376,7 @@ describe("fixed-step duels with duels on, on a 5 × 5 board", () => {
   });
 
   test("standing still, a hero with a shield loses the duel and the shield saves him", async () => {
-    const pagina = await abrir(guardada(chico, vecino, enDuelo(pelea({ vida: 10 }), 1)), 1240, 698, conPeleas);
+    const pagina = await abrirPelea(guardada(chico, vecino, enDuelo(pelea({ vida: 10 }), 1)));
     await expect.poll(() => texto(pagina, "resultadoDuelo"), { timeout: 30_000 }).toBe("El escudo resistió");
     expect(await cazaGuardada(pagina)).toMatchObject({ fase: "salvado", armado: 0, bloqueos: 1 });
     await pagina.click("#seguirDuelo");
@@ -379,7 +384,7 @@ describe("fixed-step duels with duels on, on a 5 × 5 board", () => {
   });
 
   test("standing still without a shield the duel ends the game", async () => {
-    const pagina = await abrir(guardada(chico, vecino, enDuelo(pelea({ vida: 10 }), 0)), 1240, 698, conPeleas);
+    const pagina = await abrirPelea(guardada(chico, vecino, enDuelo(pelea({ vida: 10 }), 0)));
     await expect.poll(() => texto(pagina, "resultadoDuelo"), { timeout: 30_000 }).toBe("Fin de la partida");
     expect(await texto(pagina, "detalleDuelo")).toBe("El Minotauro ganó el duelo.");
     expect(await cazaGuardada(pagina)).toMatchObject({ fase: "fin" });

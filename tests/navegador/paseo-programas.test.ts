@@ -32,7 +32,8 @@ async function abrirVista(reducido: boolean): Promise<Page> {
   return p;
 }
 
-describe("the maze's programs", () => {
+// compiling every program on a software renderer takes long on a loaded machine
+describe("the maze's programs", { timeout: 180_000 }, () => {
   test("surface, air, composite, flame and dust compile and link, with clean logs", async () => {
     const p = await abrirVista(false);
     const r: { nombre: string; bien: boolean; registro: string }[] = JSON.parse(

@@ -4,7 +4,7 @@
 // the 3D view cannot be made.
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, servirDocumento, sinWebgl2, type Sitio } from "./apoyo";
 import { pixelesDePng } from "./png";
 
 const clave = "quelmar.bosque.1";
@@ -29,6 +29,7 @@ interface Apertura {
   pos?: number;
   /** An init script run before the document (graphics stand-ins and counters). */
   antes?: () => void;
+  reducido?: boolean;
 }
 
 // Counts the WebGL 2 contexts the page makes and those it loses.
@@ -48,16 +49,8 @@ function contarContextos(): void {
   } as typeof original;
 }
 
-function sinWebgl2(): void {
-  const original = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (this: HTMLCanvasElement, tipo: string, ...resto: unknown[]) {
-    if (tipo === "webgl2") return null;
-    return (original as (...a: unknown[]) => unknown).call(this, tipo, ...resto);
-  } as typeof original;
-}
-
-async function abrir({ pos = 468, antes }: Apertura = {}): Promise<Page> {
-  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+async function abrir({ pos = 468, antes, reducido = false }: Apertura = {}): Promise<Page> {
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, reducedMotion: reducido ? "reduce" : "no-preference" });
   abiertos.push(contexto);
   const guardada = { version: 1, pos, huellas: [[468, false]], encendidos: [468], vistaHasta: 0 };
   await contexto.addInitScript(
@@ -110,6 +103,18 @@ async function contraste(p: Page): Promise<{ desvio: number; media: number }> {
 }
 
 describe("walking in first person", () => {
+  // with reduced motion a still frame is skipped: the view must still be drawn once, and on each turn
+  test("with reduced motion the view is drawn and turning moves the compass", async () => {
+    const p = await abrir({ reducido: true });
+    await p.click("#mini");
+    await dibujado(p);
+    const rumbos = ["N", "E", "S", "O"];
+    const k = rumbos.indexOf(await letra(p));
+    expect(k).toBeGreaterThanOrEqual(0);
+    await p.keyboard.press("ArrowRight");
+    await expect.poll(() => letra(p), { timeout: 60_000 }).toBe(rumbos[(k + 1) % 4]);
+  });
+
   test("the small map shows the corridors drawn; turning moves the compass and the arrow, not the hero; forward and back step one point", async () => {
     const p = await abrir();
     const ancho = await p.evaluate(() => innerWidth);

@@ -60,6 +60,7 @@ function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[
     chica,
     innerWidth,
     innerHeight,
+    paseo.estampa(),
     ...estadoDeCaza(),
   ];
 }

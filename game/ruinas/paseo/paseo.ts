@@ -43,6 +43,11 @@ export interface Paseo {
   liberar(): void;
   /** The engine's programs as this context compiled them; null while there is no engine. */
   revisarProgramas(): RevisionPrograma[] | null;
+  /**
+   * What the view's picture depends on besides the game: a frame loop that
+   * skips still frames compares it, so a view not yet drawn, or turned, is drawn.
+   */
+  estampa(): string;
 }
 
 interface Giro {
@@ -67,6 +72,8 @@ export function prepararPaseo(): Paseo {
   let giroActivo: Giro | null = null;
   let latente: ReturnType<typeof setTimeout> | null = null;
   let letra = "";
+  // the engine has put a picture on the canvas since it was made
+  let pintado = false;
   let lienzoCableado: HTMLCanvasElement | null = null;
   let mandoCableado = false;
 
@@ -134,6 +141,7 @@ export function prepararPaseo(): Paseo {
     latente = null;
     const viejo = motor;
     motor = null;
+    pintado = false;
     if (!viejo) return;
     viejo.liberar();
     // a canvas keeps its lost context for good: the next engine needs a new one
@@ -239,7 +247,10 @@ export function prepararPaseo(): Paseo {
         const juego = partida();
         if (juego.plano !== plano || juego.pos !== posicionSalida) iniciarVista();
       }
-      if (!motor && c) motor = crearPaseo(c, leerMaterialesPOV(), movimientoReducido);
+      if (!motor && c) {
+        motor = crearPaseo(c, leerMaterialesPOV(), movimientoReducido);
+        pintado = false;
+      }
       if (!motor) throw new Error("WebGL 2 no disponible");
     } else {
       posicionSalida = hayPartida() ? partida().pos : null;
@@ -267,6 +278,7 @@ export function prepararPaseo(): Paseo {
     const [x, z] = coordenadasHeroe(juego, pixel);
     const dibujado = motor.dibujar(juego, grupo, x, z, yaw, pitch, dt, hora, enFlash());
     if (!dibujado) return;
+    pintado = true;
     const entrada = buscar("entradaPaseo");
     if (entrada && !entrada.hidden) entrada.hidden = true;
     ponerFlecha(pixel, juego.tablero.s);
@@ -296,5 +308,6 @@ export function prepararPaseo(): Paseo {
     direccion,
     liberar,
     revisarProgramas: () => motor?.revisarProgramas() ?? null,
+    estampa: () => (panel()?.hidden === false ? `${pintado}|${objetivo}|${vertical}` : ""),
   };
 }
