@@ -401,24 +401,34 @@ describe("sharing the room", () => {
     const ana = await jugador("Ana");
     await crear(ana);
     await jugar(ana);
-    const reiniciar = async () => {
-      await ana.pagina.click("#azar");
-      await ana.pagina.click("#reiniciar");
+    const empezado = "El equipo empezó otro laberinto.";
+    const enCuenta = "Esperá a que termine la cuenta regresiva.";
+    // The room counts a countdown from when the page's word reached it, so it can
+    // outlast the page's own by a loaded moment; that refusal counts no restart.
+    const reiniciar = async (esperado: string) => {
+      for (let intento = 0; ; intento++) {
+        await ana.pagina.evaluate(() => (document.getElementById("aviso")!.textContent = ""));
+        await ana.pagina.click("#azar");
+        await ana.pagina.click("#reiniciar");
+        await ana.pagina.waitForFunction((textos) => textos.includes(document.getElementById("aviso")?.textContent ?? ""), [esperado, enCuenta], {
+          timeout: 30_000,
+        });
+        const leido = await texto(ana.pagina, "aviso");
+        if (leido === esperado) return;
+        expect(intento, `se esperaba "${esperado}"`).toBeLessThan(40);
+        await ana.pagina.waitForTimeout(250);
+      }
     };
-    await reiniciar();
-    await esperarTexto(ana.pagina, "aviso", "El equipo empezó otro laberinto.");
+    await reiniciar(empezado);
     // her new countdown runs: the room asks to wait for it
     await ana.pagina.waitForFunction(() => document.getElementById("juego")!.classList.contains("enCuenta"));
-    await reiniciar();
-    await esperarTexto(ana.pagina, "aviso", "Esperá a que termine la cuenta regresiva.");
+    await reiniciar(enCuenta);
     for (let i = 0; i < 3; i++) {
       await jugar(ana);
-      await reiniciar();
-      await esperarTexto(ana.pagina, "aviso", "El equipo empezó otro laberinto.");
+      await reiniciar(empezado);
     }
     await jugar(ana);
-    await reiniciar();
-    await esperarTexto(ana.pagina, "aviso", "Esperá un momento antes de reiniciar otra vez.");
+    await reiniciar("Esperá un momento antes de reiniciar otra vez.");
     await ana.contexto.close();
   }, 90_000);
 });

@@ -310,14 +310,20 @@ test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajen
   const abierto = clasico.puntos.get(quieto)!.vecinos[0]!;
   const ancho = clasico.plano[0]!.length;
   const flecha = { [1]: "ArrowRight", [-1]: "ArrowLeft", [-ancho]: "ArrowUp", [ancho]: "ArrowDown" }[abierto - quieto]!;
+  // steps sent before the page saw the freeze may still be on their way: count from when none come
+  let hechos = -1;
+  while (hechos !== deBeto.pasos.length) {
+    hechos = deBeto.pasos.length;
+    await beto.pagina.waitForTimeout(500);
+  }
   await beto.pagina.keyboard.press(flecha);
   await beto.pagina.waitForTimeout(700);
-  expect(deBeto.pasos.filter((p) => p.t >= helada.t)).toEqual([]);
+  expect(deBeto.pasos.slice(hechos)).toEqual([]);
 
   // released, the same key walks on from the room's point: he never left it
   await esperar(ana.pagina, "hielo", (t) => t.startsWith("Liberar · "));
   await ana.pagina.click("#hielo");
   await aviso(beto.pagina, "Ya podés moverte.");
   await beto.pagina.keyboard.press(flecha);
-  await expect.poll(() => deBeto.pasos.filter((p) => p.t >= helada.t).map((p) => p.pos)[0], { timeout: 5000 }).toBe(abierto);
+  await expect.poll(() => deBeto.pasos.slice(hechos).map((p) => p.pos)[0], { timeout: 5000 }).toBe(abierto);
 });
