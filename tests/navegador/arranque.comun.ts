@@ -3,7 +3,7 @@
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { Partida } from "../../game/maze";
 import { Cnosos } from "../../game/rules";
-import { abrirNavegador, servirDocumento, type Sitio } from "./apoyo";
+import { abrirNavegador, servirDocumento, sinWebgl2, type Sitio } from "./apoyo";
 
 export const clave = "quelmar.bosque.1";
 
@@ -17,6 +17,8 @@ export interface Preparacion {
   esperarListo?: boolean;
   /** Runs in the page before the game's script (a broken platform, say). */
   antes?: () => void;
+  /** Without WebGL 2, so fights draw on the light 2D painter. */
+  sinWebgl?: boolean;
 }
 
 export interface Banco {
@@ -56,6 +58,7 @@ export async function prepararBanco(): Promise<Banco> {
       }
       // after the clock, so that it reads the page's time
       if (preparacion.antes) await contexto.addInitScript(preparacion.antes);
+      if (preparacion.sinWebgl) await contexto.addInitScript(sinWebgl2);
       const pagina = await contexto.newPage();
       await pagina.goto(sitio.url);
       if (preparacion.esperarListo !== false) await esperarListo(pagina, preparacion.relojQuieto === true);

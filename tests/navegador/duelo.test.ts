@@ -20,8 +20,11 @@ afterEach(async () => {
 
 const enCurso = () => ({ [clave]: partidaGuardada({ flashes: 2 }) });
 
+// These follow the fight's rules and panel, not its picture (the arena's own
+// tests do): the light 2D painter keeps the steps at full rate on a loaded
+// machine, where a long frame slows the fight by design.
 async function abrir(antes?: () => void): Promise<Page> {
-  const r = await banco.abrir({ almacen: enCurso(), antes });
+  const r = await banco.abrir({ almacen: enCurso(), antes, sinWebgl: true });
   abiertos.push(r.contexto);
   return r.pagina;
 }

@@ -14,9 +14,19 @@ const espia = () => {
     fuentes: [] as { segundos: number; velocidad: number; hz: number; t: number }[],
     cambios: [] as { estado: string; t: number }[],
     gestos: [] as number[],
+    // idle callbacks asked for and not yet run (the effects made ahead wait in them)
+    enReposo: 0,
   };
   addEventListener("keydown", () => registro.gestos.push(performance.now()), true);
   w.audio = registro;
+  const pedirReposo = w.requestIdleCallback;
+  w.requestIdleCallback = (accion: IdleRequestCallback, opciones?: IdleRequestOptions) => {
+    registro.enReposo++;
+    return pedirReposo((d: IdleDeadline) => {
+      registro.enReposo--;
+      accion(d);
+    }, opciones);
+  };
   const Original = w.AudioContext;
   if (!Original) return;
   w.AudioContext = class extends Original {
@@ -108,6 +118,8 @@ describe("the first gesture", () => {
     const p = await abrir();
     await finDeLaCuenta(p);
     expect(await p.evaluate(() => localStorage.getItem("varnoth.sonidos.hz"))).toBeNull();
+    // a loaded machine has fewer idle moments: the claim is about a flash already made
+    await p.waitForFunction(() => (window as any).audio.enReposo === 0, undefined, { timeout: 30_000 });
     await p.keyboard.press("f");
     await p.waitForFunction(() => (window as any).audio.fuentes.length >= 1, undefined, { timeout: 5000 });
     const [flash] = await p.evaluate(() => (window as any).audio.fuentes);

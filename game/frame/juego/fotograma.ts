@@ -124,7 +124,8 @@ export function fotograma(): void {
   const t = actual.tablero;
   const heroe = posicion();
   const e = escena();
-  const inmovil = !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
+  const inmovil =
+    !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo && paseo.asentado();
   const igual = abierto || (movimientoReducido && !caza()?.iniciada);
   const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
   if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;

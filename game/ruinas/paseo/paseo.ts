@@ -44,9 +44,11 @@ export interface Paseo {
   /** The engine's programs as this context compiled them; null while there is no engine. */
   revisarProgramas(): RevisionPrograma[] | null;
   /**
-   * What the view's picture depends on besides the game: a frame loop that
-   * skips still frames compares it, so a view not yet drawn, or turned, is drawn.
+   * For a frame loop that skips still frames: false while the shown view still
+   * waits for its first picture, and what its picture depends on besides the
+   * game (so that a turn is drawn).
    */
+  asentado(): boolean;
   estampa(): string;
 }
 
@@ -308,6 +310,7 @@ export function prepararPaseo(): Paseo {
     direccion,
     liberar,
     revisarProgramas: () => motor?.revisarProgramas() ?? null,
-    estampa: () => (panel()?.hidden === false ? `${pintado}|${objetivo}|${vertical}` : ""),
+    asentado: () => panel()?.hidden !== false || pintado,
+    estampa: () => (panel()?.hidden === false ? `${objetivo}|${vertical}` : ""),
   };
 }
