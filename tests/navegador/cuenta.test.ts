@@ -58,16 +58,20 @@ describe("countdown", () => {
   });
 
   test("a reload keeps the deadline instead of starting over", async () => {
-    const { pagina } = await banco.abrir();
+    // a still clock: on a loaded machine the reload itself can take seconds of real time
+    const { pagina } = await banco.abrir({ relojQuieto: true });
     const antes = (await registro(pagina)).vistaHasta as number;
-    await pagina.waitForTimeout(1200);
+    await pagina.clock.runFor(1200);
     await pagina.reload();
-    await esperarListo(pagina, false);
+    await esperarListo(pagina, true);
     const despues = (await registro(pagina)).vistaHasta as number;
     expect(Math.abs(despues - antes)).toBeLessThan(50);
-    expect(["3", "2"]).toContain(await pagina.textContent("#segundos"));
+    expect(await pagina.textContent("#segundos")).toBe("3");
     const falta = antes - (await pagina.evaluate(() => Date.now()));
-    await pagina.waitForSelector("#cuenta", { state: "hidden", timeout: falta + 900 });
+    await pagina.clock.runFor(falta - 300);
+    expect(await pagina.isVisible("#cuenta")).toBe(true);
+    await pagina.clock.runFor(600);
+    expect(await pagina.isVisible("#cuenta")).toBe(false);
   });
 });
 
