@@ -31,6 +31,10 @@ namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 using nlohmann::json;
 using Reloj = std::chrono::steady_clock;
+// Each thread runs its own loop, and a room's four clients share one: no strand,
+// no loop shared by threads, so the client costs as little per message as it can.
+using Ejecutor = net::io_context::executor_type;
+using Enchufe = net::basic_stream_socket<tcp, Ejecutor>;
 
 namespace {
 
@@ -88,7 +92,7 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
 
   Carga& c_;
   int sala_;
-  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+  websocket::stream<ssl::stream<Enchufe>> ws_;
   beast::flat_buffer buffer_;
   net::steady_timer reloj_;
   std::deque<std::pair<std::shared_ptr<std::string>, bool>> cola_;
@@ -101,7 +105,7 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
 
 struct Carga {
   Opciones o;
-  net::io_context io;
+  std::vector<std::unique_ptr<net::io_context>> bucles;
   ssl::context tls{ssl::context::tls_client};
   std::vector<std::vector<std::shared_ptr<Cliente>>> salas;
   std::atomic<int> unidos{0}, fallidos{0};
@@ -110,7 +114,11 @@ struct Carga {
 };
 
 Cliente::Cliente(Carga& c, int sala, int indice)
-    : indice_(indice), c_(c), sala_(sala), ws_(net::make_strand(c.io), c.tls), reloj_(ws_.get_executor()) {
+    : indice_(indice),
+      c_(c),
+      sala_(sala),
+      ws_(c.bucles[static_cast<std::size_t>(sala) % c.bucles.size()]->get_executor(), c.tls),
+      reloj_(ws_.get_executor()) {
   emisor.envios.resize(c.capacidad);
 }
 
@@ -118,14 +126,12 @@ void Cliente::empezar() { conectar(); }
 
 void Cliente::conectar() {
   auto self = shared_from_this();
-  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
   beast::get_lowest_layer(ws_).async_connect(
       tcp::endpoint(net::ip::make_address("127.0.0.1"), c_.o.puerto), [self](beast::error_code ec) {
         if (ec) return self->c_.fallidos++, void();
-        beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ec);
+        beast::get_lowest_layer(self->ws_).set_option(tcp::no_delay(true), ec);
         self->ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
           if (ec) return self->c_.fallidos++, void();
-          beast::get_lowest_layer(self->ws_).expires_never();
           self->ws_.set_option(websocket::stream_base::decorator(
               [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
           self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
@@ -277,13 +283,21 @@ int main(int argc, char** argv) {
   }
   c.tls.set_verify_mode(ssl::verify_none);
   c.capacidad = static_cast<std::size_t>(c.o.ritmo * c.o.segundos * 1.2 + 16);
-  auto guardia = net::make_work_guard(c.io);
+  std::vector<net::executor_work_guard<Ejecutor>> guardias;
   std::vector<std::thread> hilos;
-  for (int k = 0; k < c.o.hilos; ++k) hilos.emplace_back([&] { c.io.run(); });
+  for (int k = 0; k < std::max(1, c.o.hilos); ++k) {
+    c.bucles.push_back(std::make_unique<net::io_context>(1));
+    guardias.push_back(net::make_work_guard(*c.bucles.back()));
+  }
+  for (auto& b : c.bucles) hilos.emplace_back([io = b.get()] { io->run(); });
+  auto parar = [&] {
+    guardias.clear();
+    for (auto& b : c.bucles) b->stop();
+    for (auto& h : hilos)
+      if (h.joinable()) h.join();
+  };
   auto terminar = [&](int codigo) {
-    guardia.reset();
-    c.io.stop();
-    for (auto& h : hilos) h.join();
+    parar();
     return codigo;
   };
 
@@ -332,9 +346,7 @@ int main(int argc, char** argv) {
   for (auto& s : c.salas)
     for (auto& cl : s) cl->detener();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what is in flight arrives
-  guardia.reset();
-  c.io.stop();
-  for (auto& h : hilos) h.join();
+  parar();
 
   std::size_t enviados = 0, recibidos = 0, perdidos = 0, desordenados = 0, fallos = 0;
   std::vector<std::uint32_t> latencias;
