@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
 # Room server against a minimal Node relay, in the same run and with the same
 # load client: relay latency at 1,000 rooms of four, relayed messages per
-# second at full speed, and idle connections held. Prints figures only.
-# SALA_BENCH_SEGUNDOS (default 10) sets the length of each timed run.
+# second with both servers saturated, and idle connections held by one core.
+# Prints figures only; every run is bounded in time.
+#
+# SALA_BENCH_SEGUNDOS (10): length of each timed run.
+# SALA_BENCH_HILOS (4): the room server's threads. Node runs one.
+# SALA_BENCH_CARGA_HILOS (4): the load client's threads.
+# SALA_BENCH_CONEXIONES (12000): idle connections for the one-core run.
+#
+# With enough cores the servers share one set of cores and the client gets
+# another (taskset), so the client never takes a server's core; the machine's
+# load is printed before and after, since other work on it moves every figure.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 sala=build/cmake/server/varnoth-sala
 carga=build/cmake/server/varnoth-sala-carga
 [ -x "$sala" ] && [ -x "$carga" ] || { echo "falta compilar: make cpp"; exit 1; }
 seg=${SALA_BENCH_SEGUNDOS:-10}
+hilos=${SALA_BENCH_HILOS:-4}
+hilosCarga=${SALA_BENCH_CARGA_HILOS:-4}
+conexiones=${SALA_BENCH_CONEXIONES:-12000}
 datos=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$datos"' EXIT
+
+nucleos=$(nproc)
+if [ "$nucleos" -ge $((hilos + hilosCarga)) ]; then
+  enServidor=(taskset -c "0-$((hilos - 1))")
+  enUnNucleo=(taskset -c 0)
+  enCliente=(taskset -c "$hilos-$((hilos + hilosCarga - 1))")
+  reparto="servidores en los núcleos 0-$((hilos - 1)), cliente en $hilos-$((hilos + hilosCarga - 1))"
+else
+  enServidor=() enUnNucleo=() enCliente=()
+  reparto="sin reparto de núcleos (hay $nucleos)"
+fi
 
 esperar_puerto() { # archivo → puerto de la línea "... puerto N"
   for _ in $(seq 100); do
@@ -20,44 +43,65 @@ esperar_puerto() { # archivo → puerto de la línea "... puerto N"
     sleep 0.1
   done
 }
-rss() { awk '/VmRSS/ {print $2/1024 " MiB"}' "/proc/$1/status"; }
+rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+carga_sistema() { cut -d' ' -f1-3 /proc/loadavg; }
 
-"$sala" --puerto 0 --datos "$datos/tls" --mensajes-por-segundo 100000 --salas 100000 >"$datos/sala" 2>/dev/null &
+"${enServidor[@]}" "$sala" --puerto 0 --datos "$datos/tls" --hilos "$hilos" --mensajes-por-segundo 100000 \
+  --salas 100000 --documento /nada >"$datos/sala" 2>/dev/null &
 pids+=($!); sala_pid=$!
 ps=$(esperar_puerto "$datos/sala")
-node bench/sala/relevo.mjs "$datos/tls/certificado.pem" "$datos/tls/clave.pem" >"$datos/relevo" &
+"${enServidor[@]}" node bench/sala/relevo.mjs "$datos/tls/certificado.pem" "$datos/tls/clave.pem" >"$datos/relevo" &
 pids+=($!); relevo_pid=$!
 pr=$(esperar_puerto "$datos/relevo")
-echo "núcleos: $(nproc), carga del sistema: $(cut -d' ' -f1-3 /proc/loadavg)"
+[ -n "$ps" ] && [ -n "$pr" ] || { echo "no arrancó un servidor"; exit 1; }
+echo "núcleos: $nucleos ($reparto); varnoth-sala con $hilos hilos, node con 1, cliente con $hilosCarga"
+echo "carga del sistema al empezar: $(carga_sistema)"
 
-medir() { # nombre puerto argumentos...
-  local nombre=$1 puerto=$2; shift 2
-  "$carga" --puerto "$puerto" "$@" >"$datos/r" 2>&1
+medir() { # archivo nombre puerto pid argumentos...
+  local archivo=$1 nombre=$2 puerto=$3 pid=$4; shift 4
+  timeout $((${seg%.*} + 150)) "${enCliente[@]}" "$carga" --puerto "$puerto" --cpu-de "$pid" --hilos "$hilosCarga" "$@" \
+    >"$datos/$archivo" 2>&1
   local rc=$?
-  sed "s/^/  $nombre: /" "$datos/r"
+  sed "s/^/  $nombre: /" "$datos/$archivo"
   [ $rc -eq 0 ] || echo "  $nombre: FALLÓ (código $rc)"
 }
 cifra() { grep "$2" "$datos/$1" | sed -n "s/.*$3 *\([0-9.][0-9.]*\).*/\1/p" | head -1; }
 
+echo "--- piso del cliente: 10 salas x 4 a 20 acciones/s (el servidor casi quieto), ${seg} s"
+medir piso varnoth-sala "$ps" "$sala_pid" --salas 10 --ritmo 20 --segundos "$seg"
 echo "--- latencia: 1000 salas x 4, 20 acciones/s cada una, ${seg} s"
-medir varnoth-sala "$ps" --salas 1000 --ritmo 20 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/lat_sala"
-medir node "$pr" --salas 1000 --ritmo 20 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/lat_node"
-echo "--- caudal: 200 salas x 4 a 250 acciones/s cada una, ${seg} s"
-medir varnoth-sala "$ps" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_sala"
-medir node "$pr" --salas 200 --ritmo 250 --segundos "$seg" --hilos 6; cp "$datos/r" "$datos/cau_node"
-echo "--- conexiones quietas sostenidas 5 s (un servidor nuevo, de un hilo)"
-"$sala" --puerto 0 --datos "$datos/tls" --hilos 1 >"$datos/sala1" 2>/dev/null &
+medir lat_sala varnoth-sala "$ps" "$sala_pid" --salas 1000 --ritmo 20 --segundos "$seg"
+medir lat_node node "$pr" "$relevo_pid" --salas 1000 --ritmo 20 --segundos "$seg"
+echo "--- caudal saturado: 200 salas x 4, cada héroe con 8 pasos en vuelo (sin ritmo fijo), ${seg} s"
+medir cau_sala varnoth-sala "$ps" "$sala_pid" --salas 200 --ventana 8 --segundos "$seg"
+medir cau_node node "$pr" "$relevo_pid" --salas 200 --ventana 8 --segundos "$seg"
+kill "$sala_pid" "$relevo_pid" 2>/dev/null
+
+echo "--- conexiones quietas sostenidas 5 s por un servidor nuevo de un hilo en un núcleo"
+"${enUnNucleo[@]}" "$sala" --puerto 0 --datos "$datos/tls" --hilos 1 --documento /nada >"$datos/sala1" 2>/dev/null &
 pids+=($!); uno_pid=$!
 p1=$(esperar_puerto "$datos/sala1")
-echo "  varnoth-sala: memoria en reposo: $(rss "$uno_pid")"
-medir varnoth-sala "$p1" --solo-conexiones 9000 --segundos 5 --hilos 4
-echo "  varnoth-sala: memoria con ellas abiertas: $(rss "$uno_pid")"
+reposo=$(rss_kib "$uno_pid")
+medir quietas varnoth-sala "$p1" "$uno_pid" --solo-conexiones "$conexiones" --segundos 5
+llena=$(rss_kib "$uno_pid")
+kill "$uno_pid" 2>/dev/null
+echo "carga del sistema al terminar: $(carga_sistema)"
 
 a=$(cifra cau_sala 'estados recibidos' '(')
 b=$(cifra cau_node 'estados recibidos' '(')
+ca=$(cifra cau_sala 'cpu: servidor' 'servidor')
+cb=$(cifra cau_node 'cpu: servidor' 'servidor')
+q=$(cifra quietas 'sostenidas' ':')
 echo "--- resumen"
-echo "  p99 a 1000 salas: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
-echo "  mediana a 1000 salas: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
+echo "  conexiones sostenidas por núcleo: ${q:-?} (memoria $((reposo / 1024)) → $((llena / 1024)) MiB," \
+  "$(((llena - reposo) / ${q:-1})) KiB por conexión)"
+echo "  latencia a 1000 salas, mediana: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
+echo "  latencia a 1000 salas, p99: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
+echo "  piso del cliente (10 salas): mediana $(cifra piso latencia mediana) ms, p99 $(cifra piso latencia p99) ms"
 if [ -n "$a" ] && [ -n "$b" ] && [ "$b" != 0 ]; then
-  echo "  mensajes retransmitidos/s: varnoth-sala $a, node $b, razón $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
+  echo "  mensajes retransmitidos/s saturado: varnoth-sala $a, node $b, razón $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
+fi
+if [ -n "$ca" ] && [ -n "$cb" ] && awk "BEGIN {exit !($ca > 0 && $cb > 0)}"; then
+  echo "  por núcleo de CPU gastado: varnoth-sala $(awk "BEGIN {printf \"%.0f\", $a/$ca}") (en $ca núcleos)," \
+    "node $(awk "BEGIN {printf \"%.0f\", $b/$cb}") (en $cb), razón $(awk "BEGIN {printf \"%.2f\", ($a/$ca)/($b/$cb)}")"
 fi

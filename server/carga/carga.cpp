@@ -10,11 +10,13 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -31,6 +33,10 @@ namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 using nlohmann::json;
 using Reloj = std::chrono::steady_clock;
+// Each thread runs its own loop, and a room's four clients share one: no strand,
+// no loop shared by threads, so the client costs as little per message as it can.
+using Ejecutor = net::io_context::executor_type;
+using Enchufe = net::basic_stream_socket<tcp, Ejecutor>;
 
 namespace {
 
@@ -42,6 +48,10 @@ struct Opciones {
   double segundos = 5;
   int hilos = 4;
   int soloConexiones = 0;  // >0: open this many idle connections and hold them
+  // >0: no fixed rate; each hero keeps this many steps not yet seen by all of
+  // its room in flight, so the server runs saturated without queues growing
+  int ventana = 0;
+  int cpuDe = 0;  // a process whose CPU use over the timed run is reported
 };
 
 std::int64_t ahoraNs() {
@@ -61,6 +71,8 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
   Cliente(Carga& c, int sala, int indice);
   void empezar();
   void caminar();
+  // Window mode: sends while fewer than `ventana` steps are unseen by the room.
+  void reponer();
   void detener() {
     net::post(ws_.get_executor(), [self = shared_from_this()] { self->reloj_.cancel(); });
   }
@@ -85,10 +97,12 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
   void alMensaje();
   void escribir(std::shared_ptr<std::string> m, bool binario);
   void vaciar();
+  void enviarPaso();
+  std::size_t entregados() const;
 
   Carga& c_;
   int sala_;
-  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+  websocket::stream<ssl::stream<Enchufe>> ws_;
   beast::flat_buffer buffer_;
   net::steady_timer reloj_;
   std::deque<std::pair<std::shared_ptr<std::string>, bool>> cola_;
@@ -101,16 +115,24 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
 
 struct Carga {
   Opciones o;
-  net::io_context io;
+  std::vector<std::unique_ptr<net::io_context>> bucles;
   ssl::context tls{ssl::context::tls_client};
   std::vector<std::vector<std::shared_ptr<Cliente>>> salas;
   std::atomic<int> unidos{0}, fallidos{0};
   std::atomic<bool> andando{false};
   std::size_t capacidad = 0;
+  // the first failure says why; the rest are only counted
+  void fallar(const char* paso, const beast::error_code& ec) {
+    if (fallidos++ == 0) std::fprintf(stderr, "primera conexión fallida (%s): %s\n", paso, ec.message().c_str());
+  }
 };
 
 Cliente::Cliente(Carga& c, int sala, int indice)
-    : indice_(indice), c_(c), sala_(sala), ws_(net::make_strand(c.io), c.tls), reloj_(ws_.get_executor()) {
+    : indice_(indice),
+      c_(c),
+      sala_(sala),
+      ws_(c.bucles[static_cast<std::size_t>(sala) % c.bucles.size()]->get_executor(), c.tls),
+      reloj_(ws_.get_executor()) {
   emisor.envios.resize(c.capacidad);
 }
 
@@ -118,18 +140,16 @@ void Cliente::empezar() { conectar(); }
 
 void Cliente::conectar() {
   auto self = shared_from_this();
-  beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
   beast::get_lowest_layer(ws_).async_connect(
       tcp::endpoint(net::ip::make_address("127.0.0.1"), c_.o.puerto), [self](beast::error_code ec) {
-        if (ec) return self->c_.fallidos++, void();
-        beast::get_lowest_layer(self->ws_).socket().set_option(tcp::no_delay(true), ec);
+        if (ec) return self->c_.fallar("conectar", ec);
+        beast::get_lowest_layer(self->ws_).set_option(tcp::no_delay(true), ec);
         self->ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
-          if (ec) return self->c_.fallidos++, void();
-          beast::get_lowest_layer(self->ws_).expires_never();
+          if (ec) return self->c_.fallar("TLS", ec);
           self->ws_.set_option(websocket::stream_base::decorator(
               [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
           self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
-            if (ec) return self->c_.fallidos++, void();
+            if (ec) return self->c_.fallar("WebSocket", ec);
             if (self->c_.o.soloConexiones > 0) {
               self->c_.unidos++;
               return self->leer();
@@ -179,7 +199,8 @@ void Cliente::alMensaje() {
     // each hero walks 468 -> 469 -> 468 ...: the k-th state must show the k-th step
     if (pos != (k % 2 == 0 ? 469 : 468)) ++desordenados;
     if (k < e.cantidad.load(std::memory_order_acquire))
-      latencias.push_back(static_cast<std::uint32_t>((t - e.envios[k]) / 1000));
+      latencias.push_back(static_cast<std::uint32_t>((t - e.envios[k % e.envios.size()]) / 1000));
+    if (c_.o.ventana > 0) sala[static_cast<std::size_t>(slot)]->reponer();
     return;
   }
   const json m = json::parse(beast::buffers_to_string(buffer_.data()), nullptr, false);
@@ -199,6 +220,7 @@ void Cliente::alMensaje() {
 }
 
 void Cliente::caminar() {
+  if (c_.o.ventana > 0) return net::post(ws_.get_executor(), [self = shared_from_this()] { self->reponer(); });
   net::post(ws_.get_executor(), [self = shared_from_this()] {
     self->proximo_ =
         Reloj::now() + std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo * (self->indice_ + 1) / 5.0));
@@ -212,17 +234,33 @@ void Cliente::vaciar() {
   reloj_.async_wait([self = shared_from_this()](beast::error_code ec) {
     if (ec || !self->c_.andando) return;
     self->proximo_ += std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo));
-    const std::size_t k = self->emisor.cantidad.load(std::memory_order_relaxed);
-    if (k < self->emisor.envios.size()) {
-      self->pos_ = self->pos_ == 468 ? 469 : 468;
-      self->emisor.envios[k] = ahoraNs();
-      self->emisor.cantidad.store(k + 1, std::memory_order_release);
-      auto m = std::make_shared<std::string>(std::string{
-          static_cast<char>(self->turno_), 0, static_cast<char>(self->pos_ & 255), static_cast<char>(self->pos_ >> 8)});
-      self->escribir(m, true);
-    }
+    if (self->emisor.cantidad.load(std::memory_order_relaxed) < self->emisor.envios.size()) self->enviarPaso();
     self->vaciar();
   });
+}
+
+// A room's four clients share a thread, so the others' counters are read directly.
+std::size_t Cliente::entregados() const {
+  std::size_t menor = emisor.cantidad.load(std::memory_order_relaxed);
+  for (const auto& otro : c_.salas[static_cast<std::size_t>(sala_)])
+    if (otro.get() != this && yo_ >= 0) menor = std::min(menor, otro->siguiente[static_cast<std::size_t>(yo_)]);
+  return menor;
+}
+
+void Cliente::reponer() {
+  while (c_.andando &&
+         emisor.cantidad.load(std::memory_order_relaxed) - entregados() < static_cast<std::size_t>(c_.o.ventana))
+    enviarPaso();
+}
+
+void Cliente::enviarPaso() {
+  const std::size_t k = emisor.cantidad.load(std::memory_order_relaxed);
+  pos_ = pos_ == 468 ? 469 : 468;
+  emisor.envios[k % emisor.envios.size()] = ahoraNs();
+  emisor.cantidad.store(k + 1, std::memory_order_release);
+  auto m = std::make_shared<std::string>(
+      std::string{static_cast<char>(turno_), 0, static_cast<char>(pos_ & 255), static_cast<char>(pos_ >> 8)});
+  escribir(m, true);
 }
 
 void Cliente::escribir(std::shared_ptr<std::string> m, bool binario) {
@@ -242,6 +280,22 @@ void Cliente::escribir(std::shared_ptr<std::string> m, bool binario) {
     });
   };
   siguiente(siguiente);
+}
+
+// User plus system time of a process so far (0 when there is none to read).
+double segundosDeCpu(int pid) {
+  if (pid <= 0) return 0;
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return 0;
+  char linea[1024] = {};
+  const std::size_t n = std::fread(linea, 1, sizeof linea - 1, f);
+  std::fclose(f);
+  // the fields after the command name, which may hold spaces, start past its ')'
+  const char* p = std::strrchr(linea, ')');
+  if (!p || n == 0) return 0;
+  unsigned long utime = 0, stime = 0;
+  if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return 0;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 double percentil(std::vector<std::uint32_t>& v, double p) {
@@ -264,9 +318,11 @@ int main(int argc, char** argv) {
     else if (a == "--segundos") c.o.segundos = std::stod(v);
     else if (a == "--hilos") c.o.hilos = std::stoi(v);
     else if (a == "--solo-conexiones") c.o.soloConexiones = std::stoi(v);
+    else if (a == "--ventana") c.o.ventana = std::max(0, std::stoi(v));
+    else if (a == "--cpu-de") c.o.cpuDe = std::stoi(v);
     else {
       std::cerr << "uso: varnoth-sala-carga --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | "
-                   "--solo-conexiones N]\n";
+                   "--solo-conexiones N] [--ventana W] [--cpu-de PID]\n";
       return 2;
     }
   }
@@ -276,14 +332,24 @@ int main(int argc, char** argv) {
     setrlimit(RLIMIT_NOFILE, &r);
   }
   c.tls.set_verify_mode(ssl::verify_none);
-  c.capacidad = static_cast<std::size_t>(c.o.ritmo * c.o.segundos * 1.2 + 16);
-  auto guardia = net::make_work_guard(c.io);
+  // a window needs only the send times of the steps in flight (a ring)
+  c.capacidad = c.o.ventana > 0 ? static_cast<std::size_t>(c.o.ventana)
+                                : static_cast<std::size_t>(c.o.ritmo * c.o.segundos * 1.2 + 16);
+  std::vector<net::executor_work_guard<Ejecutor>> guardias;
   std::vector<std::thread> hilos;
-  for (int k = 0; k < c.o.hilos; ++k) hilos.emplace_back([&] { c.io.run(); });
+  for (int k = 0; k < std::max(1, c.o.hilos); ++k) {
+    c.bucles.push_back(std::make_unique<net::io_context>(1));
+    guardias.push_back(net::make_work_guard(*c.bucles.back()));
+  }
+  for (auto& b : c.bucles) hilos.emplace_back([io = b.get()] { io->run(); });
+  auto parar = [&] {
+    guardias.clear();
+    for (auto& b : c.bucles) b->stop();
+    for (auto& h : hilos)
+      if (h.joinable()) h.join();
+  };
   auto terminar = [&](int codigo) {
-    guardia.reset();
-    c.io.stop();
-    for (auto& h : hilos) h.join();
+    parar();
     return codigo;
   };
 
@@ -294,7 +360,10 @@ int main(int argc, char** argv) {
     for (int k = 0; k < c.o.soloConexiones; ++k) {
       c.salas[k].push_back(std::make_shared<Cliente>(c, k, 0));
       c.salas[k][0]->empezar();
-      if (k % 200 == 199) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // a few hundred handshakes under way at most: a server on one thread
+      // answers them in turn, and a flood only overflows its backlog
+      while (k + 1 - (c.unidos + c.fallidos) > 256 && Reloj::now() - inicio < std::chrono::seconds(120))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   } else {
     c.salas.resize(static_cast<std::size_t>(c.o.salas));
@@ -324,17 +393,17 @@ int main(int argc, char** argv) {
 
   c.andando = true;
   const auto desde = Reloj::now();
+  const double cpuServidor0 = segundosDeCpu(c.o.cpuDe), cpuPropia0 = segundosDeCpu(getpid());
   for (auto& s : c.salas)
     for (auto& cl : s) cl->caminar();
   std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
   c.andando = false;
   const double duracion = std::chrono::duration<double>(Reloj::now() - desde).count();
+  const double cpuServidor = segundosDeCpu(c.o.cpuDe) - cpuServidor0, cpuPropia = segundosDeCpu(getpid()) - cpuPropia0;
   for (auto& s : c.salas)
     for (auto& cl : s) cl->detener();
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what is in flight arrives
-  guardia.reset();
-  c.io.stop();
-  for (auto& h : hilos) h.join();
+  parar();
 
   std::size_t enviados = 0, recibidos = 0, perdidos = 0, desordenados = 0, fallos = 0;
   std::vector<std::uint32_t> latencias;
@@ -359,5 +428,8 @@ int main(int argc, char** argv) {
   const double mediana = percentil(latencias, 0.5);
   const double p99 = percentil(latencias, 0.99);
   std::printf("latencia ms: mediana %.3f  p99 %.3f\n", mediana, p99);
+  // how many cores each side used while timed: a side near its thread count is the limit
+  if (c.o.cpuDe > 0) std::printf("cpu: servidor %.2f núcleos\n", cpuServidor / duracion);
+  std::printf("cpu: cliente %.2f núcleos (%d hilos)\n", cpuPropia / duracion, c.o.hilos);
   return perdidos == 0 && desordenados == 0 && fallos == 0 ? 0 : 1;
 }

@@ -8,14 +8,22 @@
 
 namespace varnoth::sala::prueba {
 
+// A copy of what was sent: the room's bytes only live during the call.
+struct Guardado {
+  bool binario = false;
+  std::shared_ptr<const std::string> datos;
+};
+
 struct Recibido {
   Conexion destino;
-  Envio envio;
+  Guardado envio;
 };
 
 class BuzonPrueba : public Buzon {
  public:
-  void enviar(Conexion c, const Envio& e) override { recibidos.push_back({c, e}); }
+  void enviar(Conexion c, const Envio& e) override {
+    recibidos.push_back({c, Guardado{e.binario, std::make_shared<const std::string>(e.datos)}});
+  }
   void cerrar(Conexion c) override { cerradas.insert(c); }
 
   // JSON messages to c, in order, optionally of one tipo.

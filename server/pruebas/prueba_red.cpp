@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <memory>
 #include <random>
 #include <set>
 #include <thread>
@@ -177,6 +178,35 @@ TEST_F(Red, DosJugadoresSeVenCaminarYUnoVuelveConSuToken) {
   ASSERT_TRUE(vuelta);
   EXPECT_EQ((*vuelta)["motivo"], "volver");
   EXPECT_EQ((*vuelta)["partida"]["pos"], 470);
+}
+
+// Steps sent right behind the join, without waiting for "inicio": they are read
+// only once the connection sits in its room, whether that room runs on the loop
+// the connection was accepted on or on another one (three joiners over the
+// server's three loops), and none is lost or glued to the join.
+TEST_F(Red, LosPasosQueSiguenALaUnionLleganTodos) {
+  Cliente ana(puerto());
+  ASSERT_EQ(ana.conectar(), 101u);
+  ana.json(crear("Ana"));
+  const auto inicio = ana.esperar("inicio");
+  ASSERT_TRUE(inicio);
+  const std::string codigo = (*inicio)["codigo"];
+  const int turno = (*inicio)["turno"];
+  std::vector<std::unique_ptr<Cliente>> otros;
+  for (int k = 1; k <= 3; ++k) {
+    otros.push_back(std::make_unique<Cliente>(puerto()));
+    Cliente& otro = *otros.back();
+    ASSERT_EQ(otro.conectar(), 101u);
+    otro.json(entrar("Otro", codigo));
+    otro.binario(paso(turno, 0, 469));
+    otro.binario(paso(turno, 0, 470));
+    for (int esperado : {469, 470}) {
+      const auto b = ana.esperarBinario();
+      ASSERT_TRUE(b) << "lugar " << k << ", paso a " << esperado;
+      EXPECT_EQ((*b)[1] & 3, k);
+      EXPECT_EQ(static_cast<std::uint8_t>((*b)[2]) | (static_cast<std::uint8_t>((*b)[3]) << 8), esperado);
+    }
+  }
 }
 
 TEST_F(Red, CadaUnionMalaRecibeUnSoloErrorYElCierre) {

@@ -5,6 +5,11 @@
 // send instead of one each. Past `kTope` pending bytes a writer waits for the
 // write in flight, so a client that does not read still holds writes back.
 //
+// The room's own messages skip the WebSocket's write operation: `anexarTrama`
+// puts the whole frame (server frames carry no mask) straight into the buffer,
+// with no handler and no allocation. The WebSocket's own writes (pong, ping,
+// close) also land here whole, so frames never interleave.
+//
 // Everything runs on the connection's single-threaded event loop. The TLS
 // stream and the buffers live in a shared core that a write in flight keeps
 // alive, so the connection may go away while its last bytes are still sent.
@@ -16,6 +21,7 @@
 #include <boost/beast/websocket/teardown.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,13 +37,48 @@ class Agrupado {
 
   executor_type get_executor() noexcept { return nucleo_->s.get_executor(); }
 
-  // While the owner writes a batch of frames, nothing goes out below the
-  // limit; letting go sends what gathered at once (or after the write in flight).
-  void retener() noexcept { nucleo_->retenido = true; }
-  void soltar() {
-    if (!nucleo_->retenido) return;
-    nucleo_->retenido = false;
-    vaciar(nucleo_);
+  // True while the buffer is at its limit: the owner keeps further frames itself.
+  bool lleno() const noexcept { return nucleo_->pendiente.size() >= kTope; }
+  bool fallo() const noexcept { return static_cast<bool>(nucleo_->error); }
+
+  // One unfragmented, unmasked WebSocket frame, text or binary.
+  void anexarTrama(bool binario, std::string_view datos) {
+    Nucleo& n = *nucleo_;
+    if (n.error) return;
+    char cabeza[10];
+    std::size_t largo = 2;
+    cabeza[0] = static_cast<char>(0x80 | (binario ? 2 : 1));
+    const std::uint64_t t = datos.size();
+    if (t < 126) {
+      cabeza[1] = static_cast<char>(t);
+    } else if (t <= 0xffff) {
+      cabeza[1] = 126;
+      cabeza[2] = static_cast<char>(t >> 8);
+      cabeza[3] = static_cast<char>(t & 0xff);
+      largo = 4;
+    } else {
+      cabeza[1] = 127;
+      for (int k = 0; k < 8; ++k) cabeza[2 + k] = static_cast<char>((t >> (8 * (7 - k))) & 0xff);
+      largo = 10;
+    }
+    n.pendiente.append(cabeza, largo);
+    n.pendiente.append(datos);
+    programar(nucleo_);
+  }
+
+  // `f(ec)` once the write in flight is done (then there is room again, or an error).
+  template <class F>
+  void alHaberLugar(F f) {
+    nucleo_->esperas.push_back(espera(std::move(f)));
+    programar(nucleo_);
+  }
+
+  // `f(ec)` once nothing is pending nor in flight: the socket may then change hands.
+  template <class F>
+  void alQuedarQuieto(F f) {
+    Nucleo& n = *nucleo_;
+    if (!n.enVuelo && !n.programado && (n.pendiente.empty() || n.error)) return f(n.error);
+    n.quieto = espera(std::move(f));
   }
   Siguiente& next_layer() noexcept { return nucleo_->s; }
   const Siguiente& next_layer() const noexcept { return nucleo_->s; }
@@ -107,10 +148,10 @@ class Agrupado {
     std::string enviando;
     bool programado = false;
     bool enVuelo = false;
-    bool retenido = false;
     boost::system::error_code error;
     std::vector<std::unique_ptr<Espera>> esperas;
     std::unique_ptr<Espera> cierre;  // runs once everything pending is sent
+    std::unique_ptr<Espera> quieto;  // likewise, for the owner
   };
 
   template <class Handler>
@@ -131,16 +172,18 @@ class Agrupado {
 
   static void vaciar(const std::shared_ptr<Nucleo>& n) {
     if (n->enVuelo) return;
-    if (n->retenido && !n->error && !n->cierre && n->pendiente.size() < kTope) return;
     if (n->pendiente.empty() || n->error) {
       liberar(n);
       if (auto c = std::move(n->cierre)) (*c)(n->error);
+      if (auto q = std::move(n->quieto)) (*q)(n->error);
       return;
     }
     n->enviando.swap(n->pendiente);
     n->pendiente.clear();
     n->enVuelo = true;
-    boost::asio::async_write(n->s, boost::asio::buffer(n->enviando), [n](boost::system::error_code ec, std::size_t) {
+    // bound to the loop the socket is on now: TLS may finish the write through
+    // a timer of the loop the connection was accepted on
+    auto alTerminar = [n](boost::system::error_code ec, std::size_t) {
       n->enVuelo = false;
       n->enviando.clear();
       if (ec) {
@@ -150,7 +193,9 @@ class Agrupado {
       // the waiting writers' bytes are already in: release them, then send the rest
       liberar(n);
       vaciar(n);
-    });
+    };
+    boost::asio::async_write(n->s, boost::asio::buffer(n->enviando),
+                             boost::asio::bind_executor(n->s.get_executor(), std::move(alTerminar)));
   }
 
   static void liberar(const std::shared_ptr<Nucleo>& n) {

@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "sesion.hpp"
 
@@ -22,7 +23,8 @@ void bytesSeguros(std::span<std::uint8_t> destino) {
 
 SalaViva::SalaViva(net::io_context& io, Registro& registro, std::string codigo, const sala::Forma& forma,
                    const sala::Limites& limites)
-    : ejecutor_(io.get_executor()),
+    : io_(io),
+      ejecutor_(io.get_executor()),
       registro_(registro),
       codigo_(codigo),
       sala_(std::move(codigo), forma, limites, bytesSeguros, *this),
@@ -31,16 +33,18 @@ SalaViva::SalaViva(net::io_context& io, Registro& registro, std::string codigo, 
 SalaViva::~SalaViva() = default;
 
 template <typename F>
+void SalaViva::correr(F& f) {
+  if (quitada_) return f(nullptr);
+  f(&sala_);
+  despues();
+}
+
+template <typename F>
 void SalaViva::enHilo(F&& f) {
   if (apagando) return;
-  net::post(ejecutor_, [self = shared_from_this(), f = std::forward<F>(f)]() mutable {
-    if (self->quitada_) {
-      f(nullptr);
-      return;
-    }
-    f(&self->sala_);
-    self->despues();
-  });
+  // the room's own connections call on its loop: no hop, no allocation
+  if (ejecutor_.running_in_this_thread()) return correr(f);
+  net::post(ejecutor_, [self = shared_from_this(), f = std::forward<F>(f)]() mutable { self->correr(f); });
 }
 
 void SalaViva::anotar(const std::shared_ptr<SesionWs>& s) { sesiones_[s->id()] = s; }
@@ -76,9 +80,16 @@ void SalaViva::recibir(sala::Conexion c, sala::PedidoSala p) {
   });
 }
 
-void SalaViva::binario(sala::Conexion c, std::string datos) {
-  enHilo([c, datos = std::move(datos)](sala::Sala* sala) {
-    if (sala) sala->binario(c, std::span(reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size()), ahoraMs());
+void SalaViva::binario(sala::Conexion c, std::span<const std::uint8_t> datos) {
+  if (apagando) return;
+  if (ejecutor_.running_in_this_thread()) {
+    auto f = [c, datos](sala::Sala* sala) {
+      if (sala) sala->binario(c, datos, ahoraMs());
+    };
+    return correr(f);
+  }
+  enHilo([c, copia = std::vector<std::uint8_t>(datos.begin(), datos.end())](sala::Sala* sala) {
+    if (sala) sala->binario(c, copia, ahoraMs());
   });
 }
 
@@ -137,24 +148,24 @@ void SalaViva::programarLatido() {
   });
 }
 
-std::shared_ptr<SalaViva> Registro::crear(const sala::Forma& forma) {
+std::shared_ptr<SalaViva> Registro::crear(const sala::Forma& forma, net::io_context& io) {
   static constexpr char kAlfabeto[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
   for (int intento = 0; intento < 16; ++intento) {
     std::uint8_t b[8];
     bytesSeguros(b);
     std::string codigo;
     for (std::uint8_t x : b) codigo.push_back(kAlfabeto[x & 31]);
-    if (auto s = crearCon(codigo, forma)) return s;
+    if (auto s = crearCon(codigo, forma, &io)) return s;
     std::lock_guard l(mutex_);
     if (static_cast<int>(salas_.size()) >= limites_.salas) return nullptr;
   }
   return nullptr;
 }
 
-std::shared_ptr<SalaViva> Registro::crearCon(const std::string& codigo, const sala::Forma& forma) {
+std::shared_ptr<SalaViva> Registro::crearCon(const std::string& codigo, const sala::Forma& forma, net::io_context* io) {
   std::lock_guard l(mutex_);
   if (static_cast<int>(salas_.size()) >= limites_.salas || salas_.count(codigo)) return nullptr;
-  auto s = std::make_shared<SalaViva>(contexto_(), *this, codigo, forma, limites_);
+  auto s = std::make_shared<SalaViva>(io ? *io : contexto_(), *this, codigo, forma, limites_);
   salas_.emplace(codigo, s);
   inactivas_.erase(codigo);
   return s;

@@ -1,6 +1,8 @@
 // Live rooms: each pure Sala runs on one event loop, and every loop has exactly
-// one thread, so a room's events run one after another without a strand; the
-// registry finds rooms by code.
+// one thread, so a room's events run one after another without a strand. The
+// room's connections move to that loop when they join, so what they read goes
+// into the room, and what the room says goes out, without leaving the thread.
+// The registry finds rooms by code.
 #pragma once
 // Boost 1.74's awaitable.hpp uses std::exchange without including it.
 #include <utility>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -36,12 +39,16 @@ class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buz
   ~SalaViva() override;
 
   const std::string& codigo() const { return codigo_; }
-  // Everything below posts onto the room's event loop.
+  net::io_context& contexto() const { return io_; }
+  net::io_context::executor_type ejecutor() const { return ejecutor_; }
+  // Everything below runs at once when called on the room's loop, else it is
+  // posted there.
   void crear(std::shared_ptr<SesionWs> s, sala::PedidoCrear p);
   void entrar(std::shared_ptr<SesionWs> s, sala::PedidoEntrar p);
   void volver(std::shared_ptr<SesionWs> s, sala::PedidoVolver p);
   void recibir(sala::Conexion c, sala::PedidoSala p);
-  void binario(sala::Conexion c, std::string datos);
+  // The bytes are only read during the call (copied when it must be posted).
+  void binario(sala::Conexion c, std::span<const std::uint8_t> datos);
   void desconectar(sala::Conexion c);
   void clausurar();
   // The test room: two computer-driven heroes, open for the server's life.
@@ -53,10 +60,13 @@ class SalaViva : public std::enable_shared_from_this<SalaViva>, public sala::Buz
  private:
   template <typename F>
   void enHilo(F&& f);
+  template <typename F>
+  void correr(F& f);
   void anotar(const std::shared_ptr<SesionWs>& s);
   void despues();
   void programarLatido();
 
+  net::io_context& io_;
   net::io_context::executor_type ejecutor_;
   Registro& registro_;
   std::string codigo_;
@@ -73,9 +83,12 @@ class Registro {
   Registro(std::function<net::io_context&()> contexto, sala::Limites limites)
       : contexto_(std::move(contexto)), limites_(limites) {}
 
-  // A new room under a fresh random code; none when the instance is full.
-  std::shared_ptr<SalaViva> crear(const sala::Forma& forma);
-  std::shared_ptr<SalaViva> crearCon(const std::string& codigo, const sala::Forma& forma);
+  // A new room under a fresh random code, on the loop `io`; none when the
+  // instance is full.
+  std::shared_ptr<SalaViva> crear(const sala::Forma& forma, net::io_context& io);
+  // The next loop in turn when none is given.
+  std::shared_ptr<SalaViva> crearCon(const std::string& codigo, const sala::Forma& forma,
+                                     net::io_context* io = nullptr);
   std::shared_ptr<SalaViva> buscar(const std::string& codigo);
   // The key a join for a missing room hears: "inactiva" when it closed for idleness.
   std::string motivoAusente(const std::string& codigo);

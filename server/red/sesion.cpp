@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace varnoth::red {
 namespace {
@@ -190,14 +191,19 @@ SesionWs::SesionWs(Flujo flujo, std::shared_ptr<const Contexto> contexto)
       ritmo_(contexto_->ajustes.limites.mensajesPorSegundo) {}
 
 SesionWs::~SesionWs() {
-  if (sala_ && !apagando) sala_->desconectar(id_);
+  // posted, never run inside whatever room call dropped the last reference
+  if (sala_ && !apagando) net::post(sala_->ejecutor(), [s = sala_, id = id_] { s->desconectar(id); });
 }
 
-void SesionWs::aceptar(http::request<http::string_body> pedido) {
+void SesionWs::ponerTiempos() {
   auto tiempos = websocket::stream_base::timeout::suggested(beast::role_type::server);
   tiempos.idle_timeout = std::chrono::seconds(40);
   tiempos.keep_alive_pings = true;
   ws_.set_option(tiempos);
+}
+
+void SesionWs::aceptar(http::request<http::string_body> pedido) {
+  ponerTiempos();
   ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& r) {
     r.set(http::field::server, "varnoth-sala");
     r.set(http::field::sec_websocket_protocol, "heroes-v2");
@@ -215,45 +221,59 @@ void SesionWs::leer() {
 void SesionWs::alLeer(beast::error_code ec, std::size_t) {
   if (ec) {
     cerrado_ = true;
+    colaCerrada_ = true;
+    desborde_.clear();
     if (sala_) {
       sala_->desconectar(id_);
       sala_.reset();
     }
     return;
   }
-  std::string datos = beast::buffers_to_string(buffer_.data());
+  // read in place: the room looks at the bytes before the buffer is reused
+  const bool seguir = atender();
   buffer_.consume(buffer_.size());
-  if (cerrando_) return leer();
+  if (seguir) leer();
+}
+
+bool SesionWs::atender() {
+  const auto trozo = buffer_.data();
+  const std::string_view datos(static_cast<const char*>(trozo.data()), trozo.size());
+  if (cerrando_) return true;
   switch (ritmo_.admitir(ahoraMs())) {
     case sala::Ritmo::Veredicto::pasa:
       break;
     case sala::Ritmo::Veredicto::descartar:
-      return leer();
+      return true;
     case sala::Ritmo::Veredicto::expulsar:
       rechazar("ritmo");
-      return leer();
+      return true;
   }
   if (!sala_) {
-    if (!ws_.got_text()) rechazar("datos");
-    else unirse(datos);
+    if (ws_.got_text()) return unirse(datos);
+    rechazar("datos");
   } else if (ws_.got_text()) {
     if (auto p = sala::leerPedido(datos)) sala_->recibir(id_, std::move(*p));
   } else {
-    sala_->binario(id_, std::move(datos));
+    sala_->binario(id_, std::span(reinterpret_cast<const std::uint8_t*>(datos.data()), datos.size()));
   }
-  leer();
+  return true;
 }
 
-void SesionWs::unirse(const std::string& texto) {
+// False when the connection first moves to its room's loop and reads again there.
+bool SesionWs::unirse(std::string_view texto) {
   auto pedido = sala::leerUnion(texto);
-  if (!pedido) return rechazar("datos");
+  if (!pedido) {
+    rechazar("datos");
+    return true;
+  }
   Registro& registro = *contexto_->registro;
   auto self = shared_from_this();
   if (auto* c = std::get_if<sala::PedidoCrear>(&*pedido)) {
-    sala_ = registro.crear(c->forma);
-    if (!sala_) return rechazar("ocupado");
-    sala_->crear(self, std::move(*c));
-    return;
+    // a new room lives on the loop its creator already runs on
+    sala_ = registro.crear(c->forma, ws_.get_executor().context());
+    if (!sala_) rechazar("ocupado");
+    else sala_->crear(self, std::move(*c));
+    return true;
   }
   const std::string codigo = std::visit(
       [](const auto& p) -> std::string {
@@ -261,111 +281,137 @@ void SesionWs::unirse(const std::string& texto) {
         else return {};
       },
       *pedido);
-  if (!sala::codigoValido(codigo)) return rechazar("inexistente");
+  if (!sala::codigoValido(codigo)) {
+    rechazar("inexistente");
+    return true;
+  }
   sala_ = registro.buscar(codigo);
-  if (!sala_) return rechazar(registro.motivoAusente(codigo));
-  if (auto* e = std::get_if<sala::PedidoEntrar>(&*pedido)) sala_->entrar(self, std::move(*e));
-  else sala_->volver(self, std::get<sala::PedidoVolver>(std::move(*pedido)));
+  if (!sala_) {
+    rechazar(registro.motivoAusente(codigo));
+    return true;
+  }
+  mudarse(sala_->contexto(), [self, p = std::move(*pedido)]() mutable {
+    if (!self->sala_) return;
+    if (auto* e = std::get_if<sala::PedidoEntrar>(&p)) self->sala_->entrar(self, std::move(*e));
+    else self->sala_->volver(self, std::get<sala::PedidoVolver>(std::move(p)));
+    self->leer();
+  });
+  return false;
+}
+
+// Nothing of this connection may be running or pending on the loop it leaves:
+// no read (the caller just finished one), no WebSocket timer (stopped here and
+// its cancelled wait runs before the hand-over), and nothing being written.
+void SesionWs::mudarse(net::io_context& destino, std::function<void()> seguir) {
+  // never at once: the caller still holds the message just read in the buffer
+  if (&ws_.get_executor().context() == &destino) return net::post(ws_.get_executor(), std::move(seguir));
+  ws_.set_option(
+      websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(), false});
+  ws_.next_layer().alQuedarQuieto(
+      [self = shared_from_this(), &destino, seguir = std::move(seguir)](beast::error_code) mutable {
+        net::post(self->ws_.get_executor(), [self, &destino, seguir = std::move(seguir)]() mutable {
+          Enchufe& viejo = beast::get_lowest_layer(self->ws_);
+          beast::error_code ec;
+          const auto protocolo = viejo.local_endpoint(ec).protocol();
+          if (!ec) {
+            const auto fd = viejo.release(ec);
+            if (!ec) {
+              Enchufe nuevo(destino.get_executor());
+              nuevo.assign(protocolo, fd, ec);
+              if (ec) ::close(fd);
+              else viejo = std::move(nuevo);
+            }
+          }
+          if (ec) {
+            // the socket is gone: the room never hears of this connection
+            self->cerrado_ = true;
+            self->colaCerrada_ = true;
+            self->sala_.reset();
+            beast::error_code cierre;
+            viejo.close(cierre);
+            return;
+          }
+          net::post(destino, [self, seguir = std::move(seguir)]() mutable {
+            self->ponerTiempos();
+            seguir();
+          });
+        });
+      });
 }
 
 void SesionWs::encolar(const sala::Envio& envio) {
-  {
-    std::lock_guard l(mutexCola_);
-    if (colaCerrada_) return;
-    if (cola_.size() >= kColaMaxima) {
-      // a client this far behind is cut off
-      colaCerrada_ = true;
-      cola_.clear();
-      net::post(ws_.get_executor(), [self = shared_from_this()] { self->cerrarAhora(); });
-      return;
-    }
-    cola_.push_back(envio);
-    if (despierta_) return;
-    despierta_ = true;
-  }
-  net::post(ws_.get_executor(), [self = shared_from_this()] { self->despertar(); });
+  if (colaCerrada_ || cerrado_ || !ws_.is_open()) return;
+  if (desborde_.size() >= kColaMaxima) return cortar();
+  anexar(envio.binario, envio.datos);
 }
 
-void SesionWs::despertar() {
-  {
-    std::lock_guard l(mutexCola_);
-    despierta_ = false;
+void SesionWs::anexar(bool binario, std::string_view datos) {
+  auto& capa = ws_.next_layer();
+  if (desborde_.empty() && !capa.lleno()) return capa.anexarTrama(binario, datos);
+  desborde_.push_back(Guardada{binario, std::string(datos)});
+  esperarLugar();
+}
+
+void SesionWs::esperarLugar() {
+  if (esperandoLugar_) return;
+  esperandoLugar_ = true;
+  ws_.next_layer().alHaberLugar([self = shared_from_this()](beast::error_code ec) {
+    self->esperandoLugar_ = false;
+    if (ec) {
+      self->desborde_.clear();
+      return;
+    }
+    self->drenar();
+  });
+}
+
+void SesionWs::drenar() {
+  auto& capa = ws_.next_layer();
+  while (!desborde_.empty() && !capa.lleno() && !cerrado_) {
+    capa.anexarTrama(desborde_.front().binario, desborde_.front().datos);
+    desborde_.pop_front();
   }
-  if (cerrando_ || cerrado_) return;
-  if (!escribiendo_) escribir();
+  if (!desborde_.empty() && !cerrado_) return esperarLugar();
+  if (cerrando_) cerrarAhora();
+}
+
+// A client this far behind is cut off.
+void SesionWs::cortar() {
+  colaCerrada_ = true;
+  desborde_.clear();
+  net::post(ws_.get_executor(), [self = shared_from_this()] { self->cerrarAhora(); });
 }
 
 void SesionWs::rechazar(const std::string& motivo) {
   net::post(ws_.get_executor(), [self = shared_from_this(), motivo] {
     if (self->cerrando_ || self->cerrado_) return;
-    {
-      // the error is the last thing this connection says
-      std::lock_guard l(self->mutexCola_);
-      self->cola_.push_back(sala::Envio{false, std::make_shared<const std::string>(sala::textoError(motivo))});
-      self->colaCerrada_ = true;
-    }
+    // the error is the last thing this connection says
+    if (!self->colaCerrada_ && self->ws_.is_open()) self->anexar(false, sala::textoError(motivo));
+    self->colaCerrada_ = true;
     self->cerrando_ = true;
     if (self->sala_) {
       self->sala_->desconectar(self->id_);
       self->sala_.reset();
     }
-    if (!self->escribiendo_) self->escribir();
+    if (self->desborde_.empty()) self->cerrarAhora();
   });
 }
 
 void SesionWs::terminar() {
   net::post(ws_.get_executor(), [self = shared_from_this()] {
     if (self->cerrando_ || self->cerrado_) return;
-    {
-      std::lock_guard l(self->mutexCola_);
-      self->colaCerrada_ = true;
-    }
+    self->colaCerrada_ = true;
     self->cerrando_ = true;
-    if (!self->escribiendo_) self->escribir();
-  });
-}
-
-void SesionWs::escribir() {
-  if (enCurso_.empty()) {
-    // the batch just written goes to TLS together
-    ws_.next_layer().soltar();
-    std::lock_guard l(mutexCola_);
-    enCurso_.swap(cola_);
-  }
-  if (enCurso_.empty()) {
-    escribiendo_ = false;
-    if (cerrando_) cerrarAhora();
-    return;
-  }
-  ws_.next_layer().retener();
-  escribiendo_ = true;
-  ws_.binary(enCurso_.front().binario);
-  ws_.async_write(net::buffer(*enCurso_.front().datos), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-    self->enCurso_.pop_front();
-    if (ec) {
-      self->ws_.next_layer().soltar();
-      self->enCurso_.clear();
-      {
-        std::lock_guard l(self->mutexCola_);
-        self->cola_.clear();
-        self->colaCerrada_ = true;
-      }
-      self->escribiendo_ = false;
-      return;
-    }
-    self->escribir();
+    if (self->desborde_.empty()) self->cerrarAhora();
   });
 }
 
 void SesionWs::cerrarAhora() {
   if (cerrado_) return;
   cerrado_ = true;
-  enCurso_.clear();
-  {
-    std::lock_guard l(mutexCola_);
-    cola_.clear();
-    colaCerrada_ = true;
-  }
+  colaCerrada_ = true;
+  desborde_.clear();
+  // the close frame follows whatever the write buffer still holds
   ws_.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
 }
 

@@ -1,6 +1,8 @@
 // One client connection: TLS, then either plain HTTPS (the game page and the
 // downloads) or the room's WebSocket. Every handler of one connection runs on
-// that connection's event loop (one thread).
+// that connection's event loop (one thread); a connection that joins a room
+// moves to the room's loop first, so from then on the room and its connections
+// share one thread.
 #pragma once
 // Boost 1.74's awaitable.hpp uses std::exchange without including it.
 #include <utility>
@@ -11,9 +13,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "agrupado.hpp"
@@ -52,33 +55,39 @@ class SesionWs : public std::enable_shared_from_this<SesionWs> {
   void aceptar(http::request<http::string_body> pedido);
 
   sala::Conexion id() const { return id_; }
-  // Called from a room's event loop. A message goes straight into the outgoing
-  // queue; only an idle connection is woken on its own loop, so a burst of
-  // messages costs one hop, not one per message.
+  // Called by the room, on the loop both share: the frame goes straight into
+  // the write buffer, the bytes copied only when the buffer is full.
   void encolar(const sala::Envio& envio);
   void terminar();
   // A join that could not reach its room: one "error", then the close.
   void rechazar(const std::string& motivo);
 
  private:
+  struct Guardada {
+    bool binario;
+    std::string datos;
+  };
+
   void leer();
   void alLeer(beast::error_code ec, std::size_t);
-  void unirse(const std::string& texto);
-  void despertar();
-  void escribir();
+  bool atender();
+  bool unirse(std::string_view texto);
+  // Moves the socket onto `destino`'s loop, then runs `seguir` there.
+  void mudarse(net::io_context& destino, std::function<void()> seguir);
+  void ponerTiempos();
+  void anexar(bool binario, std::string_view datos);
+  void esperarLugar();
+  void drenar();
+  void cortar();
   void cerrarAhora();
 
   websocket::stream<Agrupado<Flujo>> ws_;
   std::shared_ptr<const Contexto> contexto_;
   beast::flat_buffer buffer_;
-  // Filled by the rooms under `mutexCola_`; the writer takes it whole into
-  // `enCurso_`, which only this connection's loop touches.
-  std::mutex mutexCola_;
-  std::deque<sala::Envio> cola_;
-  bool despierta_ = false;
+  // Frames the write buffer had no room for, in order; only past its limit.
+  std::deque<Guardada> desborde_;
+  bool esperandoLugar_ = false;
   bool colaCerrada_ = false;
-  std::deque<sala::Envio> enCurso_;
-  bool escribiendo_ = false;
   bool cerrando_ = false;
   bool cerrado_ = false;
   sala::Conexion id_;

@@ -13,9 +13,6 @@ namespace {
 constexpr Instante kCuentaMs = 4000;
 constexpr Instante kPasoBotMs = 450;
 
-std::shared_ptr<const std::string> compartir(std::string s) {
-  return std::make_shared<const std::string>(std::move(s));
-}
 }  // namespace
 
 std::string textoError(std::string_view motivo) { return json{{"tipo", "error"}, {"motivo", motivo}}.dump(); }
@@ -225,13 +222,10 @@ void Sala::pisar(Jugador& j, int pos) {
 void Sala::relevar(const Jugador& j, bool rapido) {
   const unsigned banderas = static_cast<unsigned>(j.id) | (j.luz ? 4u : 0u) | (potente_ ? 8u : 0u) |
                             (rapido ? 1u << 14 : 0u) | ((mascaraAltares() & 0x3ff) << 4);
-  std::string m(5, '\0');
-  m[0] = static_cast<char>(turno_);
-  m[1] = static_cast<char>(banderas & 0xff);
-  m[2] = static_cast<char>(j.pos & 0xff);
-  m[3] = static_cast<char>((j.pos >> 8) & 0xff);
-  m[4] = static_cast<char>((banderas >> 8) & 0xff);
-  aTodos(Envio{true, compartir(std::move(m))}, j.id);
+  // on the stack: the relay of a step allocates nothing
+  const char m[5] = {static_cast<char>(turno_), static_cast<char>(banderas & 0xff), static_cast<char>(j.pos & 0xff),
+                     static_cast<char>((j.pos >> 8) & 0xff), static_cast<char>((banderas >> 8) & 0xff)};
+  aTodos(Envio{true, std::string_view(m, sizeof m)}, j.id);
 }
 
 void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante ahora) {
@@ -246,7 +240,7 @@ void Sala::binario(Conexion c, std::span<const std::uint8_t> datos, Instante aho
     const auto r = caza_.lote(slot, *lote, datos);
     if (r.relevar) {
       actividad_ = ahora;
-      aTodos(Envio{true, compartir(std::string(reinterpret_cast<const char*>(datos.data()), datos.size()))}, slot);
+      aTodos(Envio{true, std::string_view(reinterpret_cast<const char*>(datos.data()), datos.size())}, slot);
     }
     if (r.termino) enviarCaza();
     return;
@@ -322,7 +316,7 @@ void Sala::recibir(Conexion c, const PedidoSala& p, Instante ahora) {
     if (!j.puedeEscribir || ahora - j.ultimoMensaje < limites_.esperaMensajeMs) return aviso(c, "esperaMensaje");
     j.puedeEscribir = false;
     j.ultimoMensaje = ahora;
-    aTodos(Envio{false, compartir(json{{"tipo", "mensaje"}, {"nombre", j.nombre}, {"texto", q->texto}}.dump())}, slot);
+    aTodos(Envio{false, json{{"tipo", "mensaje"}, {"nombre", j.nombre}, {"texto", q->texto}}.dump()}, slot);
     enviar(c, R"({"tipo":"entregado"})");
   } else if (const auto* q = std::get_if<PedidoPoder>(&p)) {
     poder(slot, *q, ahora);
@@ -390,7 +384,7 @@ void Sala::latido(Instante ahora) {
   bool cambio = false;
   if (auto m = caza_.reloj(dt, activos, mascaraAltares(), cambio)) {
     m->insert(m->begin(), static_cast<char>(turno_));
-    aTodos(Envio{true, compartir(std::move(*m))}, -1);
+    aTodos(Envio{true, *m}, -1);
     if (cambio) enviarCaza();
   }
 }
@@ -412,7 +406,7 @@ void Sala::enviarCaza(json efecto) {
     m["efecto"] = {
         {"tipo", "minotauro"}, {"id", *quien}, {"pos", jugadores_[*quien]->pos}, {"hielo", 0}, {"muerte", false}};
   }
-  aTodos(Envio{false, compartir(m.dump())}, -1);
+  aTodos(Envio{false, m.dump()}, -1);
 }
 
 bool Sala::esHeroeVivo(const Jugador& j) const { return j.id != zeus_ && !j.muerto; }
@@ -543,7 +537,7 @@ void Sala::enviarEquipo(Instante ahora) {
             {"dueno", dueno_},
             {"zeus", zeusJson()},
             {"recarga", std::max<Instante>(0, rayoHasta_ - ahora)}};
-  aTodos(Envio{false, compartir(m.dump())}, -1);
+  aTodos(Envio{false, m.dump()}, -1);
 }
 
 void Sala::enviarInicio(const Jugador& j, const char* motivo, Instante ahora) {
@@ -583,7 +577,7 @@ void Sala::enviarInicio(const Jugador& j, const char* motivo, Instante ahora) {
 }
 
 void Sala::enviar(Conexion c, std::string texto) {
-  if (c != 0) buzon_.enviar(c, Envio{false, compartir(std::move(texto))});
+  if (c != 0) buzon_.enviar(c, Envio{false, texto});
 }
 
 void Sala::enviarError(Conexion c, std::string_view motivo) {

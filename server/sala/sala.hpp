@@ -27,9 +27,11 @@ namespace varnoth::sala {
 using Conexion = std::uint64_t;  // 0 = none
 using Instante = std::int64_t;   // monotonic milliseconds
 
+// What a room says to one connection. The bytes are only valid during the call:
+// a mailbox that keeps them copies them (the relay of a step allocates nothing).
 struct Envio {
   bool binario = false;
-  std::shared_ptr<const std::string> datos;
+  std::string_view datos;
 };
 
 class Buzon {
