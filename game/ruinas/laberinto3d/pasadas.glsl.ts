@@ -97,16 +97,31 @@ void main() {
     }
     color = sqrt(cielo) * mix(0.52, 1.5, n * n) * (0.86 - 0.37 * max(0.0, rayo.y)) + 0.13 * n;
   }
-  if (efectos > 0.5) {
+  if (c.a >= 0.01) {
     vec2 px = 1.0 / tam;
     vec3 a = texture2D(escena, vUv + vec2(-0.56, -0.56) * px).rgb;
     vec3 b = texture2D(escena, vUv + vec2(0.56, -0.56) * px).rgb;
     vec3 cc = texture2D(escena, vUv + vec2(-0.56, 0.56) * px).rgb;
     vec3 d = texture2D(escena, vUv + vec2(0.56, 0.56) * px).rgb;
-    if (c.a >= 0.01) {
-      float borde = max(abs(dot(a - d, LUMA)), abs(dot(b - cc, LUMA)));
+    float la = dot(a, LUMA), lb = dot(b, LUMA), lc = dot(cc, LUMA), ld = dot(d, LUMA);
+    float borde = max(abs(la - ld), abs(lb - lc));
+    if (efectos > 0.5) {
       color = mix(color, (a + b + cc + d) * 0.25, smoothstep(0.06, 0.38, borde) * 0.56);
+    } else if (borde > 0.05) {
+      // without the post effects the picture is small and its edges stair-step: blend
+      // along the edge instead: four taps more, only on the pixels of an edge
+      vec2 rumbo = vec2(lc + ld - la - lb, la + lc - lb - ld);
+      float freno = max((la + lb + lc + ld) * 0.03125, 0.0078125);
+      rumbo = clamp(rumbo / (min(abs(rumbo.x), abs(rumbo.y)) + freno), -4.0, 4.0) * px;
+      vec3 cerca = 0.5 * (texture2D(escena, vUv - rumbo / 6.0).rgb + texture2D(escena, vUv + rumbo / 6.0).rgb);
+      vec3 lejos = 0.5 * cerca + 0.25 * (texture2D(escena, vUv - rumbo * 0.5).rgb + texture2D(escena, vUv + rumbo * 0.5).rgb);
+      float l = dot(lejos, LUMA);
+      float lm = dot(color, LUMA);
+      bool fuera = l < min(lm, min(min(la, lb), min(lc, ld))) || l > max(lm, max(max(la, lb), max(lc, ld)));
+      color = fuera ? cerca : lejos;
     }
+  }
+  if (efectos > 0.5) {
     vec2 pa = 2.8 / tam;
     vec4 ai = (texture2D(aire, vUv) + texture2D(aire, vUv + vec2(pa.x, pa.y)) + texture2D(aire, vUv + vec2(-pa.x, pa.y)) +
                texture2D(aire, vUv + vec2(pa.x, -pa.y)) + texture2D(aire, vUv - pa)) * 0.2;
