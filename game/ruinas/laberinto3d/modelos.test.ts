@@ -177,6 +177,32 @@ describe("models of the maze", () => {
     expect(frac(c)).toBeCloseTo(frac(d), 6);
   });
 
+  // the vertices of one kind, in the model's own space
+  const deTipo = (g: BufferGeometry, tipo: number) => {
+    const p = g.getAttribute("position");
+    const r = g.getAttribute("rasgos");
+    const res: { x: number; y: number; z: number }[] = [];
+    for (let k = 0; k < p.count; k++) if (r.getX(k) === tipo) res.push({ x: p.getX(k), y: p.getY(k), z: p.getZ(k) });
+    return res;
+  };
+
+  test.each([
+    ["full", modelos],
+    ["light", ligeros],
+  ])("in the %s variant the shield's emblem is an inverted V and the hero's crest stands tall over the helmet", (_, variante) => {
+    // glowing blue inside the blue ring: two arms wide apart at the foot, meeting at the top
+    const v = deTipo(variante.get("escudo")!, TIPO.azul).filter((q) => Math.hypot(q.x, q.y) < 0.25);
+    const pie = v.filter((q) => q.y < -0.1);
+    expect(Math.min(...pie.map((q) => q.x))).toBeLessThan(-0.12);
+    expect(Math.max(...pie.map((q) => q.x))).toBeGreaterThan(0.12);
+    expect(pie.filter((q) => Math.abs(q.x) < 0.06)).toEqual([]);
+    for (const q of v.filter((q) => q.y > 0.15)) expect(Math.abs(q.x)).toBeLessThan(0.06);
+    // red over the helmet (its top at 2.26): a fan at least 0.28 high and 0.6 from brow to nape
+    const cresta = deTipo(variante.get("cuerpo-h")!, TIPO.tela).filter((q) => q.y > 2.15);
+    expect(Math.max(...cresta.map((q) => q.y)) - 2.26).toBeGreaterThan(0.28);
+    expect(Math.max(...cresta.map((q) => q.z)) - Math.min(...cresta.map((q) => q.z))).toBeGreaterThan(0.6);
+  });
+
   test("the light variant of every model is lighter, and keeps the same footprint", () => {
     for (const c of claves) {
       const completo = modelos.get(c)!;

@@ -244,9 +244,10 @@ function escudo(): BufferGeometry {
     const a = (k / cuentas) * Math.PI * 2;
     m.esfera(O, 0.35 * Math.cos(a), 0.35 * Math.sin(a), 0.035, [0.016, 0.016, 0.016], undefined, 1, 0);
   }
+  // the inverted V: two glowing arms meeting at the top, each with a gold core standing just proud of it
   for (const s of [-1, 1]) {
-    m.barra(AZUL, [0.15 * s, -0.14, 0.045], [0, 0.16, 0.045], 0.024);
-    m.barra(O, [0.15 * s, -0.14, 0.06], [0, 0.16, 0.06], 0.008, 0.008, 6);
+    m.barra(AZUL, [0.17 * s, -0.16, 0.045], [0.012 * s, 0.17, 0.045], 0.03);
+    m.barra(O, [0.17 * s, -0.16, 0.068], [0.012 * s, 0.17, 0.068], 0.01, 0.01, 6);
   }
   return m.terminar();
 }
@@ -312,9 +313,12 @@ function heroe(): BufferGeometry {
   m.esfera(B, 0, 2.12, 0, [0.155, 0.14, 0.165]);
   m.caja(B, 0, 2.04, 0.15, 0.03, 0.13, 0.025);
   for (const s of [-1, 1]) m.caja(B, 0.1 * s, 2.0, 0.1, 0.03, 0.14, 0.08);
+  // the crest: a bronze ridge and a fan of red bars from the brow to the nape, tall and
+  // thick enough to read on a figure drawn small
+  m.caja(B, 0, 2.265, 0, 0.06, 0.05, 0.24, 0.01);
   for (let k = 0; k < 19; k++) {
-    const a = -1.3 + (2.6 * k) / 18;
-    m.barra(T, [0, 2.22, -0.02 + 0.1 * Math.sin(a)], [0, 2.26 + 0.26 * Math.cos(a), 0.3 * Math.sin(a)], 0.018, 0.012, 5);
+    const a = -1.5 + (3 * k) / 18;
+    m.barra(T, [0, 2.21 + 0.06 * Math.cos(a), 0.13 * Math.sin(a)], [0, 2.25 + 0.33 * Math.cos(a), 0.37 * Math.sin(a)], 0.04, 0.028, 6);
   }
   return m.terminar();
 }

@@ -233,7 +233,9 @@ function montar(
   sombra.depthTexture = registrar(new DepthTexture(1536, 1536));
   const principal = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   // the depth is read back only by the air pass, which a software renderer never runs
-  if (!software) principal.depthTexture = registrar(new DepthTexture(1, 1));
+  // unless a test asks for the post effects: data-efectos on the canvas when the engine is made,
+  // then "si" runs them, "sin-aire" runs them with the air left out, anything else as usual
+  if (!software || lienzo.dataset.efectos !== undefined) principal.depthTexture = registrar(new DepthTexture(1, 1));
   const espejo = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   const aire = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: false }));
   comunes.sombra.value = sombra.depthTexture;
@@ -503,6 +505,8 @@ function montar(
     llamas.visible = lit;
     polvo.visible = lit;
     const extras = lit && resolucion.escala > 0.64 && !software;
+    const pedido = principal.depthTexture ? lienzo.dataset.efectos : undefined;
+    const efectos = lit && resolucion.escala > 0.64 && (!software || pedido === "si" || pedido === "sin-aire");
     const fondo = lit ? tema.fondo : OSCURO;
 
     // Mirror: the scene without the floor, seen from below it.
@@ -533,11 +537,17 @@ function montar(
     renderer.setClearColor(fondo, 0);
     renderer.clear();
     renderer.render(escena, camara);
-    comunes.efectos.value = extras ? 1 : 0;
-    if (extras) {
+    comunes.efectos.value = efectos ? 1 : 0;
+    if (efectos) {
       renderer.setRenderTarget(aire);
-      renderer.clear();
-      renderer.render(escenaAire, pantalla);
+      if (pedido === "sin-aire") {
+        // no occlusion and no scattered light: the composite leaves the colour as it is
+        renderer.setClearColor(0x000000, 1);
+        renderer.clear();
+      } else {
+        renderer.clear();
+        renderer.render(escenaAire, pantalla);
+      }
     }
     renderer.setRenderTarget(null);
     renderer.setClearColor(colorFondo.set(fondo), 1);

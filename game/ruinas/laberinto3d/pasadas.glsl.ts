@@ -97,16 +97,36 @@ void main() {
     }
     color = sqrt(cielo) * mix(0.52, 1.5, n * n) * (0.86 - 0.37 * max(0.0, rayo.y)) + 0.13 * n;
   }
-  if (efectos > 0.5) {
+  if (c.a >= 0.01) {
     vec2 px = 1.0 / tam;
-    vec3 a = texture2D(escena, vUv + vec2(-0.56, -0.56) * px).rgb;
-    vec3 b = texture2D(escena, vUv + vec2(0.56, -0.56) * px).rgb;
-    vec3 cc = texture2D(escena, vUv + vec2(-0.56, 0.56) * px).rgb;
-    vec3 d = texture2D(escena, vUv + vec2(0.56, 0.56) * px).rgb;
-    if (c.a >= 0.01) {
+    if (efectos > 0.5) {
+      vec3 a = texture2D(escena, vUv + vec2(-0.56, -0.56) * px).rgb;
+      vec3 b = texture2D(escena, vUv + vec2(0.56, -0.56) * px).rgb;
+      vec3 cc = texture2D(escena, vUv + vec2(-0.56, 0.56) * px).rgb;
+      vec3 d = texture2D(escena, vUv + vec2(0.56, 0.56) * px).rgb;
       float borde = max(abs(dot(a - d, LUMA)), abs(dot(b - cc, LUMA)));
       color = mix(color, (a + b + cc + d) * 0.25, smoothstep(0.06, 0.38, borde) * 0.56);
+    } else {
+      // without the post effects the picture is small and its edges stair-step: two taps
+      // (each the mean of a 2 × 2 block) find an edge, and only there four more blend along it
+      float la = dot(texture2D(escena, vUv - 0.5 * px).rgb, LUMA);
+      float ld = dot(texture2D(escena, vUv + 0.5 * px).rgb, LUMA);
+      float lm = dot(color, LUMA);
+      if (max(abs(la - ld), max(abs(lm - la), abs(lm - ld))) > 0.12) {
+        float lb = dot(texture2D(escena, vUv + vec2(0.5, -0.5) * px).rgb, LUMA);
+        float lc = dot(texture2D(escena, vUv + vec2(-0.5, 0.5) * px).rgb, LUMA);
+        vec2 rumbo = vec2(lc + ld - la - lb, la + lc - lb - ld);
+        float freno = max((la + lb + lc + ld) * 0.03125, 0.0078125);
+        rumbo = clamp(rumbo / (min(abs(rumbo.x), abs(rumbo.y)) + freno), -4.0, 4.0) * px;
+        vec3 cerca = 0.5 * (texture2D(escena, vUv - rumbo / 6.0).rgb + texture2D(escena, vUv + rumbo / 6.0).rgb);
+        vec3 lejos = 0.5 * cerca + 0.25 * (texture2D(escena, vUv - rumbo * 0.5).rgb + texture2D(escena, vUv + rumbo * 0.5).rgb);
+        float l = dot(lejos, LUMA);
+        bool fuera = l < min(lm, min(min(la, lb), min(lc, ld))) || l > max(lm, max(max(la, lb), max(lc, ld)));
+        color = fuera ? cerca : lejos;
+      }
     }
+  }
+  if (efectos > 0.5) {
     vec2 pa = 2.8 / tam;
     vec4 ai = (texture2D(aire, vUv) + texture2D(aire, vUv + vec2(pa.x, pa.y)) + texture2D(aire, vUv + vec2(-pa.x, pa.y)) +
                texture2D(aire, vUv + vec2(pa.x, -pa.y)) + texture2D(aire, vUv - pa)) * 0.2;

@@ -207,7 +207,8 @@ Imagen colorPiso(const Campo& h) {
 
 Imagen colorCaliza(int lado) {
   Imagen img(lado);
-  const Color base = Color::hex(0xd9cfbb);
+  // a mid buff, not a near white: the hand torch comes within a pace of this stone
+  const Color base = Color::hex(0xaea696);
   for (int y = 0; y < lado; ++y) {
     for (int x = 0; x < lado; ++x) {
       const double u = (x + 0.5) / lado, v = (y + 0.5) / lado;
@@ -215,7 +216,7 @@ Imagen colorCaliza(int lado) {
       const double grano = ruidoCiclico(u, v, 384, 109U);
       const double veta = 1 - suave(std::abs(fbmCiclico(u, v, 4, 4, 113U) - 0.5) * 30);
       Color c = base * (0.78 + 0.3 * nube + 0.1 * (grano - 0.5));
-      c = mezclar(c, Color::hex(0x9a8c74), 0.35 * veta);
+      c = mezclar(c, Color::hex(0x7b705d), 0.35 * veta);
       poner(img, x, y, c);
     }
   }
