@@ -52,6 +52,7 @@ import {
 import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
+import { Oclusion } from "./oclusion";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -260,6 +261,16 @@ function montar(
     return p;
   };
   const reserva: { fuego: Mesh; halo: Sprite }[] = [];
+  /** Shows the flames and glows no panel hides from the main camera (every one with no `oclusion`). */
+  const mostrarLlamas = (o: Oclusion | null) => {
+    for (let k = 0; k < obra.llamas.length; k++) {
+      const l = obra.llamas[k];
+      // the glow is the larger of the two: 2.75·alto wide, its middle a quarter up the flame
+      const radio = 1.375 * l.alto;
+      const visible = !o?.tapado(l.x - radio, l.z - radio, l.x + radio, l.z + radio, l.y + 0.25 * l.alto + radio);
+      reserva[k].fuego.visible = reserva[k].halo.visible = visible;
+    }
+  };
   const hacerLlama = (l: Llama, k: number): readonly Object3D[] => {
     const r = (reserva[k] ??= { fuego: new Mesh(quadLlama), halo: new Sprite() });
     r.fuego.material = programaLlama(l.alto, l.azul);
@@ -303,6 +314,8 @@ function montar(
 
   // State.
   const obra = obraVacia();
+  // what the walls hide is not drawn; a page (the tests) can turn that off to compare
+  const oclusion = lienzo.dataset.sinOclusion === "si" ? null : new Oclusion();
   const enAlcance = new Map<number, number>();
   // the fires with their distance to the camera, sorted in place every frame
   let fuegos: { f: Fuego; d: number }[] = [];
@@ -330,6 +343,7 @@ function montar(
     sombraVieja = true;
     levantarObra(estado, enAlcance, obra);
     poblar(suelo, ejemplares, llamas, obra, pieza, hacerLlama);
+    oclusion?.muros(obra.muros);
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
     comunes.cielo.value.fromArray(tema.cielo);
@@ -514,6 +528,7 @@ function montar(
       espejoCamara.updateMatrixWorld(true);
       comunes.agua.value.multiplyMatrices(espejoCamara.projectionMatrix, espejoCamara.matrixWorldInverse);
       ejemplares.recortar(espejoCamara);
+      mostrarLlamas(null);
       suelos.visible = false;
       comunes.reflejado.value = 1;
       comunes.espejo.value = null;
@@ -527,7 +542,10 @@ function montar(
     }
 
     // Main pass, then the air pass, then the picture on the screen.
-    ejemplares.recortar(camara);
+    oclusion?.mirar(camara.position.x, camara.position.z, camara.position.y);
+    ejemplares.recortar(camara, oclusion);
+    if (oclusion) suelo.recortar(oclusion);
+    if (lit) mostrarLlamas(oclusion);
     comunes.reflejado.value = software ? 1 : 0;
     renderer.setRenderTarget(principal);
     renderer.setClearColor(fondo, 0);
