@@ -27,10 +27,19 @@ export class Ejemplares {
   readonly grupo = new Group();
   private tandas = new Map<string, Tanda>();
 
+  /** Both groups two-sided: for a model the eye may stand inside. */
+  private dobles: Material[] | null;
+
+  /**
+   * @param material one material, or [closed solids one-sided, the rest] for
+   * models split by partirCerrados
+   */
   constructor(
     private geometria: (clave: string) => BufferGeometry,
-    private material: Material,
-  ) {}
+    private material: Material | Material[],
+  ) {
+    this.dobles = Array.isArray(material) ? [material[1], material[1]] : null;
+  }
 
   vaciar(): void {
     for (const t of this.tandas.values()) t.n = 0;
@@ -82,9 +91,12 @@ export class Ejemplares {
     t.n += 1;
   }
 
-  /** Shows every placement (the shadow map wants them all). */
+  /** Shows every placement (the shadow map wants them all), two-sided. */
   todas(): void {
-    for (const t of this.tandas.values()) this.mostrar(t, t.n, t.todas);
+    for (const t of this.tandas.values()) {
+      this.mostrar(t, t.n, t.todas);
+      if (this.dobles) t.malla.material = this.dobles;
+    }
   }
 
   /**
@@ -103,6 +115,7 @@ export class Ejemplares {
         lejos = new Float32Array(2 * t.n);
       }
       let k = 0;
+      let adentro = false;
       for (let e = 0; e < t.n; e++) {
         const m = t.todas;
         const b = e * 16;
@@ -114,6 +127,8 @@ export class Ejemplares {
         const cj = t.cajas;
         const q5 = e * 5;
         if (oclusion && oclusion.tapado(cj[q5], cj[q5 + 1], cj[q5 + 2], cj[q5 + 3], cj[q5 + 4])) continue;
+        // from inside a solid its back is what shows
+        if (ojo.x >= cj[q5] && ojo.x <= cj[q5 + 2] && ojo.z >= cj[q5 + 1] && ojo.z <= cj[q5 + 3] && ojo.y <= cj[q5 + 4]) adentro = true;
         const d = esfera.center.distanceToSquared(ojo);
         let q = k++;
         for (; q > 0 && lejos[q - 1] > d; q--) {
@@ -129,6 +144,7 @@ export class Ejemplares {
       }
       this.fijar(t, k);
       t.malla.renderOrder = k > 0 ? Math.round(Math.sqrt(lejos[0]) * 4) : 0;
+      if (this.dobles) t.malla.material = adentro ? this.dobles : this.material;
     }
   }
 

@@ -10,6 +10,7 @@ import {
   Color,
   DepthTexture,
   DoubleSide,
+  FrontSide,
   Group,
   LinearMipmapNearestFilter,
   Matrix4,
@@ -53,6 +54,7 @@ import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
+import { partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -189,16 +191,23 @@ function montar(
 
   const comunes = crearComunes(texturas);
   const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  // the closed solids of the fixed ruin one-sided where every rasterised pixel is shaded
+  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "resto")) : null;
+  if (superficieFrente) superficieFrente.side = FrontSide;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
-  const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide }));
+  // the shadow pass keeps only depth
+  const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
   const geometrias = new Map<string, BufferGeometry>();
   const geometria = (clave: string): BufferGeometry => {
     let g = geometrias.get(clave);
-    if (!g) geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
+    if (!g) {
+      geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
+      if (superficieFrente) partirCerrados(g);
+    }
     return g;
   };
   const piezas = new Map<string, Pieza>();
@@ -220,7 +229,7 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  const ejemplares = registrar(new Ejemplares(geometria, superficie));
+  const ejemplares = registrar(new Ejemplares(geometria, superficieFrente ? [superficieFrente, superficie] : superficie));
   decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);
@@ -503,7 +512,8 @@ function montar(
       sol.lookAt(g);
       sol.updateMatrixWorld();
       comunes.solar.value.multiplyMatrices(sol.projectionMatrix, sol.matrixWorldInverse);
-      ejemplares.todas();
+      // what lies outside the sun's view casts nothing into the map
+      ejemplares.recortar(sol);
       suelos.visible = llamas.visible = figuras.visible = false;
       escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
