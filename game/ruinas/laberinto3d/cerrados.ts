@@ -21,49 +21,61 @@ export function partirCerrados(g: BufferGeometry): number {
   const pos = g.getAttribute("position").array as ArrayLike<number>;
   const n = idx.length / 3;
 
-  // one id per distinct corner
-  const porPosicion = new Map<string, number>();
-  const esquina = new Int32Array(pos.length / 3);
-  for (let v = 0; v < esquina.length; v++) {
-    const clave = `${Math.round(pos[3 * v] / JUNTAR)},${Math.round(pos[3 * v + 1] / JUNTAR)},${Math.round(pos[3 * v + 2] / JUNTAR)}`;
-    let id = porPosicion.get(clave);
-    if (id === undefined) porPosicion.set(clave, (id = porPosicion.size));
-    esquina[v] = id;
+  // one id per distinct corner: vertices sorted by their rounded position
+  const nv = pos.length / 3;
+  const q = new Float64Array(pos.length);
+  for (let k = 0; k < pos.length; k++) q[k] = Math.round(pos[k] / JUNTAR);
+  const orden = Int32Array.from({ length: nv }, (_, k) => k).sort(
+    (a, b) => q[3 * a] - q[3 * b] || q[3 * a + 1] - q[3 * b + 1] || q[3 * a + 2] - q[3 * b + 2],
+  );
+  const esquina = new Int32Array(nv);
+  let m = 0;
+  for (let k = 0; k < nv; k++) {
+    const v = orden[k];
+    const u = orden[k - 1];
+    if (k > 0 && q[3 * v] === q[3 * u] && q[3 * v + 1] === q[3 * u + 1] && q[3 * v + 2] === q[3 * u + 2]) esquina[v] = esquina[u];
+    else esquina[v] = m++;
   }
 
-  // each undirected edge: how often it is used in each direction, and by which triangles
-  const aristas = new Map<number, { ida: number; vuelta: number; triangulos: number[] }>();
-  const m = porPosicion.size;
+  // every edge use as (undirected edge, triangle, direction), sorted so that the uses of one edge sit together
   const malo = new Uint8Array(n);
+  const clave = new Float64Array(3 * n);
+  const usos = new Int32Array(3 * n);
+  let nu = 0;
   for (let t = 0; t < n; t++) {
-    const c = [esquina[idx[3 * t]], esquina[idx[3 * t + 1]], esquina[idx[3 * t + 2]]];
-    if (c[0] === c[1] || c[1] === c[2] || c[2] === c[0]) {
+    const c0 = esquina[idx[3 * t]];
+    const c1 = esquina[idx[3 * t + 1]];
+    const c2 = esquina[idx[3 * t + 2]];
+    if (c0 === c1 || c1 === c2 || c2 === c0) {
       malo[t] = 1;
       continue;
     }
-    for (let k = 0; k < 3; k++) {
-      const a = c[k];
-      const b = c[(k + 1) % 3];
-      const clave = Math.min(a, b) * m + Math.max(a, b);
-      let e = aristas.get(clave);
-      if (!e) aristas.set(clave, (e = { ida: 0, vuelta: 0, triangulos: [] }));
-      if (a < b) e.ida++;
-      else e.vuelta++;
-      e.triangulos.push(t);
+    for (const [a, b] of [
+      [c0, c1],
+      [c1, c2],
+      [c2, c0],
+    ]) {
+      clave[nu] = Math.min(a, b) * m + Math.max(a, b);
+      // the triangle, and the direction in the lowest bit
+      usos[nu++] = 2 * t + (a < b ? 0 : 1);
     }
   }
+  const porArista = Int32Array.from({ length: nu }, (_, k) => k).sort((a, b) => clave[a] - clave[b]);
 
-  // triangles joined across well-formed edges; any other edge spoils its triangles' solid
+  // triangles joined across well-formed edges (used once each way); any other edge spoils its triangles' solid
   const padre = Int32Array.from({ length: n }, (_, k) => k);
   const raiz = (k: number): number => {
     while (padre[k] !== k) k = padre[k] = padre[padre[k]];
     return k;
   };
-  for (const e of aristas.values()) {
-    if (e.ida === 1 && e.vuelta === 1) {
-      const [a, b] = e.triangulos;
-      padre[raiz(a)] = raiz(b);
-    } else for (const t of e.triangulos) malo[t] = 1;
+  for (let a = 0; a < nu;) {
+    let b = a + 1;
+    while (b < nu && clave[porArista[b]] === clave[porArista[a]]) b++;
+    const u = usos[porArista[a]];
+    const w = b - a === 2 ? usos[porArista[a + 1]] : -1;
+    if (w >= 0 && (u & 1) !== (w & 1)) padre[raiz(u >> 1)] = raiz(w >> 1);
+    else for (let k = a; k < b; k++) malo[usos[porArista[k]] >> 1] = 1;
+    a = b;
   }
   const estropeado = new Uint8Array(n);
   const volumen = new Float64Array(n);
