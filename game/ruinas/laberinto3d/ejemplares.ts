@@ -103,8 +103,9 @@ export class Ejemplares {
    * Keeps only the placements whose bounds meet the camera's view and that
    * no panel hides (when `oclusion` is given), and draws the models nearest
    * first so that hidden stone is rejected by depth where the renderer can.
+   * `propios` draws the split models with other materials (the shadow pass's).
    */
-  recortar(camara: Camera, oclusion: Oclusion | null = null): void {
+  recortar(camara: Camera, oclusion: Oclusion | null = null, propios: Material[] | null = null): void {
     proyeccion.multiplyMatrices(camara.projectionMatrix, camara.matrixWorldInverse);
     recorte.setFromProjectionMatrix(proyeccion);
     const ojo = camara.position;
@@ -144,7 +145,8 @@ export class Ejemplares {
       }
       this.fijar(t, k);
       t.malla.renderOrder = k > 0 ? Math.round(Math.sqrt(lejos[0]) * 4) : 0;
-      if (this.dobles) t.malla.material = adentro ? this.dobles : this.material;
+      if (propios) t.malla.material = propios;
+      else if (this.dobles) t.malla.material = adentro ? this.dobles : this.material;
     }
   }
 

@@ -198,6 +198,8 @@ function montar(
   const brillo = registrar(texturaDeBrillo());
   // the shadow pass keeps only depth
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
+  const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
+  const sombraPartida = planoFrente ? [planoFrente, plano] : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
@@ -513,9 +515,10 @@ function montar(
       sol.updateMatrixWorld();
       comunes.solar.value.multiplyMatrices(sol.projectionMatrix, sol.matrixWorldInverse);
       // what lies outside the sun's view casts nothing into the map
-      ejemplares.recortar(sol);
+      // the nearest depth of a closed solid is on its front: its back need not be drawn either
+      ejemplares.recortar(sol, null, planoFrente ? sombraPartida : null);
       suelos.visible = llamas.visible = figuras.visible = false;
-      escena.overrideMaterial = plano;
+      if (!planoFrente) escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
       renderer.setClearColor(0xffffff, 1);
       renderer.clear();
