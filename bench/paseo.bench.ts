@@ -15,6 +15,7 @@ import { Lote, piezaDe, type Pieza } from "../game/ruinas/laberinto3d/lote";
 import { Ejemplares } from "../game/ruinas/laberinto3d/ejemplares";
 import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
+import { Oclusion } from "../game/ruinas/laberinto3d/oclusion";
 import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
 
 const raiz = process.cwd();
@@ -54,10 +55,12 @@ console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} n√
   };
   const obra = obraVacia();
   const enAlcance = new Map<number, number>();
+  const oclusion = new Oclusion();
   const reconstruir = (pos: number) => {
     alcance(p.puntos, pos, 7, enAlcance);
     levantarObra(p, enAlcance, obra);
     poblar(suelo, ejemplares, grupoLlamas, obra, pieza, llama);
+    oclusion.muros(obra.muros);
   };
   // one walk to fill the model cache, as a first visit does; then timed walks
   for (const id of ruta) reconstruir(id);
@@ -221,6 +224,61 @@ try {
     `referencia (3 capas texturadas a pantalla completa, ${r.buffer}): mediana ${ms(mr)}; fotograma / referencia = ${(cuantil(asentados, 0.5) / mr).toFixed(1)}`,
   );
   await ref.close();
+
+  // What leaving out the stone the walls hide saves, in the same run: two
+  // engines on canvases of the settled buffer's size, one drawing
+  // everything, their frames alternating along the same walk.
+  const comparar = await guionDePrueba(`
+    import { crearPaseo } from "./game/ruinas/laberinto3d";
+    import { leerMaterialesPOV } from "./game/ruinas/paseo/materiales";
+    import { Partida } from "./game/maze";
+    const hacer = (todo) => {
+      const c = document.createElement("canvas");
+      c.style.cssText = "position:fixed;left:0;top:0;width:${rw}px;height:${rh}px";
+      if (todo) c.dataset.sinOclusion = "si";
+      document.body.append(c);
+      return { motor: crearPaseo(c, leerMaterialesPOV(), true), gl: c.getContext("webgl2") };
+    };
+    const vistas = [hacer(false), hacer(true)];
+    const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
+    p.previa = true;
+    const ruta = p.ruta(p.pos, p.tablero.altares[2]);
+    p.previa = false;
+    p.luz = true;
+    const sala = { enSala: () => false };
+    const px = new Uint8Array(4);
+    const cuadro = (v, f) => {
+      const k = Math.floor(f / 4) % (ruta.length - 1);
+      p.pos = ruta[k];
+      const a = p.puntos.get(ruta[k]), b = p.puntos.get(ruta[k + 1]);
+      const t = (f % 4) / 4;
+      const antes = performance.now();
+      const listo = v.motor.dibujar(p, sala, a.i + (b.i - a.i) * t, a.j + (b.j - a.j) * t, Math.atan2(b.j - a.j, b.i - a.i) + Math.PI / 2, 0, 0.016, 16 * f, false);
+      v.gl.readPixels(0, 0, 1, 1, v.gl.RGBA, v.gl.UNSIGNED_BYTE, px);
+      return listo ? performance.now() - antes : null;
+    };
+    window.listo = () => cuadro(vistas[0], 0) !== null && cuadro(vistas[1], 0) !== null;
+    window.tiempos = [[], []];
+    window.correr = (n) => {
+      for (let f = 0; f < n; f++) for (const e of f % 2 ? [1, 0] : [0, 1]) window.tiempos[e].push(cuadro(vistas[e], f));
+    };
+  `);
+  const par = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pp = await par.newPage();
+  pp.setDefaultTimeout(120_000);
+  const sitioPar = await servirDocumento(Buffer.from(conGuion(original, comparar)));
+  await pp.goto(sitioPar.url);
+  await pp.waitForFunction(() => (window as unknown as { listo(): boolean }).listo(), null, { polling: 300 });
+  const inicio = Date.now();
+  while (Date.now() - inicio < 40_000 && (await pp.evaluate(() => (window as unknown as { tiempos: number[][] }).tiempos[0].length)) < 60) {
+    await pp.evaluate(() => (window as unknown as { correr(n: number): void }).correr(4));
+  }
+  const [con, sin] = (await pp.evaluate(() => (window as unknown as { tiempos: number[][] }).tiempos)).map((t) => t.slice(4));
+  console.log(
+    `ocultando lo que tapan los muros (${r.buffer}, cuadros alternados, ${con.length} de cada): mediana ${ms(cuantil(con, 0.5))}; dibujando todo ${ms(cuantil(sin, 0.5))}; raz√≥n ${(cuantil(con, 0.5) / cuantil(sin, 0.5)).toFixed(2)}`,
+  );
+  await par.close();
+  await sitioPar.cerrar();
 } finally {
   await navegador.close();
   await sitio.cerrar();

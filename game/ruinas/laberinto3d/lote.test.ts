@@ -2,6 +2,7 @@ import { describe, expect, test } from "vitest";
 import { Matrix4, MeshBasicMaterial, Vector3 } from "three";
 import { construirModelo } from "./modelos";
 import { Lote, piezaDe } from "./lote";
+import type { Oclusion } from "./oclusion";
 
 describe("the floor batch", () => {
   const pieza = piezaDe(construirModelo("suelo5-1"));
@@ -51,5 +52,33 @@ describe("the floor batch", () => {
     lote.cerrar();
     expect(g.drawRange.count).toBe(0);
     expect(lote.malla.visible).toBe(false);
+  });
+
+  test("the pieces the walls hide leave the drawn triangles and come back when seen; an unchanged set sends nothing", () => {
+    const lote = new Lote(new MeshBasicMaterial());
+    for (let k = 0; k < 3; k++) lote.agregar(pieza, 3.6 * k, 0, 0, 0);
+    lote.cerrar();
+    const g = lote.malla.geometry;
+    const n = pieza.pos.length / 3;
+    const m = pieza.idx.length;
+    let tapar = (x: number) => x > 5;
+    const oclusion = { tapado: (minX: number) => tapar(minX) } as unknown as Oclusion;
+    lote.recortar(oclusion);
+    expect(g.drawRange.count).toBe(2 * m);
+    tapar = (x) => x < 1;
+    lote.recortar(oclusion);
+    // the second and third pieces, their indices pointing at their own vertices
+    expect(g.drawRange.count).toBe(2 * m);
+    expect(g.index!.getX(0)).toBe(n + pieza.idx[0]);
+    expect(g.index!.getX(m)).toBe(2 * n + pieza.idx[0]);
+    const version = g.index!.version;
+    lote.recortar(oclusion);
+    expect(g.index!.version).toBe(version);
+    tapar = () => true;
+    lote.recortar(oclusion);
+    expect(lote.malla.visible).toBe(false);
+    lote.cerrar();
+    expect(g.drawRange.count).toBe(3 * m);
+    expect(g.index!.getX(m)).toBe(n + pieza.idx[0]);
   });
 });

@@ -1,7 +1,9 @@
 // The floor tiles around the hero joined into one mesh at each rebuild: they
 // are many small models of few triangles, cheaper to copy than to draw one
-// by one.
+// by one. Each frame the pieces the walls hide are left out of the drawn
+// triangles, which a software renderer would otherwise shade for nothing.
 import { BufferAttribute, BufferGeometry, Mesh, type Material } from "three";
+import type { Oclusion } from "./oclusion";
 
 /** One model's arrays, ready to be copied. */
 export interface Pieza {
@@ -25,9 +27,17 @@ export class Lote {
   private nor = new Float32Array(0);
   private uv = new Float32Array(0);
   private ras = new Float32Array(0);
+  /** The drawn triangles: every piece's, or the unhidden ones'. */
   private idx = new Uint32Array(0);
+  /** Every piece's triangles, as added. */
+  private todos = new Uint32Array(0);
   private vertices = 0;
   private indices = 0;
+  /** Per piece: first index, index count, min x, min z, max x, max z, top. */
+  private partes = new Float64Array(7 * 64);
+  private cuantas = 0;
+  private tapadas = new Uint8Array(64);
+  private dibujados = 0;
 
   constructor(material: Material) {
     this.malla = new Mesh(this.geometria, material);
@@ -39,6 +49,7 @@ export class Lote {
   vaciar(): void {
     this.vertices = 0;
     this.indices = 0;
+    this.cuantas = 0;
   }
 
   /** Adds a piece turned by `giro` about y and moved to (x, y, z). */
@@ -50,6 +61,11 @@ export class Lote {
     const c = Math.cos(giro);
     const s = Math.sin(giro);
     const base = this.vertices;
+    let minX = Infinity;
+    let minZ = Infinity;
+    let maxX = -Infinity;
+    let maxZ = -Infinity;
+    let arriba = -Infinity;
     for (let v = 0; v < n; v++) {
       const a = 3 * v;
       const b = 3 * (base + v);
@@ -59,6 +75,11 @@ export class Lote {
       this.pos[b] = x + px * c + pz * s;
       this.pos[b + 1] = y + p.pos[a + 1];
       this.pos[b + 2] = z - px * s + pz * c;
+      minX = Math.min(minX, this.pos[b]);
+      maxX = Math.max(maxX, this.pos[b]);
+      minZ = Math.min(minZ, this.pos[b + 2]);
+      maxZ = Math.max(maxZ, this.pos[b + 2]);
+      arriba = Math.max(arriba, this.pos[b + 1]);
       const nx = p.nor[a];
       const nz = p.nor[a + 2];
       this.nor[b] = nx * c + nz * s;
@@ -70,12 +91,20 @@ export class Lote {
       this.ras[b + 1] = p.ras[a + 1];
       this.ras[b + 2] = p.ras[a + 2];
     }
-    for (let k = 0; k < p.idx.length; k++) this.idx[this.indices + k] = base + p.idx[k];
+    for (let k = 0; k < p.idx.length; k++) this.todos[this.indices + k] = base + p.idx[k];
+    if (7 * (this.cuantas + 1) > this.partes.length) {
+      const partes = new Float64Array(2 * this.partes.length);
+      partes.set(this.partes);
+      this.partes = partes;
+      this.tapadas = new Uint8Array(partes.length / 7);
+    }
+    this.partes.set([this.indices, p.idx.length, minX, minZ, maxX, maxZ, arriba], 7 * this.cuantas);
+    this.cuantas += 1;
     this.vertices += n;
     this.indices += p.idx.length;
   }
 
-  /** Hands the filled part to the graphics card. */
+  /** Hands the filled part to the graphics card, every piece drawn. */
   cerrar(): void {
     const g = this.geometria;
     for (const nombre of ["position", "normal", "uv", "rasgos"]) {
@@ -84,16 +113,50 @@ export class Lote {
       a.addUpdateRange(0, this.vertices * a.itemSize);
       a.needsUpdate = true;
     }
-    const i = g.index!;
-    i.clearUpdateRanges();
-    i.addUpdateRange(0, this.indices);
-    i.needsUpdate = true;
-    g.setDrawRange(0, this.indices);
-    this.malla.visible = this.indices > 0;
+    this.idx.set(this.todos.subarray(0, this.indices));
+    this.tapadas.fill(0, 0, this.cuantas);
+    this.entregar(this.indices);
+  }
+
+  /** Draws only the pieces `oclusion` does not hide; nothing is sent when that set has not changed. */
+  recortar(oclusion: Oclusion): void {
+    let cambio = false;
+    const q = this.partes;
+    for (let k = 0; k < this.cuantas; k++) {
+      const b = 7 * k;
+      const tapada = oclusion.tapado(q[b + 2], q[b + 3], q[b + 4], q[b + 5], q[b + 6]) ? 1 : 0;
+      if (tapada !== this.tapadas[k]) cambio = true;
+      this.tapadas[k] = tapada;
+    }
+    if (!cambio) return;
+    let n = 0;
+    for (let k = 0; k < this.cuantas; k++) {
+      if (this.tapadas[k]) continue;
+      const desde = q[7 * k];
+      const cuenta = q[7 * k + 1];
+      this.idx.set(this.todos.subarray(desde, desde + cuenta), n);
+      n += cuenta;
+    }
+    this.entregar(n);
+  }
+
+  /** Index count drawn now. */
+  get indicesDibujados(): number {
+    return this.dibujados;
   }
 
   dispose(): void {
     this.geometria.dispose();
+  }
+
+  private entregar(n: number): void {
+    const i = this.geometria.index!;
+    i.clearUpdateRanges();
+    i.addUpdateRange(0, n);
+    i.needsUpdate = true;
+    this.geometria.setDrawRange(0, n);
+    this.malla.visible = n > 0;
+    this.dibujados = n;
   }
 
   private reservar(vertices: number, indices: number): void {
@@ -102,16 +165,18 @@ export class Lote {
     const uv = new Float32Array(vertices * 2);
     const ras = new Float32Array(vertices * 3);
     const idx = new Uint32Array(indices);
+    const todos = new Uint32Array(indices);
     pos.set(this.pos.subarray(0, this.vertices * 3));
     nor.set(this.nor.subarray(0, this.vertices * 3));
     uv.set(this.uv.subarray(0, this.vertices * 2));
     ras.set(this.ras.subarray(0, this.vertices * 3));
-    idx.set(this.idx.subarray(0, this.indices));
+    todos.set(this.todos.subarray(0, this.indices));
     this.pos = pos;
     this.nor = nor;
     this.uv = uv;
     this.ras = ras;
     this.idx = idx;
+    this.todos = todos;
     // new buffers need new graphics buffers: the old ones are let go
     this.geometria.dispose();
     this.geometria.setAttribute("position", new BufferAttribute(pos, 3));

@@ -10,6 +10,7 @@ import {
   Color,
   DepthTexture,
   DoubleSide,
+  FrontSide,
   Group,
   LinearMipmapNearestFilter,
   Matrix4,
@@ -52,6 +53,8 @@ import {
 import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
+import { Oclusion } from "./oclusion";
+import { partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -188,16 +191,25 @@ function montar(
 
   const comunes = crearComunes(texturas);
   const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  // the closed solids of the fixed ruin one-sided where every rasterised pixel is shaded
+  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "resto")) : null;
+  if (superficieFrente) superficieFrente.side = FrontSide;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
-  const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide }));
+  // the shadow pass keeps only depth
+  const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
+  const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
+  const sombraPartida = planoFrente ? [planoFrente, plano] : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
   const geometrias = new Map<string, BufferGeometry>();
   const geometria = (clave: string): BufferGeometry => {
     let g = geometrias.get(clave);
-    if (!g) geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
+    if (!g) {
+      geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
+      if (superficieFrente) partirCerrados(g);
+    }
     return g;
   };
   const piezas = new Map<string, Pieza>();
@@ -219,7 +231,7 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  const ejemplares = registrar(new Ejemplares(geometria, superficie));
+  const ejemplares = registrar(new Ejemplares(geometria, superficieFrente ? [superficieFrente, superficie] : superficie));
   decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);
@@ -262,6 +274,16 @@ function montar(
     return p;
   };
   const reserva: { fuego: Mesh; halo: Sprite }[] = [];
+  /** Shows the flames and glows no panel hides from the main camera (every one with no `oclusion`). */
+  const mostrarLlamas = (o: Oclusion | null) => {
+    for (let k = 0; k < obra.llamas.length; k++) {
+      const l = obra.llamas[k];
+      // the glow is the larger of the two: 2.75·alto wide, its middle a quarter up the flame
+      const radio = 1.375 * l.alto;
+      const visible = !o?.tapado(l.x - radio, l.z - radio, l.x + radio, l.z + radio, l.y + 0.25 * l.alto + radio);
+      reserva[k].fuego.visible = reserva[k].halo.visible = visible;
+    }
+  };
   const hacerLlama = (l: Llama, k: number): readonly Object3D[] => {
     const r = (reserva[k] ??= { fuego: new Mesh(quadLlama), halo: new Sprite() });
     r.fuego.material = programaLlama(l.alto, l.azul);
@@ -305,6 +327,8 @@ function montar(
 
   // State.
   const obra = obraVacia();
+  // what the walls hide is not drawn; a page (the tests) can turn that off to compare
+  const oclusion = lienzo.dataset.sinOclusion === "si" ? null : new Oclusion();
   const enAlcance = new Map<number, number>();
   // the fires with their distance to the camera, sorted in place every frame
   let fuegos: { f: Fuego; d: number }[] = [];
@@ -332,6 +356,7 @@ function montar(
     sombraVieja = true;
     levantarObra(estado, enAlcance, obra);
     poblar(suelo, ejemplares, llamas, obra, pieza, hacerLlama);
+    oclusion?.muros(obra.muros);
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
     comunes.cielo.value.fromArray(tema.cielo);
@@ -491,9 +516,11 @@ function montar(
       sol.lookAt(g);
       sol.updateMatrixWorld();
       comunes.solar.value.multiplyMatrices(sol.projectionMatrix, sol.matrixWorldInverse);
-      ejemplares.todas();
+      // what lies outside the sun's view casts nothing into the map
+      // the nearest depth of a closed solid is on its front: its back need not be drawn either
+      ejemplares.recortar(sol, null, planoFrente ? sombraPartida : null);
       suelos.visible = llamas.visible = figuras.visible = false;
-      escena.overrideMaterial = plano;
+      if (!planoFrente) escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
       renderer.setClearColor(0xffffff, 1);
       renderer.clear();
@@ -518,6 +545,7 @@ function montar(
       espejoCamara.updateMatrixWorld(true);
       comunes.agua.value.multiplyMatrices(espejoCamara.projectionMatrix, espejoCamara.matrixWorldInverse);
       ejemplares.recortar(espejoCamara);
+      mostrarLlamas(null);
       suelos.visible = false;
       comunes.reflejado.value = 1;
       comunes.espejo.value = null;
@@ -531,7 +559,10 @@ function montar(
     }
 
     // Main pass, then the air pass, then the picture on the screen.
-    ejemplares.recortar(camara);
+    oclusion?.mirar(camara.position.x, camara.position.z, camara.position.y);
+    ejemplares.recortar(camara, oclusion);
+    if (oclusion) suelo.recortar(oclusion);
+    if (lit) mostrarLlamas(oclusion);
     comunes.reflejado.value = software ? 1 : 0;
     renderer.setRenderTarget(principal);
     renderer.setClearColor(fondo, 0);

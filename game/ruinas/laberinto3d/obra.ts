@@ -36,6 +36,8 @@ export interface Obra {
   piezas: Colocacion[];
   llamas: Llama[];
   fuegos: Fuego[];
+  /** The panels' edges seen from above, x0, z0, x1, z1 each, for hiding what stands behind them. */
+  muros: number[];
 }
 
 /** What the rebuild reads from a game. */
@@ -61,7 +63,7 @@ function abierto(plano: Plano, i: number, j: number): boolean {
 }
 
 export function obraVacia(): Obra {
-  return { suelos: [], piezas: [], llamas: [], fuegos: [] };
+  return { suelos: [], piezas: [], llamas: [], fuegos: [], muros: [] };
 }
 
 /** Fills `obra` (emptied first) for the points of `alcance`. */
@@ -70,6 +72,7 @@ export function levantarObra(juego: JuegoObra, alcance: ReadonlyMap<number, numb
   obra.piezas.length = 0;
   obra.llamas.length = 0;
   obra.fuegos.length = 0;
+  obra.muros.length = 0;
   const { plano, tablero } = juego;
   const bosque = juego.tema === "bosque" ? 1 : 0;
   const salida = juego.puntos.get(tablero.salida);
@@ -92,6 +95,9 @@ export function levantarObra(juego: JuegoObra, alcance: ReadonlyMap<number, numb
         abierto(plano, i - dx, j - dy) && (i + j) % 2 === 0 && (s === 0 || !abierto(plano, i, j - 1) || (s === 1 && abierto(plano, i - 1, j)));
       const v = columnado && s === 1 ? 3 : h % 5;
       obra.piezas.push({ clave: `pared${v}${columnado ? 1 : 0}${bosque}`, x: px, y: 0, z: pz, giro });
+      // the edge's ends from whole half-squares, so that panels meeting at a corner share it exactly
+      const mitad = LADO / 2;
+      obra.muros.push(mitad * (2 * i + dx - dy), mitad * (2 * j + dy + dx), mitad * (2 * i + dx + dy), mitad * (2 * j + dy - dx));
       const impar = (i + j) % 2 === 1;
       const antorcha = !columnado && ((impar && s === (i % 2 === 1 ? 3 : 0)) || (!impar && h % 7 === 1));
       if (antorcha) {

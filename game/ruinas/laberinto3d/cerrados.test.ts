@@ -1,0 +1,55 @@
+import { describe, expect, test } from "vitest";
+import { BoxGeometry, PlaneGeometry, type BufferGeometry } from "three";
+import { mergeGeometries } from "three/examples/jsm/utils/BufferGeometryUtils.js";
+import { partirCerrados } from "./cerrados";
+import { construirModelo } from "./modelos";
+
+/** The triangles as sorted corner lists, to compare sets regardless of order. */
+function triangulos(g: BufferGeometry, desde = 0, cuantos = g.index!.count): string[] {
+  const idx = g.index!;
+  const pos = g.getAttribute("position");
+  const r: string[] = [];
+  for (let k = desde; k < desde + cuantos; k += 3) {
+    const esquinas = [0, 1, 2].map((c) => {
+      const v = idx.getX(k + c);
+      return [pos.getX(v), pos.getY(v), pos.getZ(v)].map((x) => x.toFixed(4)).join(",");
+    });
+    r.push(esquinas.join(" "));
+  }
+  return r.sort();
+}
+
+describe("closed solids drawn one-sided", () => {
+  test("an outward box is closed; a sheet, an inside-out box and a box with a missing face are not", () => {
+    const caja = new BoxGeometry(1, 1, 1).translate(3, 0, 0);
+    const hoja = new PlaneGeometry(1, 1).translate(0, 3, 0);
+    const alReves = new BoxGeometry(1, 1, 1).translate(-3, 0, 0);
+    const ia = alReves.index!;
+    for (let k = 0; k < ia.count; k += 3) {
+      const a = ia.getX(k);
+      ia.setX(k, ia.getX(k + 1));
+      ia.setX(k + 1, a);
+    }
+    const abierta = new BoxGeometry(1, 1, 1).translate(0, -3, 0);
+    abierta.setIndex(Array.from(abierta.index!.array).slice(6));
+    const g = mergeGeometries([caja, hoja, alReves, abierta])!;
+    const antes = triangulos(g);
+    const cerrados = partirCerrados(g);
+    expect(cerrados).toBe(12);
+    expect(g.groups).toEqual([
+      { start: 0, count: 36, materialIndex: 0 },
+      { start: 36, count: g.index!.count - 36, materialIndex: 1 },
+    ]);
+    expect(triangulos(g, 0, 36)).toEqual(triangulos(caja));
+    // every triangle is still there, once
+    expect(triangulos(g)).toEqual(antes);
+  });
+
+  test.each(["pared010", "arco0", "mensula", "olimpo1"])("%s keeps every triangle and has closed solids", (clave) => {
+    const g = construirModelo(clave, true);
+    const antes = triangulos(g);
+    const cerrados = partirCerrados(g);
+    expect(cerrados).toBeGreaterThan(0);
+    expect(triangulos(g)).toEqual(antes);
+  });
+});

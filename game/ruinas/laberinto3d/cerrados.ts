@@ -1,0 +1,104 @@
+// Splits a model's triangles into those of closed, outward-facing solids and
+// the rest. Seen from outside, the back of a closed solid is always behind
+// its front, so those triangles can be drawn one-sided; a software renderer
+// shades every triangle it rasterises before the depth test, and the backs
+// of boxes and columns are a third of what it shades. Sheets (leaves, cloth,
+// the wall face) stay two-sided.
+import type { BufferGeometry } from "three";
+
+/** Positions closer than this are one corner. */
+const JUNTAR = 1e-5;
+
+/**
+ * Reorders the index so the closed solids' triangles come first and sets
+ * two groups: 0 the closed ones (one-sided), 1 the rest (two-sided).
+ * Returns the closed triangles' count.
+ */
+export function partirCerrados(g: BufferGeometry): number {
+  const indice = g.index;
+  if (!indice) return 0;
+  const idx = indice.array as Uint32Array | Uint16Array;
+  const pos = g.getAttribute("position").array as ArrayLike<number>;
+  const n = idx.length / 3;
+
+  // one id per distinct corner: vertices sorted by their rounded position
+  const nv = pos.length / 3;
+  const q = new Float64Array(pos.length);
+  for (let k = 0; k < pos.length; k++) q[k] = Math.round(pos[k] / JUNTAR);
+  const orden = Int32Array.from({ length: nv }, (_, k) => k).sort(
+    (a, b) => q[3 * a] - q[3 * b] || q[3 * a + 1] - q[3 * b + 1] || q[3 * a + 2] - q[3 * b + 2],
+  );
+  const esquina = new Int32Array(nv);
+  let m = 0;
+  for (let k = 0; k < nv; k++) {
+    const v = orden[k];
+    const u = orden[k - 1];
+    if (k > 0 && q[3 * v] === q[3 * u] && q[3 * v + 1] === q[3 * u + 1] && q[3 * v + 2] === q[3 * u + 2]) esquina[v] = esquina[u];
+    else esquina[v] = m++;
+  }
+
+  // every edge use as (undirected edge, triangle, direction), sorted so that the uses of one edge sit together
+  const malo = new Uint8Array(n);
+  const clave = new Float64Array(3 * n);
+  const usos = new Int32Array(3 * n);
+  let nu = 0;
+  for (let t = 0; t < n; t++) {
+    const c0 = esquina[idx[3 * t]];
+    const c1 = esquina[idx[3 * t + 1]];
+    const c2 = esquina[idx[3 * t + 2]];
+    if (c0 === c1 || c1 === c2 || c2 === c0) {
+      malo[t] = 1;
+      continue;
+    }
+    for (const [a, b] of [
+      [c0, c1],
+      [c1, c2],
+      [c2, c0],
+    ]) {
+      clave[nu] = Math.min(a, b) * m + Math.max(a, b);
+      // the triangle, and the direction in the lowest bit
+      usos[nu++] = 2 * t + (a < b ? 0 : 1);
+    }
+  }
+  const porArista = Int32Array.from({ length: nu }, (_, k) => k).sort((a, b) => clave[a] - clave[b]);
+
+  // triangles joined across well-formed edges (used once each way); any other edge spoils its triangles' solid
+  const padre = Int32Array.from({ length: n }, (_, k) => k);
+  const raiz = (k: number): number => {
+    while (padre[k] !== k) k = padre[k] = padre[padre[k]];
+    return k;
+  };
+  for (let a = 0; a < nu;) {
+    let b = a + 1;
+    while (b < nu && clave[porArista[b]] === clave[porArista[a]]) b++;
+    const u = usos[porArista[a]];
+    const w = b - a === 2 ? usos[porArista[a + 1]] : -1;
+    if (w >= 0 && (u & 1) !== (w & 1)) padre[raiz(u >> 1)] = raiz(w >> 1);
+    else for (let k = a; k < b; k++) malo[usos[porArista[k]] >> 1] = 1;
+    a = b;
+  }
+  const estropeado = new Uint8Array(n);
+  const volumen = new Float64Array(n);
+  for (let t = 0; t < n; t++) {
+    const r = raiz(t);
+    if (malo[t]) estropeado[r] = 1;
+    const [a, b, c] = [idx[3 * t], idx[3 * t + 1], idx[3 * t + 2]].map((v) => [pos[3 * v], pos[3 * v + 1], pos[3 * v + 2]]);
+    // six times the signed volume of the tetrahedron to the origin: positive sums face outward
+    volumen[r] += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+  }
+
+  const cerrados: number[] = [];
+  const resto: number[] = [];
+  for (let t = 0; t < n; t++) {
+    const r = raiz(t);
+    const destino = !estropeado[r] && volumen[r] > 1e-9 ? cerrados : resto;
+    destino.push(idx[3 * t], idx[3 * t + 1], idx[3 * t + 2]);
+  }
+  idx.set(cerrados, 0);
+  idx.set(resto, cerrados.length);
+  indice.needsUpdate = true;
+  g.clearGroups();
+  g.addGroup(0, cerrados.length, 0);
+  g.addGroup(cerrados.length, resto.length, 1);
+  return cerrados.length / 3;
+}
