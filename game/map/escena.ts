@@ -10,8 +10,10 @@ import { ObraDelTemplo } from "./escenaTemplo";
 import { dibujarEquipo, escudosDelHeroe, esHeroeEnMapa } from "./equipo";
 import { viajero, type Posicion } from "./heroe";
 import { ALTO_NIEBLA } from "./niebla";
+import { lienzo } from "./luz";
 import { crearNube } from "./nube";
 import { crearPolvo, dibujarPolvo, type Mota } from "./polvo";
+import type { Zona } from "./zonasVivas";
 
 export type { Celebracion } from "./escenaDibujo";
 
@@ -158,14 +160,43 @@ export class Escena {
     this.llamasVisibles = partida.llamas.filter((l) => this.opacidad(l.x, l.y) < 128);
   }
 
+  /** Draws the live layer. */
   mostrar(cuadro: CuadroDelMapa): void {
+    this.v.clearRect(0, 0, W, H);
+    this.pintar(this.v, cuadro, null);
+  }
+
+  // Off the page: what is drawn here costs no repaint of the page.
+  private borrador: CanvasRenderingContext2D | null = null;
+
+  /**
+   * Draws the live layer anew only inside `zonas`; the rest keeps the last
+   * frame. The page repaints whatever a drawing touches, clipped or not, so
+   * the frame is drawn clipped off the page and each zone copied in alone.
+   */
+  mostrarEn(cuadro: CuadroDelMapa, zonas: readonly Zona[]): void {
+    if (zonas.length === 0) return;
+    this.borrador ??= lienzo(W, H).getContext("2d")!;
+    const b = this.borrador;
+    b.save();
+    b.beginPath();
+    for (const z of zonas) b.rect(z.x, z.y, z.ancho, z.alto);
+    b.clip();
+    b.clearRect(0, 0, W, H);
+    this.pintar(b, cuadro, zonas);
+    b.restore();
+    for (const z of zonas) {
+      this.v.clearRect(z.x, z.y, z.ancho, z.alto);
+      this.v.drawImage(b.canvas, z.x, z.y, z.ancho, z.alto, z.x, z.y, z.ancho, z.alto);
+    }
+  }
+
+  private pintar(v: CanvasRenderingContext2D, cuadro: CuadroDelMapa, zonas: readonly Zona[] | null): void {
     const { partida, heroe: p, segundos: t, signo, anda, camino, mini, celebracion } = cuadro;
     const avance = cuadro.avance ?? 1;
     const flash = cuadro.flash ?? false;
-    const v = this.v;
     const s = partida.tablero.s;
     const escala = Math.max(s, mini ? 0.58 : 0.44);
-    v.clearRect(0, 0, W, H);
     faros(v, partida, this.templo.anillos, this.cielo === "nubes" ? this.nube : null, t);
     if (!partida.luz) {
       dibujarEquipo(v, p, t, mini, escala);
@@ -177,7 +208,7 @@ export class Escena {
     const pulso = 0.5 + 0.5 * Math.sin(2.9 * t);
     v.save();
     v.globalCompositeOperation = "lighter";
-    if (this.cielo === "estrellas") dibujarPolvo(v, this.polvo, t);
+    if (this.cielo === "estrellas") dibujarPolvo(v, this.polvo, t, zonas);
     llamas(v, this.llamasVisibles, s, t);
     this.templo.dibujar(v, partida, t, pulso);
     altares(v, partida, this.templo.anillos, pulso);

@@ -1,0 +1,89 @@
+// On a still map only the flames, the hero and the slow glows change. A
+// whole-map repaint costs the page about as much as the rest of the frame
+// together, so a still frame repaints the flames and the hero in their own
+// boxes and, every other frame, one band of the map in turn for the slow
+// glows (motes, altar lights, the temple): the page repaints a small part.
+import { H, W, type Pixel } from "../maze";
+
+export interface Zona {
+  x: number;
+  y: number;
+  ancho: number;
+  alto: number;
+}
+
+/** Bands the slow glows are refreshed in, one every other still frame. */
+export const FRANJAS = 12;
+
+/** Most boxes of flames and hero one frame repaints; more take turns. */
+export const TOPE_DE_CAJAS = 3;
+
+// whole pixels outward, inside the map; null when nothing is left
+function recortar(x0: number, y0: number, x1: number, y1: number): Zona | null {
+  const a = Math.max(0, Math.floor(x0));
+  const b = Math.max(0, Math.floor(y0));
+  const c = Math.min(W, Math.ceil(x1));
+  const d = Math.min(H, Math.ceil(y1));
+  return c > a && d > b ? { x: a, y: b, ancho: c - a, alto: d - b } : null;
+}
+
+/** The box of a flame's glow (radius 48 s) and of its embers (up to 46 s above). */
+export function zonaDeLlama(l: Pixel, s: number): Zona | null {
+  const r = 50 * s + 3;
+  return recortar(l.x - r, l.y - r, l.x + r, l.y + r);
+}
+
+/** The box of the hero drawn at scale `tam` (sprite, lantern glow and badge). */
+export function zonaDelHeroe(p: { x: number; y: number }, tam: number): Zona | null {
+  const r = 48 * tam + 4;
+  return recortar(p.x - r, p.y - 1.25 * r, p.x + r, p.y + 0.75 * r);
+}
+
+/** Band `turno` of the map, full width. */
+export function franja(turno: number, franjas = FRANJAS): Zona {
+  const k = ((Math.trunc(turno) % franjas) + franjas) % franjas;
+  const y0 = Math.floor((k * H) / franjas);
+  const y1 = Math.floor(((k + 1) * H) / franjas);
+  return { x: 0, y: y0, ancho: W, alto: y1 - y0 };
+}
+
+function tocan(a: Zona, b: Zona): boolean {
+  return a.x <= b.x + b.ancho && b.x <= a.x + a.ancho && a.y <= b.y + b.alto && b.y <= a.y + a.alto;
+}
+
+function envolver(a: Zona, b: Zona): Zona {
+  const x = Math.min(a.x, b.x);
+  const y = Math.min(a.y, b.y);
+  return { x, y, ancho: Math.max(a.x + a.ancho, b.x + b.ancho) - x, alto: Math.max(a.y + a.alto, b.y + b.alto) - y };
+}
+
+/** Boxes that overlap or touch joined into one, until no two do. */
+export function unir(zonas: readonly (Zona | null)[]): Zona[] {
+  const hechas = zonas.filter((z): z is Zona => z !== null).map((z) => ({ ...z }));
+  for (let cambio = true; cambio; ) {
+    cambio = false;
+    for (let i = 0; i < hechas.length && !cambio; i++) {
+      for (let j = i + 1; j < hechas.length; j++) {
+        if (!tocan(hechas[i]!, hechas[j]!)) continue;
+        hechas[i] = envolver(hechas[i]!, hechas[j]!);
+        hechas.splice(j, 1);
+        cambio = true;
+        break;
+      }
+    }
+  }
+  return hechas;
+}
+
+/**
+ * What one still frame repaints: the flames and the hero, a few boxes at a
+ * time (the page repaints many scattered boxes as their bounding box), and on
+ * even turns a band of the map.
+ */
+export function zonasDelCuadro(o: { llamas: readonly Pixel[]; s: number; heroe: { x: number; y: number } | null; tamHeroe: number; turno: number }): Zona[] {
+  const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), o.heroe ? zonaDelHeroe(o.heroe, o.tamHeroe) : null]);
+  const n = vivas.length;
+  const desde = n > TOPE_DE_CAJAS ? (Math.trunc(o.turno) * TOPE_DE_CAJAS) % n : 0;
+  const cajas = n > TOPE_DE_CAJAS ? Array.from({ length: TOPE_DE_CAJAS }, (_, i) => vivas[(desde + i) % n]!) : vivas;
+  return o.turno % 2 === 0 ? [...cajas, franja(o.turno / 2)] : cajas;
+}
