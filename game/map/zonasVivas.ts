@@ -1,8 +1,8 @@
-// On a still map only the flames, the hero and the slow glows change. A
-// whole-map repaint costs the page about as much as the rest of the frame
-// together, so a still frame repaints the flames and the hero in their own
-// boxes and, every other frame, one band of the map in turn for the slow
-// glows (motes, altar lights, the temple): the page repaints a small part.
+// On a still map only the flames, the hero, the altars' lights and the slow
+// glows change. A whole-map repaint costs the page far more than the rest of
+// the frame together, so a still frame repaints the flames and the hero in
+// their own boxes, one altar in turn and, every fourth frame, one band of the
+// map for the slowest glows (motes, the temple): the page repaints a small part.
 import { H, W, type Pixel } from "../maze";
 
 export interface Zona {
@@ -12,8 +12,9 @@ export interface Zona {
   alto: number;
 }
 
-/** Bands the slow glows are refreshed in, one every other still frame. */
+/** Bands the slow glows are refreshed in, one every `CADA_FRANJA` still frames. */
 export const FRANJAS = 12;
+export const CADA_FRANJA = 4;
 
 /** Most boxes of flames and hero one frame repaints; more take turns. */
 export const TOPE_DE_CAJAS = 3;
@@ -31,6 +32,12 @@ function recortar(x0: number, y0: number, x1: number, y1: number): Zona | null {
 export function zonaDeLlama(l: Pixel, s: number): Zona | null {
   const r = 50 * s + 3;
   return recortar(l.x - r, l.y - r, l.x + r, l.y + r);
+}
+
+/** The box of an altar's light or glow (radius up to 61 at scale max(0.43, s)). */
+export function zonaDeAltar(a: { x: number; y: number }, s: number): Zona | null {
+  const r = 64 * Math.max(0.43, s) + 4;
+  return recortar(a.x - r, a.y - r, a.x + r, a.y + r);
 }
 
 /** The box of the hero drawn at scale `tam` (sprite, lantern glow and badge). */
@@ -77,13 +84,24 @@ export function unir(zonas: readonly (Zona | null)[]): Zona[] {
 
 /**
  * What one still frame repaints: the flames and the hero, a few boxes at a
- * time (the page repaints many scattered boxes as their bounding box), and on
- * even turns a band of the map.
+ * time (the page repaints many scattered boxes as their bounding box), one
+ * altar in turn, and every `CADA_FRANJA` turns a band of the map.
  */
-export function zonasDelCuadro(o: { llamas: readonly Pixel[]; s: number; heroe: { x: number; y: number } | null; tamHeroe: number; turno: number }): Zona[] {
+export function zonasDelCuadro(o: {
+  llamas: readonly Pixel[];
+  altares: readonly { x: number; y: number }[];
+  s: number;
+  heroe: { x: number; y: number } | null;
+  tamHeroe: number;
+  turno: number;
+}): Zona[] {
+  const turno = Math.max(0, Math.trunc(o.turno));
   const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), o.heroe ? zonaDelHeroe(o.heroe, o.tamHeroe) : null]);
   const n = vivas.length;
-  const desde = n > TOPE_DE_CAJAS ? (Math.trunc(o.turno) * TOPE_DE_CAJAS) % n : 0;
+  const desde = n > TOPE_DE_CAJAS ? (turno * TOPE_DE_CAJAS) % n : 0;
   const cajas = n > TOPE_DE_CAJAS ? Array.from({ length: TOPE_DE_CAJAS }, (_, i) => vivas[(desde + i) % n]!) : vivas;
-  return o.turno % 2 === 0 ? [...cajas, franja(o.turno / 2)] : cajas;
+  const altares = unir(o.altares.map((a) => zonaDeAltar(a, o.s)));
+  if (altares.length > 0) cajas.push(altares[turno % altares.length]!);
+  if (turno % CADA_FRANJA === 0) cajas.push(franja(turno / CADA_FRANJA));
+  return cajas;
 }

@@ -154,7 +154,7 @@ export function fotograma(): void {
   firmaEnReposo = firma;
   if (porZonas) {
     turnoEnReposo++;
-    const zonas = zonasDelCuadro({ llamas: e.llamasVisibles, s: t.s, heroe, tamHeroe: escalaViajero(chica) * escala, turno: turnoEnReposo });
+    const zonas = zonasDelCuadro({ llamas: e.llamasVisibles, altares: e.anillos, s: t.s, heroe, tamHeroe: escalaViajero(chica) * escala, turno: turnoEnReposo });
     e.mostrarEn(cuadro, zonas);
     return;
   }
