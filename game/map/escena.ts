@@ -13,7 +13,8 @@ import { ALTO_NIEBLA } from "./niebla";
 import { lienzo } from "./luz";
 import { crearNube } from "./nube";
 import { crearPolvo, dibujarPolvo, type Mota } from "./polvo";
-import type { Zona } from "./zonasVivas";
+import { brilloDelTemplo } from "./templo";
+import { zonasDelCuadro, type Zona } from "./zonasVivas";
 
 export type { Celebracion } from "./escenaDibujo";
 
@@ -160,6 +161,22 @@ export class Escena {
     this.llamasVisibles = partida.llamas.filter((l) => this.opacidad(l.x, l.y) < 128);
   }
 
+  /** What a still frame of this scene repaints at `turno`. */
+  zonasEnReposo(cuadro: CuadroDelMapa, turno: number): Zona[] {
+    const { partida, heroe, mini } = cuadro;
+    const s = partida.tablero.s;
+    return zonasDelCuadro({
+      llamas: this.llamasVisibles,
+      altares: this.templo.anillos,
+      templo: brilloDelTemplo(partida),
+      s,
+      heroe: esHeroeEnMapa() ? heroe : null,
+      escala: Math.max(s, mini ? 0.58 : 0.44),
+      mini,
+      turno,
+    });
+  }
+
   /** Draws the live layer. */
   mostrar(cuadro: CuadroDelMapa): void {
     this.v.clearRect(0, 0, W, H);
@@ -175,17 +192,18 @@ export class Escena {
    * the frame is drawn clipped off the page and each zone copied in alone.
    */
   mostrarEn(cuadro: CuadroDelMapa, zonas: readonly Zona[]): void {
-    if (zonas.length === 0) return;
     this.borrador ??= lienzo(W, H).getContext("2d")!;
     const b = this.borrador;
-    b.save();
-    b.beginPath();
-    for (const z of zonas) b.rect(z.x, z.y, z.ancho, z.alto);
-    b.clip();
-    b.clearRect(0, 0, W, H);
-    this.pintar(b, cuadro, zonas);
-    b.restore();
+    // one box per pass: a clip of one box is cut exactly, a clip of several
+    // may be smoothed at its edges
     for (const z of zonas) {
+      b.save();
+      b.beginPath();
+      b.rect(z.x, z.y, z.ancho, z.alto);
+      b.clip();
+      b.clearRect(z.x, z.y, z.ancho, z.alto);
+      this.pintar(b, cuadro, [z]);
+      b.restore();
       this.v.clearRect(z.x, z.y, z.ancho, z.alto);
       this.v.drawImage(b.canvas, z.x, z.y, z.ancho, z.alto, z.x, z.y, z.ancho, z.alto);
     }

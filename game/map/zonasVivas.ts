@@ -4,6 +4,7 @@
 // their own boxes, one altar in turn and, every fourth frame, one band of the
 // map for the slowest glows (motes, the temple): the page repaints a small part.
 import { H, W, type Pixel } from "../maze";
+import { escalaViajero } from "./heroe";
 
 export interface Zona {
   x: number;
@@ -40,10 +41,19 @@ export function zonaDeAltar(a: { x: number; y: number }, s: number): Zona | null
   return recortar(a.x - r, a.y - r, a.x + r, a.y + r);
 }
 
-/** The box of the hero drawn at scale `tam` (sprite, lantern glow and badge). */
-export function zonaDelHeroe(p: { x: number; y: number }, tam: number): Zona | null {
-  const r = 48 * tam + 4;
-  return recortar(p.x - r, p.y - 1.25 * r, p.x + r, p.y + 0.75 * r);
+/**
+ * The box of the hero drawn at scale `escala`: his lantern's glow (radius
+ * 121 escala, beside him and rising as he breathes), the sprite and the badge.
+ */
+export function zonaDelHeroe(p: { x: number; y: number }, escala: number, mini: boolean): Zona | null {
+  const tam = escalaViajero(mini) * escala;
+  const ancho = 121 * escala + 14 * tam + 4;
+  return recortar(p.x - ancho, p.y - 121 * escala - 40 * tam - 4, p.x + ancho, p.y + 121 * escala + 8 * tam + 4);
+}
+
+/** The box of a round glow. */
+export function zonaDeBrillo(b: { x: number; y: number; r: number }): Zona | null {
+  return recortar(b.x - b.r, b.y - b.r, b.x + b.r, b.y + b.r);
 }
 
 /** Band `turno` of the map, full width. */
@@ -90,18 +100,21 @@ export function unir(zonas: readonly (Zona | null)[]): Zona[] {
 export function zonasDelCuadro(o: {
   llamas: readonly Pixel[];
   altares: readonly { x: number; y: number }[];
+  /** the temple's pulsing glow, if any */
+  templo: { x: number; y: number; r: number } | null;
   s: number;
   heroe: { x: number; y: number } | null;
-  tamHeroe: number;
+  escala: number;
+  mini: boolean;
   turno: number;
 }): Zona[] {
   const turno = Math.max(0, Math.trunc(o.turno));
-  const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), o.heroe ? zonaDelHeroe(o.heroe, o.tamHeroe) : null]);
+  const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), o.heroe ? zonaDelHeroe(o.heroe, o.escala, o.mini) : null]);
   const n = vivas.length;
   const desde = n > TOPE_DE_CAJAS ? (turno * TOPE_DE_CAJAS) % n : 0;
-  const cajas = n > TOPE_DE_CAJAS ? Array.from({ length: TOPE_DE_CAJAS }, (_, i) => vivas[(desde + i) % n]!) : vivas;
-  const altares = unir(o.altares.map((a) => zonaDeAltar(a, o.s)));
-  if (altares.length > 0) cajas.push(altares[turno % altares.length]!);
+  const cajas = n > TOPE_DE_CAJAS ? Array.from({ length: TOPE_DE_CAJAS }, (_, i) => vivas[(desde + i) % n]!) : [...vivas];
+  const pulsos = unir([...o.altares.map((a) => zonaDeAltar(a, o.s)), o.templo ? zonaDeBrillo(o.templo) : null]);
+  if (pulsos.length > 0) cajas.push(pulsos[turno % pulsos.length]!);
   if (turno % CADA_FRANJA === 0) cajas.push(franja(turno / CADA_FRANJA));
   return cajas;
 }

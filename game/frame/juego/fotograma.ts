@@ -1,6 +1,6 @@
 // The frame loop: once per display frame, in a fixed order, with the
 // working frames throttled when nothing moves.
-import { efectos, escalaViajero, zonasDelCuadro } from "../../map";
+import { efectos } from "../../map";
 import { grupo } from "../../rooms";
 import { paseo } from "../../ruinas";
 import { movimientoReducido } from "../anfitrion/anfitrion";
@@ -154,8 +154,7 @@ export function fotograma(): void {
   firmaEnReposo = firma;
   if (porZonas) {
     turnoEnReposo++;
-    const zonas = zonasDelCuadro({ llamas: e.llamasVisibles, altares: e.anillos, s: t.s, heroe, tamHeroe: escalaViajero(chica) * escala, turno: turnoEnReposo });
-    e.mostrarEn(cuadro, zonas);
+    e.mostrarEn(cuadro, e.zonasEnReposo(cuadro, turnoEnReposo));
     return;
   }
   e.mostrar(cuadro);
