@@ -8,7 +8,7 @@ import { LecturaDeMascara } from "./escenaLectura";
 import { NieblaDelMapa } from "./escenaNiebla";
 import { ObraDelTemplo } from "./escenaTemplo";
 import { dibujarEquipo, escudosDelHeroe, esHeroeEnMapa } from "./equipo";
-import { viajero, type Posicion } from "./heroe";
+import { postura, viajero, type Posicion } from "./heroe";
 import { ALTO_NIEBLA } from "./niebla";
 import { lienzo } from "./luz";
 import { crearNube } from "./nube";
@@ -161,16 +161,25 @@ export class Escena {
     this.llamasVisibles = partida.llamas.filter((l) => this.opacidad(l.x, l.y) < 128);
   }
 
-  /** What a still frame of this scene repaints at `turno`. */
+  // the hero's pose as last drawn: standing, only his breath changes it
+  private subeDibujado: number | null = null;
+
+  /**
+   * What a still frame of this scene repaints at `turno`: the hero only when
+   * his breath has changed his pose since he was drawn, or when his badge shows.
+   */
   zonasEnReposo(cuadro: CuadroDelMapa, turno: number): Zona[] {
     const { partida, heroe, mini } = cuadro;
     const s = partida.tablero.s;
+    const sube = postura(cuadro.segundos, cuadro.anda).sube;
+    const conHeroe = esHeroeEnMapa() && (sube !== this.subeDibujado || escudosDelHeroe() > 0);
+    if (conHeroe) this.subeDibujado = sube;
     return zonasDelCuadro({
       llamas: this.llamasVisibles,
       altares: this.templo.anillos,
       templo: brilloDelTemplo(partida),
       s,
-      heroe: esHeroeEnMapa() ? heroe : null,
+      heroe: conHeroe ? heroe : null,
       escala: Math.max(s, mini ? 0.58 : 0.44),
       mini,
       turno,
@@ -179,6 +188,7 @@ export class Escena {
 
   /** Draws the live layer. */
   mostrar(cuadro: CuadroDelMapa): void {
+    this.subeDibujado = postura(cuadro.segundos, cuadro.anda).sube;
     this.v.clearRect(0, 0, W, H);
     this.pintar(this.v, cuadro, null);
   }

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { H, W } from "../maze";
-import { CADA_FRANJA, franja, FRANJAS, TOPE_DE_CAJAS, unir, zonaDeLlama, zonasDelCuadro, type Zona } from "./zonasVivas";
+import { CADA_FRANJA, franja, FRANJAS, TOPE_DE_CAJAS, unir, zonaDeLlama, zonaDelHeroe, zonasDelCuadro, type Zona } from "./zonasVivas";
 
 const area = (z: Zona) => z.ancho * z.alto;
 
@@ -61,4 +61,14 @@ test("over a few turns every flame box, every altar, the temple and every band i
   for (let k = 0; k < FRANJAS; k++) expect(vistas.has(JSON.stringify(franja(k)))).toBe(true);
   for (const a of altares) expect(cubre({ ...a, ancho: 1, alto: 1 }), JSON.stringify(a)).toBe(true);
   expect(cubre({ x: 776, y: 410, ancho: 120, alto: 120 })).toBe(true);
+});
+
+test("the hero's box, when asked for, is repainted at once however many flames wait their turn", () => {
+  const llamas = Array.from({ length: 8 }, (_, i) => ({ x: 100 + 190 * i, y: 100 }));
+  const heroe = { x: 800, y: 700 };
+  const suya = zonaDelHeroe(heroe, 0.7, false)!;
+  for (let turno = 0; turno < 12; turno++) {
+    const zonas = zonasDelCuadro({ llamas, altares: [], templo: null, s: 0.7, heroe, escala: 0.7, mini: false, turno });
+    expect(zonas).toContainEqual(suya);
+  }
 });

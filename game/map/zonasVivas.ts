@@ -68,6 +68,10 @@ function tocan(a: Zona, b: Zona): boolean {
   return a.x <= b.x + b.ancho && b.x <= a.x + a.ancho && a.y <= b.y + b.alto && b.y <= a.y + a.alto;
 }
 
+function contiene(a: Zona, b: Zona): boolean {
+  return b.x >= a.x && b.y >= a.y && b.x + b.ancho <= a.x + a.ancho && b.y + b.alto <= a.y + a.alto;
+}
+
 function envolver(a: Zona, b: Zona): Zona {
   const x = Math.min(a.x, b.x);
   const y = Math.min(a.y, b.y);
@@ -109,10 +113,15 @@ export function zonasDelCuadro(o: {
   turno: number;
 }): Zona[] {
   const turno = Math.max(0, Math.trunc(o.turno));
-  const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), o.heroe ? zonaDelHeroe(o.heroe, o.escala, o.mini) : null]);
+  const delHeroe = o.heroe ? zonaDelHeroe(o.heroe, o.escala, o.mini) : null;
+  const vivas = unir([...o.llamas.map((l) => zonaDeLlama(l, o.s)), delHeroe]);
+  // the hero's box is asked for only when he changed: it never waits its turn
+  const fija = delHeroe ? vivas.findIndex((z) => contiene(z, delHeroe)) : -1;
+  const cajas = fija >= 0 ? vivas.splice(fija, 1) : [];
   const n = vivas.length;
-  const desde = n > TOPE_DE_CAJAS ? (turno * TOPE_DE_CAJAS) % n : 0;
-  const cajas = n > TOPE_DE_CAJAS ? Array.from({ length: TOPE_DE_CAJAS }, (_, i) => vivas[(desde + i) % n]!) : [...vivas];
+  const lugares = TOPE_DE_CAJAS - cajas.length;
+  const desde = n > lugares ? (turno * lugares) % n : 0;
+  cajas.push(...(n > lugares ? Array.from({ length: lugares }, (_, i) => vivas[(desde + i) % n]!) : vivas));
   const pulsos = unir([...o.altares.map((a) => zonaDeAltar(a, o.s)), o.templo ? zonaDeBrillo(o.templo) : null]);
   if (pulsos.length > 0) cajas.push(pulsos[turno % pulsos.length]!);
   if (turno % CADA_FRANJA === 0) cajas.push(franja(turno / CADA_FRANJA));

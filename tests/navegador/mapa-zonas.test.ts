@@ -113,3 +113,16 @@ test("under clouds the flames, the hero, the altars and the temple change only i
     expect(d.afuera).toBe(0);
   }
 });
+
+test("a standing hero's box is repainted only when his breath changes his pose", async () => {
+  const r = await pagina.evaluate(() => {
+    const w = window as any;
+    const { escena, cuadro } = w.preparar("nubes");
+    const heroe = w.mapa.zonaDelHeroe(cuadro(0).heroe, Math.max(escena.tablero.s, 0.44), false);
+    const conHeroe = (t: number) => escena.zonasEnReposo(cuadro(t), 1).some((z: any) => z.x <= heroe.x && z.y <= heroe.y && z.x + z.ancho >= heroe.x + heroe.ancho && z.y + z.alto >= heroe.y + heroe.alto);
+    escena.mostrar(cuadro(0.5));
+    // same pose (raised) a moment later, then lowered, then lowered still
+    return [conHeroe(0.45), conHeroe(1.5), conHeroe(1.6)];
+  });
+  expect(r).toEqual([false, true, false]);
+});

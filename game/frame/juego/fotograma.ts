@@ -76,8 +76,12 @@ function mismoCuadro(a: unknown[] | null, b: unknown[]): boolean {
 // On a still lit map (nothing moved since the last frame, only the flames,
 // the hero's lantern and the slow glows change with the clock) a frame
 // repaints only the zones those live in: the last full frame stands under them.
+// The flames flicker and the glows pulse slowly enough that 12 such frames a
+// second look as smooth as 25; the page's repaint is most of a frame's cost.
+const pausaEnReposo = 80;
 let firmaEnReposo: unknown[] | null = null;
 let turnoEnReposo = 0;
+let ultimoEnReposo = -Infinity;
 
 function soltarPunteroDelPaseo(): void {
   if (document.pointerLockElement?.id === "pasillos") document.exitPointerLock();
@@ -153,6 +157,8 @@ export function fotograma(): void {
   const porZonas = firma !== null && mismoCuadro(firmaEnReposo, firma);
   firmaEnReposo = firma;
   if (porZonas) {
+    if (ahora - ultimoEnReposo < pausaEnReposo - 4) return;
+    ultimoEnReposo = ahora;
     turnoEnReposo++;
     e.mostrarEn(cuadro, e.zonasEnReposo(cuadro, turnoEnReposo));
     return;
