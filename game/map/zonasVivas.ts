@@ -1,8 +1,9 @@
-// On a still map only the flames, the hero, the altars' lights and the slow
-// glows change. A whole-map repaint costs the page far more than the rest of
-// the frame together, so a still frame repaints the flames and the hero in
-// their own boxes, one altar in turn and, every fourth frame, one band of the
-// map for the slowest glows (motes, the temple): the page repaints a small part.
+// On a still map only the flames, the hero's breath, the altars' and the
+// temple's pulses and the drifting motes change. A whole-map repaint costs the
+// page far more than the rest of the frame together, so a still frame repaints
+// the flames (and the hero when his pose changed) in their own boxes, one
+// altar or the temple in turn and, every other frame, one band of the map for
+// the motes: the page repaints a small part of the map.
 import { H, W, type Pixel } from "../maze";
 import { escalaViajero } from "./heroe";
 
@@ -15,7 +16,7 @@ export interface Zona {
 
 /** Bands the slow glows are refreshed in, one every `CADA_FRANJA` still frames. */
 export const FRANJAS = 12;
-export const CADA_FRANJA = 4;
+export const CADA_FRANJA = 2;
 
 /** Most boxes of flames and hero one frame repaints; more take turns. */
 export const TOPE_DE_CAJAS = 3;
