@@ -178,6 +178,7 @@ export class Escena {
       llamas: this.llamasVisibles,
       altares: this.templo.anillos,
       templo: brilloDelTemplo(partida),
+      piezas: dibujosDeCaza.lugares(),
       s,
       heroe: conHeroe ? heroe : null,
       escala: Math.max(s, mini ? 0.58 : 0.44),

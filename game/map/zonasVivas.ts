@@ -52,6 +52,12 @@ export function zonaDelHeroe(p: { x: number; y: number }, escala: number, mini: 
   return recortar(p.x - ancho, p.y - 121 * escala - 40 * tam - 4, p.x + ancho, p.y + 121 * escala + 8 * tam + 4);
 }
 
+/** The box of a hunt piece: a shield bobbing over its shadow, a minotaur. */
+export function zonaDePieza(p: { x: number; y: number }, s: number): Zona | null {
+  const r = 72 * Math.max(0.5, s) + 4;
+  return recortar(p.x - r, p.y - 1.4 * r, p.x + r, p.y + 0.6 * r);
+}
+
 /** The box of a round glow. */
 export function zonaDeBrillo(b: { x: number; y: number; r: number }): Zona | null {
   return recortar(b.x - b.r, b.y - b.r, b.x + b.r, b.y + b.r);
@@ -107,6 +113,8 @@ export function zonasDelCuadro(o: {
   altares: readonly { x: number; y: number }[];
   /** the temple's pulsing glow, if any */
   templo: { x: number; y: number; r: number } | null;
+  /** hunt pieces standing on the map (shields, minotaurs) */
+  piezas?: readonly { x: number; y: number }[];
   s: number;
   heroe: { x: number; y: number } | null;
   escala: number;
@@ -123,7 +131,11 @@ export function zonasDelCuadro(o: {
   const lugares = TOPE_DE_CAJAS - cajas.length;
   const desde = n > lugares ? (turno * lugares) % n : 0;
   cajas.push(...(n > lugares ? Array.from({ length: lugares }, (_, i) => vivas[(desde + i) % n]!) : vivas));
-  const pulsos = unir([...o.altares.map((a) => zonaDeAltar(a, o.s)), o.templo ? zonaDeBrillo(o.templo) : null]);
+  const pulsos = unir([
+    ...o.altares.map((a) => zonaDeAltar(a, o.s)),
+    ...(o.piezas ?? []).map((p) => zonaDePieza(p, o.s)),
+    o.templo ? zonaDeBrillo(o.templo) : null,
+  ]);
   if (pulsos.length > 0) cajas.push(pulsos[turno % pulsos.length]!);
   if (turno % CADA_FRANJA === 0) cajas.push(franja(turno / CADA_FRANJA));
   return cajas;

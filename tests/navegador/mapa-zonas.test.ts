@@ -48,7 +48,7 @@ beforeAll(async () => {
       const q = partida.puntos.get(partida.pos);
       const cuadro = (segundos: number) => ({ partida, heroe: { x: q.x, y: q.y }, segundos, signo: 1, anda: false, camino: [], mini: false });
       const vivo = () => (document.getElementById("vida") as HTMLCanvasElement).getContext("2d")!.getImageData(0, 0, 1672, 941).data;
-      return { escena, cuadro, vivo };
+      return { escena, cuadro, vivo, partida };
     };
     const dentro = (zonas: any[], x: number, y: number) => zonas.some((z) => x >= z.x && x < z.x + z.ancho && y >= z.y && y < z.y + z.alto);
     // pixels that differ between two readings, inside and outside the zones
@@ -93,10 +93,29 @@ test.each([0, 1, 5])("turn %i: inside its zones a still frame is the whole frame
   expect(r.conElAnterior.adentro).toBeGreaterThan(0);
 });
 
-test("under clouds the flames, the hero, the altars and the temple change only inside the boxes still frames repaint", async () => {
+test("under clouds the flames, the hero, the altars, the temple and the hunt's pieces change only inside the boxes still frames repaint", async () => {
   const r = await pagina.evaluate(() => {
     const w = window as any;
-    const { escena, cuadro, vivo } = w.preparar("nubes");
+    const { escena, cuadro, vivo, partida } = w.preparar("nubes");
+    // a shield and a minotaur in sight, standing
+    const ids = [...partida.puntos.keys()];
+    const [espada, bestia] = [ids[Math.floor(ids.length / 3)], ids[Math.floor((2 * ids.length) / 3)]];
+    w.mapa.conectarCaza({
+      escudos: () => 0,
+      escena: () => ({
+        espadas: [espada],
+        bestias: [bestia],
+        cerca: false,
+        camino: [],
+        ultimo: -1e9,
+        impacto: -1e9,
+        ahora: 0,
+        reducido: false,
+        punto: (id: number) => partida.puntos.get(id),
+        visible: () => true,
+        arrastrado: () => false,
+      }),
+    });
     // every box over enough turns, the bands left out
     const cajas: any[] = [];
     for (let turno = 1; turno < 40; turno++) cajas.push(...escena.zonasEnReposo(cuadro(0), turno).filter((z: any) => z.ancho < 1672));
@@ -105,6 +124,7 @@ test("under clouds the flames, the hero, the altars and the temple change only i
       return vivo();
     });
     const fuera = lecturas.slice(1).map((b) => w.diferencias(lecturas[0], b, cajas));
+    w.mapa.conectarCaza({ escudos: () => 0, escena: () => null });
     return { llamas: escena.llamasVisibles.length, fuera };
   });
   expect(r.llamas).toBe(6);
