@@ -6,10 +6,32 @@ const area = (z: Zona) => z.ancho * z.alto;
 
 describe("unir", () => {
   test.each([
-    ["apart boxes stay apart", [{ x: 0, y: 0, ancho: 10, alto: 10 }, { x: 20, y: 0, ancho: 5, alto: 5 }], 2],
-    ["touching boxes join", [{ x: 0, y: 0, ancho: 10, alto: 10 }, { x: 10, y: 0, ancho: 5, alto: 5 }], 1],
+    [
+      "apart boxes stay apart",
+      [
+        { x: 0, y: 0, ancho: 10, alto: 10 },
+        { x: 20, y: 0, ancho: 5, alto: 5 },
+      ],
+      2,
+    ],
+    [
+      "touching boxes join",
+      [
+        { x: 0, y: 0, ancho: 10, alto: 10 },
+        { x: 10, y: 0, ancho: 5, alto: 5 },
+      ],
+      1,
+    ],
     // a joins c only once b has grown it
-    ["a chain joins through its middle", [{ x: 0, y: 0, ancho: 10, alto: 10 }, { x: 50, y: 0, ancho: 10, alto: 10 }, { x: 5, y: 5, ancho: 50, alto: 2 }], 1],
+    [
+      "a chain joins through its middle",
+      [
+        { x: 0, y: 0, ancho: 10, alto: 10 },
+        { x: 50, y: 0, ancho: 10, alto: 10 },
+        { x: 5, y: 5, ancho: 50, alto: 2 },
+      ],
+      1,
+    ],
     ["nothing", [null], 0],
   ])("%s", (_, zonas, cuantas) => {
     const hechas = unir(zonas);
@@ -47,16 +69,26 @@ test("over a few turns every flame box, every altar, the temple and every band i
   const vistas = new Set<string>();
   const vueltas = FRANJAS * CADA_FRANJA;
   for (let turno = 0; turno < vueltas; turno++) {
-    const zonas = zonasDelCuadro({ llamas, altares, templo: { x: 836, y: 470, r: 60 }, s: 0.7, heroe: { x: 800, y: 480 }, escala: 0.7, mini: false, turno });
+    const zonas = zonasDelCuadro({
+      llamas,
+      altares,
+      templo: { x: 836, y: 470, r: 60 },
+      s: 0.7,
+      heroe: { x: 800, y: 480 },
+      escala: 0.7,
+      mini: false,
+      turno,
+    });
     expect(zonas.length).toBeLessThanOrEqual(TOPE_DE_CAJAS + 2);
     for (const z of zonas) vistas.add(JSON.stringify(z));
     // the band aside, the boxes are small
     for (const z of zonas) if (z.ancho < W) expect(area(z)).toBeLessThan((W * H) / 20);
   }
-  const cubre = (z: Zona) => [...vistas].some((v) => {
-    const h = JSON.parse(v) as Zona;
-    return z.x >= h.x && z.y >= h.y && z.x + z.ancho <= h.x + h.ancho && z.y + z.alto <= h.y + h.alto;
-  });
+  const cubre = (z: Zona) =>
+    [...vistas].some((v) => {
+      const h = JSON.parse(v) as Zona;
+      return z.x >= h.x && z.y >= h.y && z.x + z.ancho <= h.x + h.ancho && z.y + z.alto <= h.y + h.alto;
+    });
   for (const l of llamas) expect(cubre(zonaDeLlama(l, 0.7)!), JSON.stringify(l)).toBe(true);
   for (let k = 0; k < FRANJAS; k++) expect(vistas.has(JSON.stringify(franja(k)))).toBe(true);
   for (const a of altares) expect(cubre({ ...a, ancho: 1, alto: 1 }), JSON.stringify(a)).toBe(true);

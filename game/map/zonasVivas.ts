@@ -88,7 +88,7 @@ function envolver(a: Zona, b: Zona): Zona {
 /** Boxes that overlap or touch joined into one, until no two do. */
 export function unir(zonas: readonly (Zona | null)[]): Zona[] {
   const hechas = zonas.filter((z): z is Zona => z !== null).map((z) => ({ ...z }));
-  for (let cambio = true; cambio; ) {
+  for (let cambio = true; cambio;) {
     cambio = false;
     for (let i = 0; i < hechas.length && !cambio; i++) {
       for (let j = i + 1; j < hechas.length; j++) {

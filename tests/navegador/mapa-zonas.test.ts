@@ -71,27 +71,30 @@ afterAll(async () => {
   await sitio?.cerrar();
 });
 
-test.each([0, 1, 5])("turn %i: inside its zones a still frame is the whole frame at that clock, outside them the last frame stands", async (turno) => {
-  const r = await pagina.evaluate((turno) => {
-    const w = window as any;
-    const { escena, cuadro, vivo } = w.preparar("estrellas");
-    escena.mostrar(cuadro(1));
-    const antes = vivo();
-    escena.mostrar(cuadro(2.37));
-    const entero = vivo();
-    escena.mostrar(cuadro(1));
-    const zonas = escena.zonasEnReposo(cuadro(2.37), turno);
-    escena.mostrarEn(cuadro(2.37), zonas);
-    const parcial = vivo();
-    return { zonas: zonas.length, conElEntero: w.diferencias(parcial, entero, zonas), conElAnterior: w.diferencias(parcial, antes, zonas) };
-  }, turno);
-  expect(r.zonas).toBeGreaterThan(1);
-  // inside: the new clock's pixels exactly; outside: the old frame's exactly
-  expect(r.conElEntero.adentro).toBe(0);
-  expect(r.conElAnterior.afuera).toBe(0);
-  // and the zones did change something
-  expect(r.conElAnterior.adentro).toBeGreaterThan(0);
-});
+test.each([0, 1, 5])(
+  "turn %i: inside its zones a still frame is the whole frame at that clock, outside them the last frame stands",
+  async (turno) => {
+    const r = await pagina.evaluate((turno) => {
+      const w = window as any;
+      const { escena, cuadro, vivo } = w.preparar("estrellas");
+      escena.mostrar(cuadro(1));
+      const antes = vivo();
+      escena.mostrar(cuadro(2.37));
+      const entero = vivo();
+      escena.mostrar(cuadro(1));
+      const zonas = escena.zonasEnReposo(cuadro(2.37), turno);
+      escena.mostrarEn(cuadro(2.37), zonas);
+      const parcial = vivo();
+      return { zonas: zonas.length, conElEntero: w.diferencias(parcial, entero, zonas), conElAnterior: w.diferencias(parcial, antes, zonas) };
+    }, turno);
+    expect(r.zonas).toBeGreaterThan(1);
+    // inside: the new clock's pixels exactly; outside: the old frame's exactly
+    expect(r.conElEntero.adentro).toBe(0);
+    expect(r.conElAnterior.afuera).toBe(0);
+    // and the zones did change something
+    expect(r.conElAnterior.adentro).toBeGreaterThan(0);
+  },
+);
 
 test("under clouds the flames, the hero, the altars, the temple and the hunt's pieces change only inside the boxes still frames repaint", async () => {
   const r = await pagina.evaluate(() => {
@@ -139,7 +142,10 @@ test("a standing hero's box is repainted only when his breath changes his pose",
     const w = window as any;
     const { escena, cuadro } = w.preparar("nubes");
     const heroe = w.mapa.zonaDelHeroe(cuadro(0).heroe, Math.max(escena.tablero.s, 0.44), false);
-    const conHeroe = (t: number) => escena.zonasEnReposo(cuadro(t), 1).some((z: any) => z.x <= heroe.x && z.y <= heroe.y && z.x + z.ancho >= heroe.x + heroe.ancho && z.y + z.alto >= heroe.y + heroe.alto);
+    const conHeroe = (t: number) =>
+      escena
+        .zonasEnReposo(cuadro(t), 1)
+        .some((z: any) => z.x <= heroe.x && z.y <= heroe.y && z.x + z.ancho >= heroe.x + heroe.ancho && z.y + z.alto >= heroe.y + heroe.alto);
     escena.mostrar(cuadro(0.5));
     // same pose (raised) a moment later, then lowered, then lowered still
     return [conHeroe(0.45), conHeroe(1.5), conHeroe(1.6)];

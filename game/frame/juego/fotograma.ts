@@ -152,7 +152,16 @@ export function fotograma(): void {
   };
   const escala = Math.max(t.s, chica ? 0.58 : 0.44);
   const enReposo =
-    inmovil && !abierto && !viendoPaseo && !m.celebracion && !enFlash() && !grupo.enSala() && actual.luz && !actual.previa && m.paso === null && !caza()?.iniciada;
+    inmovil &&
+    !abierto &&
+    !viendoPaseo &&
+    !m.celebracion &&
+    !enFlash() &&
+    !grupo.enSala() &&
+    actual.luz &&
+    !actual.previa &&
+    m.paso === null &&
+    !caza()?.iniciada;
   const firma = enReposo ? cuadroQuieto(heroe, chica, false) : null;
   const porZonas = firma !== null && mismoCuadro(firmaEnReposo, firma);
   firmaEnReposo = firma;
