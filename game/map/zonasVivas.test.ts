@@ -22,7 +22,7 @@ describe("unir", () => {
       ],
       1,
     ],
-    // a joins c only once b has grown it
+    // the first two meet only through the third
     [
       "a chain joins through its middle",
       [
