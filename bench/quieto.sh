@@ -96,6 +96,10 @@ async function corrida() {
   const filas = despues.map((x) => ({ nombre: x.nombre, cpu: (100 * usado(x.pid)) / s, mb: residente(x.pid) }));
   p.kill("SIGTERM");
   await new Promise((r) => p.on("exit", r));
+  // an extra script's own figures ("prueba: nota …"), the last of each kind
+  const notas = new Map();
+  for (const l of texto.split("\n")) if (l.startsWith("prueba: nota ")) notas.set(l.split(" ")[2], l.slice(13));
+  for (const n of notas.values()) console.log(`  ${n}`);
   return { filas, cuadros, s };
 }
 

@@ -12,6 +12,8 @@ export interface DibujosDeCaza {
   escudo(g: CanvasRenderingContext2D, lejano: boolean): void;
   /** Shields the own hero carries (the badge shows beside him when there are any). */
   escudos(): number;
+  /** Where the shields on the ground and the minotaurs stand (they pulse and breathe in place). */
+  lugares(): { x: number; y: number }[];
 }
 
 export interface FuenteDeCaza {
@@ -34,4 +36,9 @@ export const dibujosDeCaza: DibujosDeCaza = {
   insignia,
   escudo,
   escudos: () => fuente?.escudos() ?? 0,
+  lugares: () => {
+    const e = fuente?.escena();
+    if (!e) return [];
+    return [...e.espadas, ...e.bestias].map((id) => e.punto(id)).filter((p): p is { x: number; y: number } => p !== undefined);
+  },
 };

@@ -8,10 +8,13 @@ import { LecturaDeMascara } from "./escenaLectura";
 import { NieblaDelMapa } from "./escenaNiebla";
 import { ObraDelTemplo } from "./escenaTemplo";
 import { dibujarEquipo, escudosDelHeroe, esHeroeEnMapa } from "./equipo";
-import { viajero, type Posicion } from "./heroe";
+import { postura, viajero, type Posicion } from "./heroe";
 import { ALTO_NIEBLA } from "./niebla";
+import { lienzo } from "./luz";
 import { crearNube } from "./nube";
 import { crearPolvo, dibujarPolvo, type Mota } from "./polvo";
+import { brilloDelTemplo } from "./templo";
+import { zonasDelCuadro, type Zona } from "./zonasVivas";
 
 export type { Celebracion } from "./escenaDibujo";
 
@@ -158,14 +161,71 @@ export class Escena {
     this.llamasVisibles = partida.llamas.filter((l) => this.opacidad(l.x, l.y) < 128);
   }
 
+  // the hero's pose as last drawn: standing, only his breath changes it
+  private subeDibujado: number | null = null;
+
+  /**
+   * What a still frame of this scene repaints at `turno`: the hero only when
+   * his breath has changed his pose since he was drawn, or when his badge shows.
+   */
+  zonasEnReposo(cuadro: CuadroDelMapa, turno: number): Zona[] {
+    const { partida, heroe, mini } = cuadro;
+    const s = partida.tablero.s;
+    const sube = postura(cuadro.segundos, cuadro.anda).sube;
+    const conHeroe = esHeroeEnMapa() && (sube !== this.subeDibujado || escudosDelHeroe() > 0);
+    if (conHeroe) this.subeDibujado = sube;
+    return zonasDelCuadro({
+      llamas: this.llamasVisibles,
+      altares: this.templo.anillos,
+      templo: brilloDelTemplo(partida),
+      piezas: dibujosDeCaza.lugares(),
+      s,
+      heroe: conHeroe ? heroe : null,
+      escala: Math.max(s, mini ? 0.58 : 0.44),
+      mini,
+      turno,
+    });
+  }
+
+  /** Draws the live layer. */
   mostrar(cuadro: CuadroDelMapa): void {
+    this.subeDibujado = postura(cuadro.segundos, cuadro.anda).sube;
+    this.v.clearRect(0, 0, W, H);
+    this.pintar(this.v, cuadro, null);
+  }
+
+  // Off the page: what is drawn here costs no repaint of the page.
+  private borrador: CanvasRenderingContext2D | null = null;
+
+  /**
+   * Draws the live layer anew only inside `zonas`; the rest keeps the last
+   * frame. The page repaints whatever a drawing touches, clipped or not, so
+   * the frame is drawn clipped off the page and each zone copied in alone.
+   */
+  mostrarEn(cuadro: CuadroDelMapa, zonas: readonly Zona[]): void {
+    this.borrador ??= lienzo(W, H).getContext("2d")!;
+    const b = this.borrador;
+    // one box per pass: a clip of one box is cut exactly, a clip of several
+    // may be smoothed at its edges
+    for (const z of zonas) {
+      b.save();
+      b.beginPath();
+      b.rect(z.x, z.y, z.ancho, z.alto);
+      b.clip();
+      b.clearRect(z.x, z.y, z.ancho, z.alto);
+      this.pintar(b, cuadro, [z]);
+      b.restore();
+      this.v.clearRect(z.x, z.y, z.ancho, z.alto);
+      this.v.drawImage(b.canvas, z.x, z.y, z.ancho, z.alto, z.x, z.y, z.ancho, z.alto);
+    }
+  }
+
+  private pintar(v: CanvasRenderingContext2D, cuadro: CuadroDelMapa, zonas: readonly Zona[] | null): void {
     const { partida, heroe: p, segundos: t, signo, anda, camino, mini, celebracion } = cuadro;
     const avance = cuadro.avance ?? 1;
     const flash = cuadro.flash ?? false;
-    const v = this.v;
     const s = partida.tablero.s;
     const escala = Math.max(s, mini ? 0.58 : 0.44);
-    v.clearRect(0, 0, W, H);
     faros(v, partida, this.templo.anillos, this.cielo === "nubes" ? this.nube : null, t);
     if (!partida.luz) {
       dibujarEquipo(v, p, t, mini, escala);
@@ -177,7 +237,7 @@ export class Escena {
     const pulso = 0.5 + 0.5 * Math.sin(2.9 * t);
     v.save();
     v.globalCompositeOperation = "lighter";
-    if (this.cielo === "estrellas") dibujarPolvo(v, this.polvo, t);
+    if (this.cielo === "estrellas") dibujarPolvo(v, this.polvo, t, zonas);
     llamas(v, this.llamasVisibles, s, t);
     this.templo.dibujar(v, partida, t, pulso);
     altares(v, partida, this.templo.anillos, pulso);

@@ -9,6 +9,7 @@ export { figura } from "./figura";
 export { bordePunteado } from "./perfil";
 export { viajero, escalaViajero, centroViajeroY, type Posicion } from "./heroe";
 export { circuloInicial } from "./circulo";
+export { zonasDelCuadro, zonaDelHeroe, type Zona } from "./zonasVivas";
 export { dibujosDeCaza, conectarCaza, type DibujosDeCaza, type FuenteDeCaza } from "./caza";
 export { conectarEquipo, type EquipoEnMapa } from "./equipo";
 export { escudo, insignia } from "./caceria/escudo";

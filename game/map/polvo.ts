@@ -1,6 +1,7 @@
 // Motes drifting over the starry sky.
 import { aleatorio, H, W } from "../maze";
 import { chispa, halo, lienzo } from "./luz";
+import type { Zona } from "./zonasVivas";
 
 export interface Mota {
   x: number;
@@ -77,13 +78,20 @@ export function motasVisibles(polvo: readonly Mota[], t: number): Array<{ mota: 
   return visibles;
 }
 
-/** Draws the motes; the caller has set additive compositing. */
-export function dibujarPolvo(g: CanvasRenderingContext2D, polvo: readonly Mota[], t: number): void {
+function fuera(x: number, y: number, lado: number, zonas: readonly Zona[]): boolean {
+  return zonas.every((z) => x >= z.x + z.ancho || y >= z.y + z.alto || x + lado <= z.x || y + lado <= z.y);
+}
+
+/** Draws the motes (only those that reach into `zonas`, when given); the caller has set additive compositing. */
+export function dibujarPolvo(g: CanvasRenderingContext2D, polvo: readonly Mota[], t: number, zonas: readonly Zona[] | null = null): void {
   recorrerMotas(polvo, t, (mota, u, v, alfa) => {
-    g.globalAlpha = alfa;
     const { superficie, centro } = estampaDeMota(mota);
     // whole pixels: a copy at a fraction of a pixel costs a filtered stretch
-    g.drawImage(superficie, Math.round(u) - centro, Math.round(v) - centro);
+    const x = Math.round(u) - centro;
+    const y = Math.round(v) - centro;
+    if (zonas && fuera(x, y, 2 * centro, zonas)) return;
+    g.globalAlpha = alfa;
+    g.drawImage(superficie, x, y);
   });
   g.globalAlpha = 1;
 }

@@ -86,6 +86,13 @@ function chispasQueSuben(g: CanvasRenderingContext2D, u: number, primeraColumna:
 }
 
 /** Draws the temple with `desde` pieces standing and the pieces up to `hasta` rising at progress `u`. */
+/** Where the temple's glow pulses on the running board (centre and reach). */
+export function brilloDelTemplo(partida: Partida): { x: number; y: number; r: number } {
+  const tablero = partida.tablero;
+  const m = tablero.original ? 1 : tablero.s * 0.679;
+  return { x: tablero.x(tablero.cx), y: tablero.y(tablero.cy), r: (34 + 6 + 25 + (ANCLA.y - BRUJULA.y) + 4) * m + 2 };
+}
+
 export function erigir(
   g: CanvasRenderingContext2D,
   partida: Partida,

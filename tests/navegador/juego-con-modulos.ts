@@ -50,12 +50,15 @@ export async function contarDibujos(pagina: Page): Promise<(ms: number) => Promi
   await pagina.evaluate(() => {
     const w = window as any;
     const e = w.marco.escena();
-    const mostrar = e.mostrar.bind(e);
     w.dibujos = 0;
-    e.mostrar = (...a: unknown[]) => {
-      w.dibujos++;
-      mostrar(...a);
-    };
+    // a whole frame or a still frame's zones: either is a drawing of the map
+    for (const nombre of ["mostrar", "mostrarEn"]) {
+      const original = e[nombre].bind(e);
+      e[nombre] = (...a: unknown[]) => {
+        w.dibujos++;
+        original(...a);
+      };
+    }
   });
   return async (ms) => {
     await pagina.evaluate(() => ((window as any).dibujos = 0));

@@ -35,7 +35,7 @@ export function intervalo(opciones: { dialogo: boolean; paseo: boolean; quieto: 
 // not begun is the same picture too: the map is drawn only when something it shows has changed.
 let cuadroBajoDialogo: unknown[] | null = null;
 
-function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[] {
+function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean, conReloj = true): unknown[] {
   const p = partida();
   const e = escena();
   const m = marco();
@@ -52,7 +52,7 @@ function cuadroQuieto(heroe: { x: number; y: number }, chica: boolean): unknown[
     e,
     e.fondo,
     e.cielo,
-    movimientoReducido ? 0 : m.reloj,
+    movimientoReducido || !conReloj ? 0 : m.reloj,
     m.giro,
     m.recorrido.length,
     heroe.x,
@@ -73,6 +73,16 @@ function estadoDeCaza(): unknown[] {
 function mismoCuadro(a: unknown[] | null, b: unknown[]): boolean {
   return a !== null && a.length === b.length && a.every((v, k) => v === b[k]);
 }
+
+// On a still lit map (nothing moved since the last frame, only the flames,
+// the hero's lantern and the slow glows change with the clock) a frame
+// repaints only the zones those live in: the last full frame stands under them.
+// The flames flicker and the glows pulse slowly enough that 12 such frames a
+// second look as smooth as 25; the page's repaint is most of a frame's cost.
+const pausaEnReposo = 80;
+let firmaEnReposo: unknown[] | null = null;
+let turnoEnReposo = 0;
+let ultimoEnReposo = -Infinity;
 
 function soltarPunteroDelPaseo(): void {
   if (document.pointerLockElement?.id === "pasillos") document.exitPointerLock();
@@ -130,7 +140,7 @@ export function fotograma(): void {
   const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
   if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
   cuadroBajoDialogo = bajoDialogo;
-  e.mostrar({
+  const cuadro = {
     partida: actual,
     heroe,
     segundos: movimientoReducido ? 0 : m.reloj,
@@ -141,8 +151,30 @@ export function fotograma(): void {
     celebracion: movimientoReducido ? null : m.celebracion,
     avance,
     flash: enFlash(),
-  });
+  };
   const escala = Math.max(t.s, chica ? 0.58 : 0.44);
+  const enReposo =
+    inmovil &&
+    !abierto &&
+    !viendoPaseo &&
+    !m.celebracion &&
+    !enFlash() &&
+    !grupo.enSala() &&
+    actual.luz &&
+    !actual.previa &&
+    m.paso === null &&
+    !caza()?.iniciada;
+  const firma = enReposo ? cuadroQuieto(heroe, chica, false) : null;
+  const porZonas = firma !== null && mismoCuadro(firmaEnReposo, firma);
+  firmaEnReposo = firma;
+  if (porZonas) {
+    if (ahora - ultimoEnReposo < pausaEnReposo - 4) return;
+    ultimoEnReposo = ahora;
+    turnoEnReposo++;
+    e.mostrarEn(cuadro, e.zonasEnReposo(cuadro, turnoEnReposo));
+    return;
+  }
+  e.mostrar(cuadro);
   if (e.v) {
     deidad.dibujar(e.v, escala);
     efectos.dibujar(e.v, ahora, escala);
