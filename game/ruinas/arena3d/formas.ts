@@ -118,6 +118,49 @@ export function unirPorArticulacion(lotes: readonly Lote[], rgb: (color: string)
   return [...unidos, ...aparte];
 }
 
+/** A whole rig as one list, each vertex carrying the joint it hangs on. */
+export interface RigUnido {
+  posiciones: Float32Array;
+  normales: Float32Array;
+  /** Linear RGB lit by the scene (black on unlit parts). */
+  colores: Float32Array;
+  /** Linear RGB given off regardless of light: unlit parts and the glowing steel. */
+  brillos: Float32Array;
+  /** The joint index of every vertex. */
+  juntas: Float32Array;
+}
+
+/**
+ * Every part of a rig in a single list, so a fighter is one draw on the
+ * processor: the joints' matrices are applied per vertex. An unlit part is
+ * lit black and glows its own colour, which draws it as it would alone.
+ */
+export function unirRig(lotes: readonly Lote[], rgb: (color: string) => readonly [number, number, number], brilloAcero: string): RigUnido {
+  const n = lotes.reduce((s, l) => s + l.posiciones.length, 0);
+  const u: RigUnido = {
+    posiciones: new Float32Array(n),
+    normales: new Float32Array(n),
+    colores: new Float32Array(n),
+    brillos: new Float32Array(n),
+    juntas: new Float32Array(n / 3),
+  };
+  const negro = [0, 0, 0] as const;
+  let o = 0;
+  for (const l of lotes) {
+    u.posiciones.set(l.posiciones, o);
+    u.normales.set(l.normales, o);
+    const color = l.sinLuz ? negro : rgb(l.color);
+    const brillo = l.sinLuz ? rgb(l.color) : l.material === "acero" ? rgb(brilloAcero) : negro;
+    for (let k = 0; k < l.posiciones.length; k += 3) {
+      u.colores.set(color, o + k);
+      u.brillos.set(brillo, o + k);
+      u.juntas[(o + k) / 3] = l.articulacion;
+    }
+    o += l.posiciones.length;
+  }
+  return u;
+}
+
 /** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */
 export function limites(posiciones: Float32Array): number[] {
   const b = [Infinity, Infinity, Infinity, -Infinity, -Infinity, -Infinity];

@@ -50,7 +50,8 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig, unirPorArticulacion } from "./formas";
+import { claveLote, lotesDeRig, unirPorArticulacion, unirRig } from "./formas";
+import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
 import { pintarRunas } from "./runas";
 
@@ -86,6 +87,12 @@ export interface Motor {
 interface Colgado {
   malla: Mesh;
   articulacion: number;
+}
+
+/** A posed fighter: a mesh a joint, or one mesh whose shader reads the joints. */
+interface Luchador {
+  mallas: Colgado[];
+  juntas: Uniformes | null;
 }
 
 function disco(registro: Registro): CanvasTexture {
@@ -278,7 +285,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   colgar(rigDecorado(), quieto, false);
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
-  mosaico.anisotropy = 4;
+  // anisotropic filtering takes several samples a pixel: too dear on the processor
+  mosaico.anisotropy = software ? 1 : 4;
   const suelo = new Mesh(
     registro.guardar(new CircleGeometry(10, 96)),
     registro.guardar(
@@ -294,8 +302,24 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
 
   // fighters
   const actores = new Group();
-  const heroe = colgar(rigH, actores, true);
-  const bestia = colgar(rigB, actores, true);
+  const luchador = (rig: Rig): Luchador => {
+    if (!software || rig.articulaciones.length > juntasMaximas) return { mallas: colgar(rig, actores, true), juntas: null };
+    const u = unirRig(lotesDeRig(rig), rgb, "#247EAC");
+    const g = registro.guardar(new BufferGeometry());
+    g.setAttribute("position", new BufferAttribute(u.posiciones, 3));
+    g.setAttribute("normal", new BufferAttribute(u.normales, 3));
+    g.setAttribute("color", new BufferAttribute(u.colores, 3));
+    g.setAttribute("brillo", new BufferAttribute(u.brillos, 3));
+    g.setAttribute("junta", new BufferAttribute(u.juntas, 1));
+    const juntas = nuevasJuntas();
+    const malla = new Mesh(g, registro.guardar(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas)));
+    malla.matrixAutoUpdate = false;
+    malla.frustumCulled = false;
+    actores.add(malla);
+    return { mallas: [{ malla, articulacion: -1 }], juntas };
+  };
+  const heroe = luchador(rigH);
+  const bestia = luchador(rigB);
   escena.add(actores);
 
   // glows, blob shadows and ground warnings
@@ -413,7 +437,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const materialSilueta = registro.guardar(
     new MeshBasicMaterial({ color: "#6AEAFF", transparent: true, blending: AdditiveBlending, depthWrite: false, depthFunc: GreaterDepth }),
   );
-  const silueta = heroe.map(({ malla, articulacion }) => {
+  // the single-mesh hero's copy reads the same joints
+  if (heroe.juntas) conJuntas(materialSilueta, heroe.juntas);
+  const silueta = heroe.mallas.map(({ malla, articulacion }) => {
     const copia = new Mesh(malla.geometry, materialSilueta);
     copia.matrixAutoUpdate = false;
     copia.frustumCulled = false;
@@ -421,6 +447,19 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     actores.add(copia);
     return { malla: copia, articulacion };
   });
+
+  const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
+    for (const { malla, articulacion } of lista) {
+      const e = malla.matrix.elements,
+        j = mundo.juntas[articulacion]!;
+      for (let k = 0; k < 16; k++) e[k] = j[k]!;
+      malla.matrixWorldNeedsUpdate = true;
+    }
+  };
+  const posar = (l: Luchador, mundo: Mundo): void => {
+    if (l.juntas) copiarJuntas(l.juntas, mundo.juntas);
+    else colocar(l.mallas, mundo);
+  };
 
   const proyector = nuevoProyector();
   const punto = new Float64Array(3);
@@ -443,21 +482,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
         camara.aspect = w / h;
         camara.updateProjectionMatrix();
       }
-      const posar = (lista: Colgado[], mundo: Mundo) => {
-        for (const { malla, articulacion } of lista) {
-          const e = malla.matrix.elements,
-            j = mundo.juntas[articulacion]!;
-          for (let k = 0; k < 16; k++) e[k] = j[k]!;
-          malla.matrixWorldNeedsUpdate = true;
-        }
-      };
       posar(heroe, mundoH);
       posar(bestia, mundoB);
       const empezada = d.modo !== "listo";
       const detras = empezada && d.h.z < d.b.z - 0.36 && Math.abs(d.h.x - d.b.x) < 1.51;
       for (const s of silueta) s.malla.visible = detras;
       if (detras) {
-        posar(silueta, mundoH);
+        if (!heroe.juntas) colocar(silueta, mundoH);
         materialSilueta.opacity = 0.098 + 0.036 * Math.sin(5 * T);
       }
 
