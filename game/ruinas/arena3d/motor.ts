@@ -10,6 +10,7 @@ import {
   CanvasTexture,
   CircleGeometry,
   Color,
+  CustomBlending,
   CylinderGeometry,
   GreaterDepth,
   DirectionalLight,
@@ -17,10 +18,12 @@ import {
   FogExp2,
   Group,
   HemisphereLight,
+  InstancedMesh,
   Mesh,
   MeshBasicMaterial,
   MeshLambertMaterial,
   MeshStandardMaterial,
+  OneMinusConstantAlphaFactor,
   PCFShadowMap,
   PerspectiveCamera,
   PlaneGeometry,
@@ -29,6 +32,7 @@ import {
   PointsMaterial,
   RingGeometry,
   SRGBColorSpace,
+  SrcAlphaFactor,
   Scene,
   ShaderMaterial,
   SphereGeometry,
@@ -40,7 +44,7 @@ import {
 import type { DueloCnosos } from "../../rules";
 import { avisosDe, nuevosAvisos } from "../arena/avisos";
 import { pulsoDe, truenoDe, type Camara } from "../arena/camara";
-import { azar, rigColinas, rigDecorado } from "../arena/decorado";
+import { azar, llamas, rigColinas, rigDecorado, sitiosBraseros } from "../arena/decorado";
 import { pintarMosaico } from "../arena/mosaico";
 import { enfocar, nuevoProyector, type Proyector } from "../arena/proyeccion";
 import { suave } from "../arena/suave";
@@ -255,6 +259,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
+        malla.renderOrder = orden.actores;
         malla.matrixAutoUpdate = false;
         // posed meshes move past their resting bounds
         malla.frustumCulled = false;
@@ -279,10 +284,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   domo.renderOrder = 10;
   escena.add(domo);
 
-  // still surroundings: hills, then the floor and what stands on it
+  // Opaque meshes go nearest first, so that what is hidden fails the depth
+  // test before it is shaded: the fighters, what stands on the floor, the
+  // floor, the hills behind, and the sky last.
+  const orden = { actores: -4, decorado: -3, suelo: -2, colinas: -1 } as const;
   const quieto = new Group();
-  colgar(rigColinas(), quieto, false);
-  colgar(rigDecorado(), quieto, false);
+  for (const { malla } of colgar(rigDecorado(false), quieto, false)) malla.renderOrder = orden.decorado;
+  for (const { malla } of colgar(rigColinas(), quieto, false)) malla.renderOrder = orden.colinas;
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
   // anisotropic filtering takes several samples a pixel: too dear on the processor
@@ -295,8 +303,10 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   );
   suelo.rotation.x = -Math.PI / 2;
   suelo.receiveShadow = sombras;
+  suelo.renderOrder = orden.suelo;
   const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
   borde.position.y = -0.375;
+  borde.renderOrder = orden.decorado;
   quieto.add(suelo, borde);
   escena.add(quieto);
 
@@ -315,6 +325,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     const malla = new Mesh(g, registro.guardar(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas)));
     malla.matrixAutoUpdate = false;
     malla.frustumCulled = false;
+    malla.renderOrder = orden.actores;
     actores.add(malla);
     return { mallas: [{ malla, articulacion: -1 }], juntas };
   };
@@ -347,18 +358,52 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     escena.add(g);
     return g;
   };
-  const braseros = (
-    [
-      [-3.75, -2.45],
-      [3.75, -2.45],
-      [-1.56, -5.13],
-      [1.56, -5.13],
-    ] as const
-  ).map(([x, z]) => {
+  const braseros = sitiosBraseros.map(([x, z]) => {
     const g = resplandorDe("#FF5E0A", 3.24, 0.9);
     g.position.set(x, 1.5, z);
     return g;
   });
+  // the flames: one draw for all, each a tapering block that flickers
+  const bloques = llamas();
+  const formaLlama = registro.guardar(new CylinderGeometry(0.12, 0.5, 1, 5, 1));
+  formaLlama.translate(0, 0.5, 0);
+  const fuegos = registro.guardar(new InstancedMesh(formaLlama, registro.guardar(new MeshBasicMaterial()), bloques.length));
+  bloques.forEach((l, i) => fuegos.setColorAt(i, tono.set(l.color)));
+  fuegos.frustumCulled = false;
+  fuegos.renderOrder = orden.decorado;
+  escena.add(fuegos);
+  const avivar = (T: number): void => {
+    const e = fuegos.instanceMatrix.array;
+    for (let k = 0; k < bloques.length; k++) {
+      const l = bloques[k]!;
+      const alto = l.alto * Math.max(0.08, 0.7 + 0.48 * Math.sin(8 * T + 27 * k) + 0.23 * Math.sin(12 * T + k));
+      const inclina = 0.184 * Math.cos(5 * T + k) + 0.14;
+      // turned to face out of the bowl, then leaning outwards
+      const ca = Math.cos(l.a),
+        sa = Math.sin(l.a),
+        ci = Math.cos(inclina),
+        si = Math.sin(inclina),
+        w = l.ancho;
+      const o = 16 * k;
+      e[o] = ca * w;
+      e[o + 1] = 0;
+      e[o + 2] = -sa * w;
+      e[o + 3] = 0;
+      e[o + 4] = sa * si * alto;
+      e[o + 5] = ci * alto;
+      e[o + 6] = ca * si * alto;
+      e[o + 7] = 0;
+      e[o + 8] = sa * ci * w;
+      e[o + 9] = -si * w;
+      e[o + 10] = ca * ci * w;
+      e[o + 11] = 0;
+      e[o + 12] = l.x;
+      e[o + 13] = 1.29;
+      e[o + 14] = l.z;
+      e[o + 15] = 1;
+    }
+    fuegos.instanceMatrix.needsUpdate = true;
+  };
   const brilloEspada = resplandorDe("#44CFFF", 1.13, 0.6);
   const ojos = [resplandorDe("#FF3B05", 0.65, 0.93), resplandorDe("#FF3B05", 0.65, 0.93)];
   const brilloHacha = resplandorDe("#FF4111", 1.7, 0.69);
@@ -391,9 +436,21 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   };
   const manchaH = mancha(2.45, 1.48),
     manchaB = mancha(3, 2.1);
+  // Added light, and a little of the floor taken away under it: pure addition
+  // hardly shows on the lit mosaic, whose red is near its top already.
   const materialAviso = registro.guardar(
-    new MeshBasicMaterial({ color: "#FC3C0B", transparent: true, opacity: 0.33, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
+    new MeshBasicMaterial({
+      color: "#FC3C0B",
+      transparent: true,
+      opacity: 0.33,
+      blending: CustomBlending,
+      blendSrc: SrcAlphaFactor,
+      blendDst: OneMinusConstantAlphaFactor,
+      side: DoubleSide,
+      depthWrite: false,
+    }),
   );
+  const oscurecer = 0.85;
   const materialAro = registro.guardar(
     new MeshBasicMaterial({ color: "#FFBB57", transparent: true, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
   );
@@ -427,6 +484,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       color: "#78EAFF",
     }),
   );
+  const runaHeroe = new Color("#59DFFF"),
+    runaBestia = new Color("#FFBB54");
   const runas = new Mesh(planoSuelo, materialRunas);
   runas.rotation.order = "YXZ";
   runas.renderOrder = 2;
@@ -447,6 +506,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     actores.add(copia);
     return { malla: copia, articulacion };
   });
+
+  // what never moves keeps the matrices it was built with
+  for (const quieta of [quieto, domo, fuegos, ...braseros])
+    quieta.traverse((o) => {
+      o.updateMatrix();
+      o.matrixAutoUpdate = false;
+    });
 
   const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
     for (const { malla, articulacion } of lista) {
@@ -512,7 +578,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
         const escala = k > 0 ? 2.4 + 2.4 * k : bajoBestia ? 3.38 : 1.88;
         runas.scale.set(escala, escala, 1);
         runas.rotation.set(-Math.PI / 2, (k > 0 ? 2 : 0.47) * T, 0);
-        materialRunas.color.set(bajoBestia ? "#FFBB54" : "#59DFFF");
+        materialRunas.color.copy(bajoBestia ? runaBestia : runaHeroe);
         materialRunas.opacity = k > 0 ? k : 0.72 + 0.16 * Math.cos(11 * T);
       }
 
@@ -534,6 +600,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
           carril.rotation.set(-Math.PI / 2, 0, a.a, "YXZ");
         }
         materialAviso.opacity = Math.max(0, Math.min(1, a.opacidad));
+        materialAviso.blendAlpha = oscurecer * materialAviso.opacity;
       }
 
       // glows
@@ -548,15 +615,16 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       puntoEn(mundoH, J.espada, 0, (hoja.base + hoja.punta) / 2, 0, punto);
       brilloEspada.position.set(punto[0]!, punto[1]!, punto[2]!);
       (brilloEspada.material as SpriteMaterial).opacity = Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0));
-      ojos.forEach((o, i) => {
+      for (let i = 0; i < ojos.length; i++) {
         puntoEn(mundoB, M.cabeza, (i ? 1 : -1) * 0.12, 0.06, 0.24, punto);
-        o.position.set(punto[0]!, punto[1]!, punto[2]!);
-      });
+        ojos[i]!.position.set(punto[0]!, punto[1]!, punto[2]!);
+      }
       puntoEn(mundoB, M.hacha, 0, mango.punta, 0, punto);
       brilloHacha.position.set(punto[0]!, punto[1]!, punto[2]!);
       motas.nube.rotation.y = 0.105 * T;
       motas.nube.position.y = 0.54 * Math.sin(0.81 * T);
-      braseros.forEach((g, b) => {
+      for (let b = 0; b < braseros.length; b++) {
+        const g = braseros[b]!;
         for (let j = 0; j < 42; j++) {
           const alto = (T * (0.74 + 0.27 * (j % 4)) + 2.377 * j) % 2.13;
           const o = 3 * (42 * b + j);
@@ -564,11 +632,10 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
           brasas.pos[o + 1] = 1.3 + alto;
           brasas.pos[o + 2] = g.position.z + 0.21 * Math.cos(36 * j);
         }
-      });
+        (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + b));
+      }
       brasas.nube.geometry.attributes.position!.needsUpdate = true;
-      braseros.forEach((g, i) => {
-        (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + i));
-      });
+      avivar(T);
       luzEspada.intensity = 1.34 + 0.14 * (d.h.carga ?? 0) + (d.h.parada > 0 ? 5 : 0) + 12 * k + 4 * P;
       const q = d.furioso ? 1 : b.accion === "furia" ? suave(b.f / 34) : 0;
       materialCielo.uniforms.ira!.value = q;
