@@ -2,7 +2,7 @@
 // joint's own space: the 3D arena hangs one mesh on each and only moves the
 // joints. Pure, so the lists can be checked without a page.
 import { nuevoMundo } from "../luchadores/mundo";
-import type { NombreMaterial, Rig } from "../luchadores/rig";
+import type { NombreMaterial, Pieza, Rig } from "../luchadores/rig";
 import { triangulos } from "../arena/mallas";
 
 export interface Lote {
@@ -159,6 +159,37 @@ export function unirRig(lotes: readonly Lote[], rgb: (color: string) => readonly
     o += l.posiciones.length;
   }
   return u;
+}
+
+/**
+ * Splits a still rig's parts in two: those whose box lies farther than
+ * `alcance` (across the ground) from the box `zona` [minX, minZ, maxX, maxZ]
+ * where the moving lights go, and the rest.
+ */
+export function partirPorAlcance(rig: Rig, zona: readonly [number, number, number, number], alcance: number): { cerca: Rig; lejos: Rig } {
+  const local = nuevoMundo(rig).local;
+  const cerca: Pieza[] = [],
+    lejos: Pieza[] = [];
+  rig.piezas.forEach((p, i) => {
+    const m = local[i]!,
+      t = triangulos(p);
+    let x0 = Infinity,
+      z0 = Infinity,
+      x1 = -Infinity,
+      z1 = -Infinity;
+    for (let k = 0; k < t.length; k += 3) {
+      const x = m[0]! * t[k]! + m[4]! * t[k + 1]! + m[8]! * t[k + 2]! + m[12]!;
+      const z = m[2]! * t[k]! + m[6]! * t[k + 1]! + m[10]! * t[k + 2]! + m[14]!;
+      x0 = Math.min(x0, x);
+      x1 = Math.max(x1, x);
+      z0 = Math.min(z0, z);
+      z1 = Math.max(z1, z);
+    }
+    const dx = Math.max(0, zona[0] - x1, x0 - zona[2]),
+      dz = Math.max(0, zona[1] - z1, z0 - zona[3]);
+    (Math.hypot(dx, dz) > alcance ? lejos : cerca).push(p);
+  });
+  return { cerca: { articulaciones: rig.articulaciones, piezas: cerca }, lejos: { articulaciones: rig.articulaciones, piezas: lejos } };
 }
 
 /** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */

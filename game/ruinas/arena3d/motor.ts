@@ -34,6 +34,7 @@ import {
   SRGBColorSpace,
   SrcAlphaFactor,
   Scene,
+  ShaderChunk,
   ShaderMaterial,
   SphereGeometry,
   Sprite,
@@ -54,7 +55,7 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig, unirPorArticulacion, unirRig } from "./formas";
+import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
 import { pintarRunas } from "./runas";
@@ -68,6 +69,26 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
   sombra: { metal: 0.02, rugoso: 0.8 },
   acero: { metal: 0.37, rugoso: 0.27 },
 });
+
+/**
+ * Where the moving lights can be, across the ground ([minX, minZ, maxX, maxZ]:
+ * the fighting ellipse, the minotaur's glow 0.58 ahead of it), and how far
+ * they reach beyond: the glow's range 5.2 and some room for the sword's.
+ */
+const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
+const alcanceDeLuces = 5.8;
+
+/** A lit material that leaves out the point lights (kept for what they reach). */
+function sinLucesCercanas<M extends Material>(m: M): M {
+  m.onBeforeCompile = (s) => {
+    s.fragmentShader = s.fragmentShader.replace(
+      "#include <lights_fragment_begin>",
+      ShaderChunk.lights_fragment_begin.replace("#if ( NUM_POINT_LIGHTS > 0 ) && defined( RE_Direct )", "#if 0"),
+    );
+  };
+  m.customProgramCacheKey = () => "sinLucesCercanas";
+  return m;
+}
 
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
@@ -248,14 +269,21 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   };
   let pintado: Material | null = null;
   const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
+  // for what the fighters' glows never reach: the same light without them
+  let lejano: Material | null = null;
+  const porVerticeLejos = (): Material =>
+    (lejano ??= registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }))));
   const tono = new Color();
   const rgb = (color: string): [number, number, number] => {
     tono.set(color);
     return [tono.r, tono.g, tono.b];
   };
-  const colgar = (rig: Rig, padre: Group, movil: boolean): Colgado[] =>
+  const colgar = (rig: Rig, padre: Group, movil: boolean, lejos = false): Colgado[] =>
     (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((l) => {
-      const malla = new Mesh(geometria(l.posiciones, l.normales, l.colores), l.colores ? porVertice() : material(l.color, l.material, l.sinLuz));
+      const malla = new Mesh(
+        geometria(l.posiciones, l.normales, l.colores),
+        l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz),
+      );
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
@@ -289,8 +317,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   // floor, the hills behind, and the sky last.
   const orden = { actores: -4, decorado: -3, suelo: -2, colinas: -1 } as const;
   const quieto = new Group();
-  for (const { malla } of colgar(rigDecorado(false), quieto, false)) malla.renderOrder = orden.decorado;
-  for (const { malla } of colgar(rigColinas(), quieto, false)) malla.renderOrder = orden.colinas;
+  // On the processor every light is paid on every lit pixel: what stands
+  // beyond the reach of the fighters' two glows is drawn without them.
+  const decorado = rigDecorado(false);
+  const { cerca, lejos } = software ? partirPorAlcance(decorado, zonaDeLuces, alcanceDeLuces) : { cerca: decorado, lejos: null };
+  for (const { malla } of colgar(cerca, quieto, false)) malla.renderOrder = orden.decorado;
+  if (lejos) for (const { malla } of colgar(lejos, quieto, false, true)) malla.renderOrder = orden.decorado;
+  for (const { malla } of colgar(rigColinas(), quieto, false, software)) malla.renderOrder = orden.colinas;
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
   // anisotropic filtering takes several samples a pixel: too dear on the processor
@@ -304,7 +337,12 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   suelo.rotation.x = -Math.PI / 2;
   suelo.receiveShadow = sombras;
   suelo.renderOrder = orden.suelo;
-  const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
+  const borde = new Mesh(
+    registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)),
+    software
+      ? registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ color: "#66505C", flatShading: true })))
+      : material("#66505C", undefined, false),
+  );
   borde.position.y = -0.375;
   borde.renderOrder = orden.decorado;
   quieto.add(suelo, borde);
