@@ -145,11 +145,14 @@ function nombreDelRenderer(gl: WebGL2RenderingContext): string {
 }
 
 /**
- * Drawing-buffer scale on a processor renderer: within 1024 × 620, and at
- * most 0.66 of the page's size, which the overlay's sharp lines hide well.
+ * Drawing-buffer scale on a processor renderer: within 1024 × 620, 0.66 of
+ * the page on a small one and 0.58 on a large one (every pixel is shaded on
+ * the processor; at that size the overlay's sharp lines hide the softness).
  */
 export function escalaSoftware(ancho: number, alto: number): number {
-  return Math.min(0.66, 1024 / Math.max(1, ancho), 620 / Math.max(1, alto));
+  const w = Math.max(1, ancho),
+    h = Math.max(1, alto);
+  return Math.min(Math.max(0.58, Math.min(0.66, 400 / w)), 1024 / w, 620 / h);
 }
 
 /**
