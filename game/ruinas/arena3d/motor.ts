@@ -37,8 +37,6 @@ import {
   ShaderChunk,
   ShaderMaterial,
   SphereGeometry,
-  Sprite,
-  SpriteMaterial,
   WebGLRenderer,
   type Material,
 } from "three";
@@ -58,6 +56,7 @@ import cieloVert from "./cielo.vert.glsl";
 import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
+import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
@@ -388,22 +387,18 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     fuego.position.set(x, 1.6, -2.45);
     escena.add(fuego);
   }
-  // glow sprites: the braziers, the sword, the minotaur's eyes and axe
-  const resplandorDe = (color: string, tam: number, opacidad: number): Sprite => {
-    const m = registro.guardar(
-      new SpriteMaterial({ map: brillo, color, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false, fog: false }),
-    );
-    const g = new Sprite(m);
-    g.scale.set(tam, tam, 1);
-    g.renderOrder = 3;
-    escena.add(g);
-    return g;
-  };
-  const braseros = sitiosBraseros.map(([x, z]) => {
-    const g = resplandorDe("#FF5E0A", 3.24, 0.9);
-    g.position.set(x, 1.5, z);
-    return g;
-  });
+  // glows: the braziers, the sword, the minotaur's eyes and axe
+  const resplandores = new Resplandores(registro, brillo, [
+    ...sitiosBraseros.map(() => ({ color: "#FF5E0A", tam: 3.24, opacidad: 0.9 })),
+    { color: "#44CFFF", tam: 1.13, opacidad: 0.6 },
+    { color: "#FF3B05", tam: 0.65, opacidad: 0.93 },
+    { color: "#FF3B05", tam: 0.65, opacidad: 0.93 },
+    { color: "#FF4111", tam: 1.7, opacidad: 0.69 },
+  ]);
+  const R = { espada: sitiosBraseros.length, ojo: sitiosBraseros.length + 1, hacha: sitiosBraseros.length + 3 } as const;
+  sitiosBraseros.forEach(([x, z], i) => resplandores.poner(i, x, 1.5, z));
+  resplandores.malla.renderOrder = 3;
+  escena.add(resplandores.malla);
   // the flames: one draw for all, each a tapering block that flickers
   const bloques = llamas();
   const formaLlama = registro.guardar(new CylinderGeometry(0.12, 0.5, 1, 5, 1));
@@ -445,9 +440,6 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     }
     fuegos.instanceMatrix.needsUpdate = true;
   };
-  const brilloEspada = resplandorDe("#44CFFF", 1.13, 0.6);
-  const ojos = [resplandorDe("#FF3B05", 0.65, 0.93), resplandorDe("#FF3B05", 0.65, 0.93)];
-  const brilloHacha = resplandorDe("#FF4111", 1.7, 0.69);
   // motes drifting over the round, and embers rising from the braziers
   const puntos = (n: number, color: string, tam: number, opacidad: number): { nube: Points; pos: Float32Array } => {
     const pos = new Float32Array(3 * n);
@@ -465,7 +457,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const motas = puntos(145, "#FFD983", 0.087, 0.83);
   const r = azar(451);
   for (let i = 0; i < 145; i++) motas.pos.set([(r() * 2 - 1) * 7, r() * 5.8, -8 + 11 * r()], 3 * i);
-  const brasas = puntos(42 * braseros.length, "#FFCA63", 0.046, 1);
+  const brasas = puntos(42 * sitiosBraseros.length, "#FFCA63", 0.046, 1);
   const planoSuelo = registro.guardar(new PlaneGeometry(1, 1));
   const mancha = (ancho: number, largo: number): Mesh => {
     const m = new Mesh(planoSuelo, registro.guardar(new MeshBasicMaterial({ map: brillo, color: "#160A23", transparent: true, depthWrite: false })));
@@ -549,7 +541,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   });
 
   // what never moves keeps the matrices it was built with
-  for (const quieta of [quieto, domo, fuegos, ...braseros])
+  for (const quieta of [quieto, domo, fuegos, resplandores.malla])
     quieta.traverse((o) => {
       o.updateMatrix();
       o.matrixAutoUpdate = false;
@@ -654,26 +646,26 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       puntoEn(mundoH, J.espada, 0, hoja.punta, 0, punto);
       luzEspada.position.set(punto[0]!, punto[1]! + 0.45, punto[2]!);
       puntoEn(mundoH, J.espada, 0, (hoja.base + hoja.punta) / 2, 0, punto);
-      brilloEspada.position.set(punto[0]!, punto[1]!, punto[2]!);
-      (brilloEspada.material as SpriteMaterial).opacity = Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0));
-      for (let i = 0; i < ojos.length; i++) {
+      resplandores.poner(R.espada, punto[0]!, punto[1]!, punto[2]!);
+      resplandores.opacidad(R.espada, Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0)));
+      for (let i = 0; i < 2; i++) {
         puntoEn(mundoB, M.cabeza, (i ? 1 : -1) * 0.12, 0.06, 0.24, punto);
-        ojos[i]!.position.set(punto[0]!, punto[1]!, punto[2]!);
+        resplandores.poner(R.ojo + i, punto[0]!, punto[1]!, punto[2]!);
       }
       puntoEn(mundoB, M.hacha, 0, mango.punta, 0, punto);
-      brilloHacha.position.set(punto[0]!, punto[1]!, punto[2]!);
+      resplandores.poner(R.hacha, punto[0]!, punto[1]!, punto[2]!);
       motas.nube.rotation.y = 0.105 * T;
       motas.nube.position.y = 0.54 * Math.sin(0.81 * T);
-      for (let b = 0; b < braseros.length; b++) {
-        const g = braseros[b]!;
+      for (let b = 0; b < sitiosBraseros.length; b++) {
+        const [x, z] = sitiosBraseros[b]!;
         for (let j = 0; j < 42; j++) {
           const alto = (T * (0.74 + 0.27 * (j % 4)) + 2.377 * j) % 2.13;
           const o = 3 * (42 * b + j);
-          brasas.pos[o] = g.position.x + 0.21 * Math.sin(36 * j) + 0.19 * alto * Math.sin(T + j);
+          brasas.pos[o] = x + 0.21 * Math.sin(36 * j) + 0.19 * alto * Math.sin(T + j);
           brasas.pos[o + 1] = 1.3 + alto;
-          brasas.pos[o + 2] = g.position.z + 0.21 * Math.cos(36 * j);
+          brasas.pos[o + 2] = z + 0.21 * Math.cos(36 * j);
         }
-        (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + b));
+        resplandores.opacidad(b, Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + x + b)));
       }
       brasas.nube.geometry.attributes.position!.needsUpdate = true;
       avivar(T);
