@@ -56,6 +56,7 @@ import cieloVert from "./cielo.vert.glsl";
 import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
+import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
 
@@ -273,8 +274,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
   // for what the fighters' glows never reach: the same light without them
   let lejano: Material | null = null;
-  const porVerticeLejos = (): Material =>
-    (lejano ??= registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }))));
+  const porVerticeLejos = (): Material => (lejano ??= registro.guardar(luzPorVertice()));
   const tono = new Color();
   const rgb = (color: string): [number, number, number] => {
     tono.set(color);
