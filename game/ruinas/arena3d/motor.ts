@@ -548,7 +548,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     });
 
   const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
-    for (const { malla, articulacion } of lista) {
+    for (let i = 0; i < lista.length; i++) {
+      const { malla, articulacion } = lista[i]!;
       const e = malla.matrix.elements,
         j = mundo.juntas[articulacion]!;
       for (let k = 0; k < 16; k++) e[k] = j[k]!;
@@ -585,7 +586,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       posar(bestia, mundoB);
       const empezada = d.modo !== "listo";
       const detras = empezada && d.h.z < d.b.z - 0.36 && Math.abs(d.h.x - d.b.x) < 1.51;
-      for (const s of silueta) s.malla.visible = detras;
+      for (let i = 0; i < silueta.length; i++) silueta[i]!.malla.visible = detras;
       if (detras) {
         if (!heroe.juntas) colocar(silueta, mundoH);
         materialSilueta.opacity = 0.098 + 0.036 * Math.sin(5 * T);
@@ -657,7 +658,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       motas.nube.rotation.y = 0.105 * T;
       motas.nube.position.y = 0.54 * Math.sin(0.81 * T);
       for (let b = 0; b < sitiosBraseros.length; b++) {
-        const [x, z] = sitiosBraseros[b]!;
+        const x = sitiosBraseros[b]![0],
+          z = sitiosBraseros[b]![1];
         for (let j = 0; j < 42; j++) {
           const alto = (T * (0.74 + 0.27 * (j % 4)) + 2.377 * j) % 2.13;
           const o = 3 * (42 * b + j);
