@@ -61,19 +61,21 @@ const codigo = await guionDePrueba(
   Object.assign(window, { banco: { Cnosos, Ruinas } });`,
   { target: "es2022", minify: true },
 );
-const html = `<!doctype html><meta charset="utf-8"><body style="margin:0"><div id="c" style="position:relative;width:1240px;height:698px"></div><script>${codigo}</script>`;
+const html = `<!doctype html><meta charset="utf-8"><body style="margin:0"><div id="c" style="position:relative;width:100vw;height:100vh"></div><script>${codigo}</script>`;
 
 function cuantil(valores: number[], q: number): number {
   const orden = [...valores].sort((a, b) => a - b);
   return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))]!;
 }
 const ms = (v: number) => `${v.toFixed(2)} ms`;
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+const carga = () => `${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`;
+console.log(`carga del equipo: ${carga()}`);
 
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
-try {
-  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+/** A scripted fight drawn at one page size: every frame's time, waiting for the picture. */
+async function medir(ancho: number, alto: number) {
+  const contexto = await navegador.newContext({ viewport: { width: ancho, height: alto } });
   const pagina = await contexto.newPage();
   await pagina.goto(sitio.url);
   const r = await pagina.evaluate(() => {
@@ -85,30 +87,56 @@ try {
     const gl = lienzo.getContext("webgl2");
     const info = gl?.getExtension("WEBGL_debug_renderer_info");
     const nombre = gl && info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "sin WebGL 2";
+    // draws a frame asks of the driver
+    let dibujos = 0;
+    if (gl) {
+      for (const f of ["drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced"] as const) {
+        const original = (gl as any)[f].bind(gl);
+        (gl as any)[f] = (...a: unknown[]) => {
+          dibujos++;
+          return original(...a);
+        };
+      }
+    }
     const d = Cnosos.nueva(7);
     arena.dibujar(d, 0, false);
     d.modo = "lucha";
-    const cuadros: number[] = [];
+    const cuadros: number[] = [],
+      porCuadro: number[] = [];
     const pixel = new Uint8Array(4);
     let tiempo = 0;
     for (let k = 0; k < 300; k++) {
       for (let s = 0; s < 2 && d.modo === "lucha"; s++) Cnosos.paso(d, guion(d.t));
       tiempo += 1 / 30;
+      dibujos = 0;
       const antes = performance.now();
       arena.dibujar(d, tiempo, false);
       // reading a pixel back waits for the frame to be drawn
       gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       cuadros.push(performance.now() - antes);
+      porCuadro.push(dibujos);
       if (d.modo !== "lucha") break;
     }
     arena.destruir();
-    return { cuadros, nombre, buffer: [lienzo.width, lienzo.height] };
+    return { cuadros, porCuadro, nombre, buffer: [lienzo.width, lienzo.height] };
   });
-  console.log(`renderer: ${r.nombre}; búfer ${r.buffer.join(" × ")}`);
-  console.log(
-    `arena 3D 1240 × 698: ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))} (meta: mediana < 25 ms en software)`,
-  );
   await contexto.close();
+  return r;
+}
+try {
+  const grande = await medir(1240, 698);
+  const chico = await medir(310, 175);
+  console.log(`renderer: ${grande.nombre}`);
+  for (const [n, r] of [
+    ["1240 × 698", grande],
+    ["310 × 175", chico],
+  ] as const)
+    console.log(
+      `arena 3D ${n} (búfer ${r.buffer.join(" × ")}): ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))}, ${cuantil(r.porCuadro, 0.5)} dibujos por fotograma`,
+    );
+  console.log(
+    `parte fija (310 × 175 frente a 1240 × 698): ${((100 * cuantil(chico.cuadros, 0.5)) / cuantil(grande.cuadros, 0.5)).toFixed(0)} % del fotograma; meta: mediana < 25 ms en software; carga al final: ${carga()}`,
+  );
 } finally {
   await navegador.close();
   await sitio.cerrar();

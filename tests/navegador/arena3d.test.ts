@@ -210,7 +210,8 @@ describe("resources", () => {
     const p = await pagina(640, 360);
     const m = await en(p, (w) => w.memoria());
     expect(m).not.toBeNull();
-    expect(m!.antes.geometrias).toBeGreaterThan(20);
+    // the processor draws each fighter as one mesh: still a dozen geometries
+    expect(m!.antes.geometrias).toBeGreaterThan(10);
     expect(m!.antes.texturas).toBeGreaterThan(0);
     expect(m!.despues).toEqual({ geometrias: 0, texturas: 0, programas: 0, registro: 0 });
     expect(m!.enPagina).toBe(false);

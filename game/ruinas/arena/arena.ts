@@ -19,11 +19,12 @@ export interface Arena {
   destruir(): void;
 }
 
-const reducido = (): boolean => {
+/** The player's reduced-motion wish, asked once and read every frame. */
+const preguntaReducido = (): { matches: boolean } => {
   try {
-    return matchMedia("(prefers-reduced-motion: reduce)").matches;
+    return matchMedia("(prefers-reduced-motion: reduce)");
   } catch {
-    return false;
+    return { matches: false };
   }
 };
 
@@ -68,6 +69,8 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
   ];
   const sombraH = {} as DueloCnosos["h"],
     sombraB = {} as DueloCnosos["b"];
+  const reducido = preguntaReducido();
+  const opciones = { reducido: false, respaldo: false, repeticion: false };
   let ultimo = -1;
   let modo = "";
   let vivo = true;
@@ -106,8 +109,11 @@ export function crear(contenedor: HTMLElement, figura: string): Arena {
       }
       situar(rigH, posarHeroe(sombraH, T, caidaH, poseH), mundoH);
       situar(rigB, posarMinotauro(sombraB, T, caidaB, poseB), mundoB);
-      const reducir = reducido();
-      moverCamara(camara, d, T, delta, aspecto, { reducido: reducir, respaldo: !motor, repeticion });
+      const reducir = reducido.matches;
+      opciones.reducido = reducir;
+      opciones.respaldo = !motor;
+      opciones.repeticion = repeticion;
+      moverCamara(camara, d, T, delta, aspecto, opciones);
       let proyector;
       if (motor) {
         motor.pintar(camara, d, T, ancho, alto, mundoH, mundoB);

@@ -45,8 +45,50 @@ export function rigColinas(): Rig {
   return k.rig();
 }
 
-/** Everything standing on or around the floor. */
-export function rigDecorado(): Rig {
+/** Where the four braziers stand (x, z). */
+export const sitiosBraseros: readonly (readonly [number, number])[] = Object.freeze([
+  [-3.75, -2.45],
+  [3.75, -2.45],
+  [-1.56, -5.13],
+  [1.56, -5.13],
+]);
+
+export interface Llama {
+  x: number;
+  z: number;
+  /** Turn about y: the block leans away from the bowl's centre. */
+  a: number;
+  color: string;
+  ancho: number;
+  alto: number;
+}
+
+/** The eight flame blocks of every brazier: orange ones outside, yellow ones within. */
+export function llamas(): Llama[] {
+  const lista: Llama[] = [];
+  for (const [x, z] of sitiosBraseros) {
+    for (let i = 0; i < 8; i++) {
+      const a = (i / 8) * 2 * Math.PI,
+        dentro = i % 2 === 1;
+      const r = dentro ? 0.08 : 0.17;
+      lista.push({
+        x: x + Math.sin(a) * r,
+        z: z + Math.cos(a) * r,
+        a,
+        color: dentro ? "#FFD560" : "#FF7417",
+        ancho: 0.13,
+        alto: dentro ? 0.28 : 0.36,
+      });
+    }
+  }
+  return lista;
+}
+
+/**
+ * Everything standing on or around the floor. The 3D arena animates the
+ * flames itself and asks for the rest without them.
+ */
+export function rigDecorado(conLlamas = true): Rig {
   const k = new Constructor();
   k.articulacion("suelo", -1, [0, 0, 0]);
   const r = azar(449);
@@ -125,22 +167,16 @@ export function rigDecorado(): Rig {
     for (let i = 0; i < 10; i++) k.ovalo(0, piedras[i % 5]!, s * (4 + r() * 3.5), 0.08, -4 + r() * 8, 0.2, 0.12, 0.18);
   }
   // braziers
-  for (const [x, z] of [
-    [-3.75, -2.45],
-    [3.75, -2.45],
-    [-1.56, -5.13],
-    [1.56, -5.13],
-  ] as const) {
+  for (const [x, z] of sitiosBraseros) {
     k.tubo(0, "#252236", x, 0.1, z, 0.3, 0.25, 0.2);
     k.tubo(0, "#252236", x, 0.6, z, 0.06, 0.06, 0.9);
     k.tubo(0, "#B05620", x, 1.12, z, 0.16, 0.42, 0.24);
     k.tubo(0, "#FFBD47", x, 1.25, z, 0.43, 0.43, 0.04);
-    for (let i = 0; i < 8; i++) {
-      const a = (i / 8) * 2 * Math.PI;
-      k.bloque(0, i % 2 ? "#FFD560" : "#FF7417", x + Math.sin(a) * 0.17, 1.45, z + Math.cos(a) * 0.17, 0.13, 0.32, 0.13, [0, a, 0.2]);
-    }
-    const ultimo = k.piezas.length;
-    for (let i = ultimo - 8; i < ultimo; i++) (k.piezas[i] as { sinLuz?: boolean }).sinLuz = true;
+  }
+  if (conLlamas) {
+    const antes = k.piezas.length;
+    for (const l of llamas()) k.bloque(0, l.color, l.x, 1.29 + l.alto / 2, l.z, l.ancho, l.alto, l.ancho, [0.2, l.a, 0]);
+    for (let i = antes; i < k.piezas.length; i++) (k.piezas[i] as { sinLuz?: boolean }).sinLuz = true;
   }
   // pebbles
   for (let i = 0; i < 210; i++) {

@@ -1,10 +1,12 @@
 import { describe, expect, test } from "vitest";
 import { triangulos } from "../arena/mallas";
-import { rigDecorado } from "../arena/decorado";
+import { ShaderChunk } from "three";
+import { llamas, rigDecorado, sitiosBraseros } from "../arena/decorado";
 import { rigHeroe } from "../luchadores/heroe";
 import { rigMinotauro } from "../luchadores/minotauro";
 import { Constructor } from "../luchadores/rig";
-import { limites, lotesDeRig, unirPorArticulacion } from "./formas";
+import { limites, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
+import { juntasMaximas } from "./juntas";
 import { Registro } from "./registro";
 
 describe("a rig's parts as meshes", () => {
@@ -119,5 +121,67 @@ describe("the registry", () => {
     r.guardar(cosa("tarde"));
     expect(soltados).toEqual(["c", "b", "a", "tarde"]);
     expect(r.vivos).toBe(0);
+  });
+});
+
+describe("the processor's fewer draws", () => {
+  test.each([
+    ["Greek warrior", rigHeroe(true)],
+    ["minotaur", rigMinotauro()],
+  ])("the %s as one list: every vertex on its own joint, lit parts in their colour, unlit ones glowing it", (_n, rig) => {
+    const lotes = lotesDeRig(rig);
+    const tonos = new Map<string, number>();
+    const rgb = (c: string): [number, number, number] => {
+      if (!tonos.has(c)) tonos.set(c, tonos.size + 1);
+      return [tonos.get(c)!, 0, 0];
+    };
+    const u = unirRig(lotes, rgb, "#247EAC");
+    let o = 0;
+    for (const l of lotes) {
+      for (let k = 0; k < l.posiciones.length; k += 3, o += 3) {
+        expect(u.juntas[o / 3]).toBe(l.articulacion);
+        expect(u.posiciones[o]).toBe(l.posiciones[k]);
+        const propio = rgb(l.color)[0];
+        expect([u.colores[o], u.brillos[o]]).toEqual(l.sinLuz ? [0, propio] : [propio, l.material === "acero" ? rgb("#247EAC")[0] : 0]);
+      }
+    }
+    expect(o).toBe(u.posiciones.length);
+    expect(Math.max(...u.juntas)).toBeLessThan(juntasMaximas);
+    expect(lotes.some((l) => l.sinLuz)).toBe(true);
+  });
+
+  test("the surroundings split by the glows' reach keep every part once, the far ones out of reach", () => {
+    const rig = rigDecorado(false);
+    const zona = [-3.65, -2.45, 3.65, 3.03] as const;
+    const { cerca, lejos } = partirPorAlcance(rig, zona, 5.8);
+    expect(cerca.piezas.length + lejos.piezas.length).toBe(rig.piezas.length);
+    expect(new Set([...cerca.piezas, ...lejos.piezas]).size).toBe(rig.piezas.length);
+    // the temple's roof and the trees are far; the pebbles on the round are near
+    expect(lejos.piezas.length).toBeGreaterThan(40);
+    for (const p of lejos.piezas) {
+      const b = limites(lotesDeRig({ articulaciones: rig.articulaciones, piezas: [p] })[0]!.posiciones);
+      const dx = Math.max(0, zona[0] - b[3]!, b[0]! - zona[2]),
+        dz = Math.max(0, zona[1] - b[5]!, b[2]! - zona[3]);
+      expect(Math.hypot(dx, dz)).toBeGreaterThan(5.8);
+    }
+    expect(cerca.piezas.filter((p) => Math.hypot(p.pos[0], p.pos[2]) < 7).length).toBeGreaterThan(200);
+  });
+
+  test("the far surroundings' light leaves out the point lights through a block three.js still has", () => {
+    expect(ShaderChunk.lights_fragment_begin).toContain("#if ( NUM_POINT_LIGHTS > 0 ) && defined( RE_Direct )");
+  });
+});
+
+describe("the braziers' flames", () => {
+  test("eight blocks a brazier around its bowl, orange outside and yellow within", () => {
+    const l = llamas();
+    expect(l).toHaveLength(8 * sitiosBraseros.length);
+    sitiosBraseros.forEach(([x, z], b) => {
+      const propias = l.slice(8 * b, 8 * b + 8);
+      for (const f of propias) expect(Math.hypot(f.x - x, f.z - z)).toBeLessThan(0.2);
+      expect(new Set(propias.map((f) => f.color))).toEqual(new Set(["#FF7417", "#FFD560"]));
+    });
+    // the 2D painter still has them; the 3D arena animates its own
+    expect(rigDecorado(true).piezas.length - rigDecorado(false).piezas.length).toBe(l.length);
   });
 });

@@ -2,7 +2,7 @@
 // joint's own space: the 3D arena hangs one mesh on each and only moves the
 // joints. Pure, so the lists can be checked without a page.
 import { nuevoMundo } from "../luchadores/mundo";
-import type { NombreMaterial, Rig } from "../luchadores/rig";
+import type { NombreMaterial, Pieza, Rig } from "../luchadores/rig";
 import { triangulos } from "../arena/mallas";
 
 export interface Lote {
@@ -116,6 +116,80 @@ export function unirPorArticulacion(lotes: readonly Lote[], rgb: (color: string)
     unidos.push({ articulacion, color: "#FFFFFF", sinLuz: false, posiciones, normales, colores });
   }
   return [...unidos, ...aparte];
+}
+
+/** A whole rig as one list, each vertex carrying the joint it hangs on. */
+export interface RigUnido {
+  posiciones: Float32Array;
+  normales: Float32Array;
+  /** Linear RGB lit by the scene (black on unlit parts). */
+  colores: Float32Array;
+  /** Linear RGB given off regardless of light: unlit parts and the glowing steel. */
+  brillos: Float32Array;
+  /** The joint index of every vertex. */
+  juntas: Float32Array;
+}
+
+/**
+ * Every part of a rig in a single list, so a fighter is one draw on the
+ * processor: the joints' matrices are applied per vertex. An unlit part is
+ * lit black and glows its own colour, which draws it as it would alone.
+ */
+export function unirRig(lotes: readonly Lote[], rgb: (color: string) => readonly [number, number, number], brilloAcero: string): RigUnido {
+  const n = lotes.reduce((s, l) => s + l.posiciones.length, 0);
+  const u: RigUnido = {
+    posiciones: new Float32Array(n),
+    normales: new Float32Array(n),
+    colores: new Float32Array(n),
+    brillos: new Float32Array(n),
+    juntas: new Float32Array(n / 3),
+  };
+  const negro = [0, 0, 0] as const;
+  let o = 0;
+  for (const l of lotes) {
+    u.posiciones.set(l.posiciones, o);
+    u.normales.set(l.normales, o);
+    const color = l.sinLuz ? negro : rgb(l.color);
+    const brillo = l.sinLuz ? rgb(l.color) : l.material === "acero" ? rgb(brilloAcero) : negro;
+    for (let k = 0; k < l.posiciones.length; k += 3) {
+      u.colores.set(color, o + k);
+      u.brillos.set(brillo, o + k);
+      u.juntas[(o + k) / 3] = l.articulacion;
+    }
+    o += l.posiciones.length;
+  }
+  return u;
+}
+
+/**
+ * Splits a still rig's parts in two: those whose box lies farther than
+ * `alcance` (across the ground) from the box `zona` [minX, minZ, maxX, maxZ]
+ * where the moving lights go, and the rest.
+ */
+export function partirPorAlcance(rig: Rig, zona: readonly [number, number, number, number], alcance: number): { cerca: Rig; lejos: Rig } {
+  const local = nuevoMundo(rig).local;
+  const cerca: Pieza[] = [],
+    lejos: Pieza[] = [];
+  rig.piezas.forEach((p, i) => {
+    const m = local[i]!,
+      t = triangulos(p);
+    let x0 = Infinity,
+      z0 = Infinity,
+      x1 = -Infinity,
+      z1 = -Infinity;
+    for (let k = 0; k < t.length; k += 3) {
+      const x = m[0]! * t[k]! + m[4]! * t[k + 1]! + m[8]! * t[k + 2]! + m[12]!;
+      const z = m[2]! * t[k]! + m[6]! * t[k + 1]! + m[10]! * t[k + 2]! + m[14]!;
+      x0 = Math.min(x0, x);
+      x1 = Math.max(x1, x);
+      z0 = Math.min(z0, z);
+      z1 = Math.max(z1, z);
+    }
+    const dx = Math.max(0, zona[0] - x1, x0 - zona[2]),
+      dz = Math.max(0, zona[1] - z1, z0 - zona[3]);
+    (Math.hypot(dx, dz) > alcance ? lejos : cerca).push(p);
+  });
+  return { cerca: { articulaciones: rig.articulaciones, piezas: cerca }, lejos: { articulaciones: rig.articulaciones, piezas: lejos } };
 }
 
 /** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */

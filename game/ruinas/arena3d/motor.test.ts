@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { conGpu } from "./motor";
+import { conGpu, escalaSoftware } from "./motor";
 
 describe("which renderers get the full picture", () => {
   test.each([
@@ -16,5 +16,21 @@ describe("which renderers get the full picture", () => {
     ["", "Linux x86_64", false],
   ])("%s on %s", (nombre, plataforma, gpu) => {
     expect(conGpu(nombre, plataforma)).toBe(gpu);
+  });
+});
+
+describe("the processor's drawing buffer", () => {
+  test.each([
+    // page size, buffer size
+    [1240, 698, 719, 405],
+    [520, 293, 343, 193],
+    [1920, 1080, 1024, 576],
+    [960, 1400, 425, 620],
+  ])("a %i × %i page is drawn on about %i × %i pixels, never past 1024 × 620", (w, h, bw, bh) => {
+    const k = escalaSoftware(w, h);
+    expect(Math.round(w * k)).toBeCloseTo(bw, -1);
+    expect(Math.round(h * k)).toBeCloseTo(bh, -1);
+    expect(w * k).toBeLessThanOrEqual(1024.001);
+    expect(h * k).toBeLessThanOrEqual(620.001);
   });
 });

@@ -10,6 +10,7 @@ import {
   CanvasTexture,
   CircleGeometry,
   Color,
+  CustomBlending,
   CylinderGeometry,
   GreaterDepth,
   DirectionalLight,
@@ -17,10 +18,12 @@ import {
   FogExp2,
   Group,
   HemisphereLight,
+  InstancedMesh,
   Mesh,
   MeshBasicMaterial,
   MeshLambertMaterial,
   MeshStandardMaterial,
+  OneMinusConstantAlphaFactor,
   PCFShadowMap,
   PerspectiveCamera,
   PlaneGeometry,
@@ -29,18 +32,18 @@ import {
   PointsMaterial,
   RingGeometry,
   SRGBColorSpace,
+  SrcAlphaFactor,
   Scene,
+  ShaderChunk,
   ShaderMaterial,
   SphereGeometry,
-  Sprite,
-  SpriteMaterial,
   WebGLRenderer,
   type Material,
 } from "three";
 import type { DueloCnosos } from "../../rules";
 import { avisosDe, nuevosAvisos } from "../arena/avisos";
 import { pulsoDe, truenoDe, type Camara } from "../arena/camara";
-import { azar, rigColinas, rigDecorado } from "../arena/decorado";
+import { azar, llamas, rigColinas, rigDecorado, sitiosBraseros } from "../arena/decorado";
 import { pintarMosaico } from "../arena/mosaico";
 import { enfocar, nuevoProyector, type Proyector } from "../arena/proyeccion";
 import { suave } from "../arena/suave";
@@ -50,8 +53,11 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig, unirPorArticulacion } from "./formas";
+import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
+import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
+import { luzPorVertice } from "./luzPorVertice";
+import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
@@ -63,6 +69,26 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
   sombra: { metal: 0.02, rugoso: 0.8 },
   acero: { metal: 0.37, rugoso: 0.27 },
 });
+
+/**
+ * Where the moving lights can be, across the ground ([minX, minZ, maxX, maxZ]:
+ * the fighting ellipse, the minotaur's glow 0.58 ahead of it), and how far
+ * they reach beyond: the glow's range 5.2 and some room for the sword's.
+ */
+const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
+const alcanceDeLuces = 5.8;
+
+/** A lit material that leaves out the point lights (kept for what they reach). */
+function sinLucesCercanas<M extends Material>(m: M): M {
+  m.onBeforeCompile = (s) => {
+    s.fragmentShader = s.fragmentShader.replace(
+      "#include <lights_fragment_begin>",
+      ShaderChunk.lights_fragment_begin.replace("#if ( NUM_POINT_LIGHTS > 0 ) && defined( RE_Direct )", "#if 0"),
+    );
+  };
+  m.customProgramCacheKey = () => "sinLucesCercanas";
+  return m;
+}
 
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
@@ -86,6 +112,12 @@ export interface Motor {
 interface Colgado {
   malla: Mesh;
   articulacion: number;
+}
+
+/** A posed fighter: a mesh a joint, or one mesh whose shader reads the joints. */
+interface Luchador {
+  mallas: Colgado[];
+  juntas: Uniformes | null;
 }
 
 function disco(registro: Registro): CanvasTexture {
@@ -113,11 +145,14 @@ function nombreDelRenderer(gl: WebGL2RenderingContext): string {
 }
 
 /**
- * Drawing-buffer scale on a processor renderer: within 1024 × 620, and at
- * most 0.66 of the page's size, which the overlay's sharp lines hide well.
+ * Drawing-buffer scale on a processor renderer: within 1024 × 620, 0.66 of
+ * the page on a small one and 0.58 on a large one (every pixel is shaded on
+ * the processor; at that size the overlay's sharp lines hide the softness).
  */
 export function escalaSoftware(ancho: number, alto: number): number {
-  return Math.min(0.66, 1024 / Math.max(1, ancho), 620 / Math.max(1, alto));
+  const w = Math.max(1, ancho),
+    h = Math.max(1, alto);
+  return Math.min(Math.max(0.58, Math.min(0.66, 400 / w)), 1024 / w, 620 / h);
 }
 
 /**
@@ -237,17 +272,24 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   };
   let pintado: Material | null = null;
   const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
+  // for what the fighters' glows never reach: the same light without them
+  let lejano: Material | null = null;
+  const porVerticeLejos = (): Material => (lejano ??= registro.guardar(luzPorVertice()));
   const tono = new Color();
   const rgb = (color: string): [number, number, number] => {
     tono.set(color);
     return [tono.r, tono.g, tono.b];
   };
-  const colgar = (rig: Rig, padre: Group, movil: boolean): Colgado[] =>
+  const colgar = (rig: Rig, padre: Group, movil: boolean, lejos = false): Colgado[] =>
     (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((l) => {
-      const malla = new Mesh(geometria(l.posiciones, l.normales, l.colores), l.colores ? porVertice() : material(l.color, l.material, l.sinLuz));
+      const malla = new Mesh(
+        geometria(l.posiciones, l.normales, l.colores),
+        l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz),
+      );
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
+        malla.renderOrder = orden.actores;
         malla.matrixAutoUpdate = false;
         // posed meshes move past their resting bounds
         malla.frustumCulled = false;
@@ -272,13 +314,22 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   domo.renderOrder = 10;
   escena.add(domo);
 
-  // still surroundings: hills, then the floor and what stands on it
+  // Opaque meshes go nearest first, so that what is hidden fails the depth
+  // test before it is shaded: the fighters, what stands on the floor, the
+  // floor, the hills behind, and the sky last.
+  const orden = { actores: -4, decorado: -3, suelo: -2, colinas: -1 } as const;
   const quieto = new Group();
-  colgar(rigColinas(), quieto, false);
-  colgar(rigDecorado(), quieto, false);
+  // On the processor every light is paid on every lit pixel: what stands
+  // beyond the reach of the fighters' two glows is drawn without them.
+  const decorado = rigDecorado(false);
+  const { cerca, lejos } = software ? partirPorAlcance(decorado, zonaDeLuces, alcanceDeLuces) : { cerca: decorado, lejos: null };
+  for (const { malla } of colgar(cerca, quieto, false)) malla.renderOrder = orden.decorado;
+  if (lejos) for (const { malla } of colgar(lejos, quieto, false, true)) malla.renderOrder = orden.decorado;
+  for (const { malla } of colgar(rigColinas(), quieto, false, software)) malla.renderOrder = orden.colinas;
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
-  mosaico.anisotropy = 4;
+  // anisotropic filtering takes several samples a pixel: too dear on the processor
+  mosaico.anisotropy = software ? 1 : 4;
   const suelo = new Mesh(
     registro.guardar(new CircleGeometry(10, 96)),
     registro.guardar(
@@ -287,15 +338,39 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   );
   suelo.rotation.x = -Math.PI / 2;
   suelo.receiveShadow = sombras;
-  const borde = new Mesh(registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)), material("#66505C", undefined, false));
+  suelo.renderOrder = orden.suelo;
+  const borde = new Mesh(
+    registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)),
+    software
+      ? registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ color: "#66505C", flatShading: true })))
+      : material("#66505C", undefined, false),
+  );
   borde.position.y = -0.375;
+  borde.renderOrder = orden.decorado;
   quieto.add(suelo, borde);
   escena.add(quieto);
 
   // fighters
   const actores = new Group();
-  const heroe = colgar(rigH, actores, true);
-  const bestia = colgar(rigB, actores, true);
+  const luchador = (rig: Rig): Luchador => {
+    if (!software || rig.articulaciones.length > juntasMaximas) return { mallas: colgar(rig, actores, true), juntas: null };
+    const u = unirRig(lotesDeRig(rig), rgb, "#247EAC");
+    const g = registro.guardar(new BufferGeometry());
+    g.setAttribute("position", new BufferAttribute(u.posiciones, 3));
+    g.setAttribute("normal", new BufferAttribute(u.normales, 3));
+    g.setAttribute("color", new BufferAttribute(u.colores, 3));
+    g.setAttribute("brillo", new BufferAttribute(u.brillos, 3));
+    g.setAttribute("junta", new BufferAttribute(u.juntas, 1));
+    const juntas = nuevasJuntas();
+    const malla = new Mesh(g, registro.guardar(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas)));
+    malla.matrixAutoUpdate = false;
+    malla.frustumCulled = false;
+    malla.renderOrder = orden.actores;
+    actores.add(malla);
+    return { mallas: [{ malla, articulacion: -1 }], juntas };
+  };
+  const heroe = luchador(rigH);
+  const bestia = luchador(rigB);
   escena.add(actores);
 
   // glows, blob shadows and ground warnings
@@ -312,32 +387,59 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     fuego.position.set(x, 1.6, -2.45);
     escena.add(fuego);
   }
-  // glow sprites: the braziers, the sword, the minotaur's eyes and axe
-  const resplandorDe = (color: string, tam: number, opacidad: number): Sprite => {
-    const m = registro.guardar(
-      new SpriteMaterial({ map: brillo, color, transparent: true, opacity: opacidad, blending: AdditiveBlending, depthWrite: false, fog: false }),
-    );
-    const g = new Sprite(m);
-    g.scale.set(tam, tam, 1);
-    g.renderOrder = 3;
-    escena.add(g);
-    return g;
+  // glows: the braziers, the sword, the minotaur's eyes and axe
+  const resplandores = new Resplandores(registro, brillo, [
+    ...sitiosBraseros.map(() => ({ color: "#FF5E0A", tam: 3.24, opacidad: 0.9 })),
+    { color: "#44CFFF", tam: 1.13, opacidad: 0.6 },
+    { color: "#FF3B05", tam: 0.65, opacidad: 0.93 },
+    { color: "#FF3B05", tam: 0.65, opacidad: 0.93 },
+    { color: "#FF4111", tam: 1.7, opacidad: 0.69 },
+  ]);
+  const R = { espada: sitiosBraseros.length, ojo: sitiosBraseros.length + 1, hacha: sitiosBraseros.length + 3 } as const;
+  sitiosBraseros.forEach(([x, z], i) => resplandores.poner(i, x, 1.5, z));
+  resplandores.malla.renderOrder = 3;
+  escena.add(resplandores.malla);
+  // the flames: one draw for all, each a tapering block that flickers
+  const bloques = llamas();
+  const formaLlama = registro.guardar(new CylinderGeometry(0.12, 0.5, 1, 5, 1));
+  formaLlama.translate(0, 0.5, 0);
+  const fuegos = registro.guardar(new InstancedMesh(formaLlama, registro.guardar(new MeshBasicMaterial()), bloques.length));
+  bloques.forEach((l, i) => fuegos.setColorAt(i, tono.set(l.color)));
+  fuegos.frustumCulled = false;
+  fuegos.renderOrder = orden.decorado;
+  escena.add(fuegos);
+  const avivar = (T: number): void => {
+    const e = fuegos.instanceMatrix.array;
+    for (let k = 0; k < bloques.length; k++) {
+      const l = bloques[k]!;
+      const alto = l.alto * Math.max(0.08, 0.7 + 0.48 * Math.sin(8 * T + 27 * k) + 0.23 * Math.sin(12 * T + k));
+      const inclina = 0.184 * Math.cos(5 * T + k) + 0.14;
+      // turned to face out of the bowl, then leaning outwards
+      const ca = Math.cos(l.a),
+        sa = Math.sin(l.a),
+        ci = Math.cos(inclina),
+        si = Math.sin(inclina),
+        w = l.ancho;
+      const o = 16 * k;
+      e[o] = ca * w;
+      e[o + 1] = 0;
+      e[o + 2] = -sa * w;
+      e[o + 3] = 0;
+      e[o + 4] = sa * si * alto;
+      e[o + 5] = ci * alto;
+      e[o + 6] = ca * si * alto;
+      e[o + 7] = 0;
+      e[o + 8] = sa * ci * w;
+      e[o + 9] = -si * w;
+      e[o + 10] = ca * ci * w;
+      e[o + 11] = 0;
+      e[o + 12] = l.x;
+      e[o + 13] = 1.29;
+      e[o + 14] = l.z;
+      e[o + 15] = 1;
+    }
+    fuegos.instanceMatrix.needsUpdate = true;
   };
-  const braseros = (
-    [
-      [-3.75, -2.45],
-      [3.75, -2.45],
-      [-1.56, -5.13],
-      [1.56, -5.13],
-    ] as const
-  ).map(([x, z]) => {
-    const g = resplandorDe("#FF5E0A", 3.24, 0.9);
-    g.position.set(x, 1.5, z);
-    return g;
-  });
-  const brilloEspada = resplandorDe("#44CFFF", 1.13, 0.6);
-  const ojos = [resplandorDe("#FF3B05", 0.65, 0.93), resplandorDe("#FF3B05", 0.65, 0.93)];
-  const brilloHacha = resplandorDe("#FF4111", 1.7, 0.69);
   // motes drifting over the round, and embers rising from the braziers
   const puntos = (n: number, color: string, tam: number, opacidad: number): { nube: Points; pos: Float32Array } => {
     const pos = new Float32Array(3 * n);
@@ -355,7 +457,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const motas = puntos(145, "#FFD983", 0.087, 0.83);
   const r = azar(451);
   for (let i = 0; i < 145; i++) motas.pos.set([(r() * 2 - 1) * 7, r() * 5.8, -8 + 11 * r()], 3 * i);
-  const brasas = puntos(42 * braseros.length, "#FFCA63", 0.046, 1);
+  const brasas = puntos(42 * sitiosBraseros.length, "#FFCA63", 0.046, 1);
   const planoSuelo = registro.guardar(new PlaneGeometry(1, 1));
   const mancha = (ancho: number, largo: number): Mesh => {
     const m = new Mesh(planoSuelo, registro.guardar(new MeshBasicMaterial({ map: brillo, color: "#160A23", transparent: true, depthWrite: false })));
@@ -367,9 +469,21 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   };
   const manchaH = mancha(2.45, 1.48),
     manchaB = mancha(3, 2.1);
+  // Added light, and a little of the floor taken away under it: pure addition
+  // hardly shows on the lit mosaic, whose red is near its top already.
   const materialAviso = registro.guardar(
-    new MeshBasicMaterial({ color: "#FC3C0B", transparent: true, opacity: 0.33, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
+    new MeshBasicMaterial({
+      color: "#FC3C0B",
+      transparent: true,
+      opacity: 0.33,
+      blending: CustomBlending,
+      blendSrc: SrcAlphaFactor,
+      blendDst: OneMinusConstantAlphaFactor,
+      side: DoubleSide,
+      depthWrite: false,
+    }),
   );
+  const oscurecer = 0.85;
   const materialAro = registro.guardar(
     new MeshBasicMaterial({ color: "#FFBB57", transparent: true, blending: AdditiveBlending, side: DoubleSide, depthWrite: false }),
   );
@@ -403,6 +517,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       color: "#78EAFF",
     }),
   );
+  const runaHeroe = new Color("#59DFFF"),
+    runaBestia = new Color("#FFBB54");
   const runas = new Mesh(planoSuelo, materialRunas);
   runas.rotation.order = "YXZ";
   runas.renderOrder = 2;
@@ -413,7 +529,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const materialSilueta = registro.guardar(
     new MeshBasicMaterial({ color: "#6AEAFF", transparent: true, blending: AdditiveBlending, depthWrite: false, depthFunc: GreaterDepth }),
   );
-  const silueta = heroe.map(({ malla, articulacion }) => {
+  // the single-mesh hero's copy reads the same joints
+  if (heroe.juntas) conJuntas(materialSilueta, heroe.juntas);
+  const silueta = heroe.mallas.map(({ malla, articulacion }) => {
     const copia = new Mesh(malla.geometry, materialSilueta);
     copia.matrixAutoUpdate = false;
     copia.frustumCulled = false;
@@ -421,6 +539,27 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     actores.add(copia);
     return { malla: copia, articulacion };
   });
+
+  // what never moves keeps the matrices it was built with
+  for (const quieta of [quieto, domo, fuegos, resplandores.malla])
+    quieta.traverse((o) => {
+      o.updateMatrix();
+      o.matrixAutoUpdate = false;
+    });
+
+  const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
+    for (let i = 0; i < lista.length; i++) {
+      const { malla, articulacion } = lista[i]!;
+      const e = malla.matrix.elements,
+        j = mundo.juntas[articulacion]!;
+      for (let k = 0; k < 16; k++) e[k] = j[k]!;
+      malla.matrixWorldNeedsUpdate = true;
+    }
+  };
+  const posar = (l: Luchador, mundo: Mundo): void => {
+    if (l.juntas) copiarJuntas(l.juntas, mundo.juntas);
+    else colocar(l.mallas, mundo);
+  };
 
   const proyector = nuevoProyector();
   const punto = new Float64Array(3);
@@ -443,21 +582,13 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
         camara.aspect = w / h;
         camara.updateProjectionMatrix();
       }
-      const posar = (lista: Colgado[], mundo: Mundo) => {
-        for (const { malla, articulacion } of lista) {
-          const e = malla.matrix.elements,
-            j = mundo.juntas[articulacion]!;
-          for (let k = 0; k < 16; k++) e[k] = j[k]!;
-          malla.matrixWorldNeedsUpdate = true;
-        }
-      };
       posar(heroe, mundoH);
       posar(bestia, mundoB);
       const empezada = d.modo !== "listo";
       const detras = empezada && d.h.z < d.b.z - 0.36 && Math.abs(d.h.x - d.b.x) < 1.51;
-      for (const s of silueta) s.malla.visible = detras;
+      for (let i = 0; i < silueta.length; i++) silueta[i]!.malla.visible = detras;
       if (detras) {
-        posar(silueta, mundoH);
+        if (!heroe.juntas) colocar(silueta, mundoH);
         materialSilueta.opacity = 0.098 + 0.036 * Math.sin(5 * T);
       }
 
@@ -481,7 +612,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
         const escala = k > 0 ? 2.4 + 2.4 * k : bajoBestia ? 3.38 : 1.88;
         runas.scale.set(escala, escala, 1);
         runas.rotation.set(-Math.PI / 2, (k > 0 ? 2 : 0.47) * T, 0);
-        materialRunas.color.set(bajoBestia ? "#FFBB54" : "#59DFFF");
+        materialRunas.color.copy(bajoBestia ? runaBestia : runaHeroe);
         materialRunas.opacity = k > 0 ? k : 0.72 + 0.16 * Math.cos(11 * T);
       }
 
@@ -503,6 +634,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
           carril.rotation.set(-Math.PI / 2, 0, a.a, "YXZ");
         }
         materialAviso.opacity = Math.max(0, Math.min(1, a.opacidad));
+        materialAviso.blendAlpha = oscurecer * materialAviso.opacity;
       }
 
       // glows
@@ -515,29 +647,30 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       puntoEn(mundoH, J.espada, 0, hoja.punta, 0, punto);
       luzEspada.position.set(punto[0]!, punto[1]! + 0.45, punto[2]!);
       puntoEn(mundoH, J.espada, 0, (hoja.base + hoja.punta) / 2, 0, punto);
-      brilloEspada.position.set(punto[0]!, punto[1]!, punto[2]!);
-      (brilloEspada.material as SpriteMaterial).opacity = Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0));
-      ojos.forEach((o, i) => {
+      resplandores.poner(R.espada, punto[0]!, punto[1]!, punto[2]!);
+      resplandores.opacidad(R.espada, Math.min(1, 0.62 + 0.01 * (d.h.carga ?? 0)));
+      for (let i = 0; i < 2; i++) {
         puntoEn(mundoB, M.cabeza, (i ? 1 : -1) * 0.12, 0.06, 0.24, punto);
-        o.position.set(punto[0]!, punto[1]!, punto[2]!);
-      });
+        resplandores.poner(R.ojo + i, punto[0]!, punto[1]!, punto[2]!);
+      }
       puntoEn(mundoB, M.hacha, 0, mango.punta, 0, punto);
-      brilloHacha.position.set(punto[0]!, punto[1]!, punto[2]!);
+      resplandores.poner(R.hacha, punto[0]!, punto[1]!, punto[2]!);
       motas.nube.rotation.y = 0.105 * T;
       motas.nube.position.y = 0.54 * Math.sin(0.81 * T);
-      braseros.forEach((g, b) => {
+      for (let b = 0; b < sitiosBraseros.length; b++) {
+        const x = sitiosBraseros[b]![0],
+          z = sitiosBraseros[b]![1];
         for (let j = 0; j < 42; j++) {
           const alto = (T * (0.74 + 0.27 * (j % 4)) + 2.377 * j) % 2.13;
           const o = 3 * (42 * b + j);
-          brasas.pos[o] = g.position.x + 0.21 * Math.sin(36 * j) + 0.19 * alto * Math.sin(T + j);
+          brasas.pos[o] = x + 0.21 * Math.sin(36 * j) + 0.19 * alto * Math.sin(T + j);
           brasas.pos[o + 1] = 1.3 + alto;
-          brasas.pos[o + 2] = g.position.z + 0.21 * Math.cos(36 * j);
+          brasas.pos[o + 2] = z + 0.21 * Math.cos(36 * j);
         }
-      });
+        resplandores.opacidad(b, Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + x + b)));
+      }
       brasas.nube.geometry.attributes.position!.needsUpdate = true;
-      braseros.forEach((g, i) => {
-        (g.material as SpriteMaterial).opacity = Math.min(1, 0.95 + 0.13 * Math.sin(9 * T + g.position.x + i));
-      });
+      avivar(T);
       luzEspada.intensity = 1.34 + 0.14 * (d.h.carga ?? 0) + (d.h.parada > 0 ? 5 : 0) + 12 * k + 4 * P;
       const q = d.furioso ? 1 : b.accion === "furia" ? suave(b.f / 34) : 0;
       materialCielo.uniforms.ira!.value = q;
