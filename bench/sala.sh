@@ -86,9 +86,9 @@ medir piso varnoth-sala "$ps" "$sala_pid" --salas 10 --ritmo 20 --segundos "$seg
 echo "--- latencia: 1000 salas x 4, 20 acciones/s cada una, ${seg} s"
 medir lat_sala varnoth-sala "$ps" "$sala_pid" --salas 1000 --ritmo 20 --segundos "$seg"
 medir lat_node node "$pr" "$relevo_pid" --salas 1000 --ritmo 20 --segundos "$seg"
-echo "--- caudal saturado: 200 salas x 4, cada héroe con 8 pasos en vuelo (sin ritmo fijo), ${seg} s"
-medir cau_sala varnoth-sala "$ps" "$sala_pid" --salas 200 --ventana 8 --segundos "$seg"
-medir cau_node node "$pr" "$relevo_pid" --salas 200 --ventana 8 --segundos "$seg"
+echo "--- caudal saturado: 200 salas x 4, cada héroe con 32 pasos en vuelo (sin ritmo fijo), ${seg} s"
+medir cau_sala varnoth-sala "$ps" "$sala_pid" --salas 200 --ventana 32 --segundos "$seg"
+medir cau_node node "$pr" "$relevo_pid" --salas 200 --ventana 32 --segundos "$seg"
 kill "$sala_pid" "$relevo_pid" 2>/dev/null
 
 echo "--- conexiones quietas sostenidas 5 s por un servidor nuevo de un hilo en un núcleo"
