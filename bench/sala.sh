@@ -25,12 +25,26 @@ datos=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$datos"' EXIT
 
+# The cores that were most idle over one second, most idle first: on a shared
+# machine fixed core numbers may be exactly the busy ones.
+mas_quietos() {
+  local a b
+  a=$(grep '^cpu[0-9]' /proc/stat)
+  sleep 1
+  b=$(grep '^cpu[0-9]' /proc/stat)
+  paste <(echo "$a") <(echo "$b") | awk '{n = NF / 2; print $(n + 5) - $5, substr($1, 4)}' | sort -rn | awk '{print $2}'
+}
+unir() { local IFS=,; echo "$*"; }
+
 nucleos=$(nproc)
 if [ "$nucleos" -ge $((hilos + hilosCarga)) ]; then
-  enServidor=(taskset -c "0-$((hilos - 1))")
-  enUnNucleo=(taskset -c 0)
-  enCliente=(taskset -c "$hilos-$((hilos + hilosCarga - 1))")
-  reparto="servidores en los núcleos 0-$((hilos - 1)), cliente en $hilos-$((hilos + hilosCarga - 1))"
+  mapfile -t orden < <(mas_quietos)
+  deServidor=$(unir "${orden[@]:0:hilos}")
+  deCliente=$(unir "${orden[@]:hilos:hilosCarga}")
+  enServidor=(taskset -c "$deServidor")
+  enUnNucleo=(taskset -c "${orden[0]}")
+  enCliente=(taskset -c "$deCliente")
+  reparto="los más libres: servidores en los núcleos $deServidor, cliente en $deCliente"
 else
   enServidor=() enUnNucleo=() enCliente=()
   reparto="sin reparto de núcleos (hay $nucleos)"
@@ -72,9 +86,9 @@ medir piso varnoth-sala "$ps" "$sala_pid" --salas 10 --ritmo 20 --segundos "$seg
 echo "--- latencia: 1000 salas x 4, 20 acciones/s cada una, ${seg} s"
 medir lat_sala varnoth-sala "$ps" "$sala_pid" --salas 1000 --ritmo 20 --segundos "$seg"
 medir lat_node node "$pr" "$relevo_pid" --salas 1000 --ritmo 20 --segundos "$seg"
-echo "--- caudal saturado: 200 salas x 4, cada héroe con 8 pasos en vuelo (sin ritmo fijo), ${seg} s"
-medir cau_sala varnoth-sala "$ps" "$sala_pid" --salas 200 --ventana 8 --segundos "$seg"
-medir cau_node node "$pr" "$relevo_pid" --salas 200 --ventana 8 --segundos "$seg"
+echo "--- caudal saturado: 200 salas x 4, cada héroe con 32 pasos en vuelo (sin ritmo fijo), ${seg} s"
+medir cau_sala varnoth-sala "$ps" "$sala_pid" --salas 200 --ventana 32 --segundos "$seg"
+medir cau_node node "$pr" "$relevo_pid" --salas 200 --ventana 32 --segundos "$seg"
 kill "$sala_pid" "$relevo_pid" 2>/dev/null
 
 echo "--- conexiones quietas sostenidas 5 s por un servidor nuevo de un hilo en un núcleo"
@@ -95,6 +109,11 @@ q=$(cifra quietas 'sostenidas' ':')
 echo "--- resumen"
 echo "  conexiones sostenidas por núcleo: ${q:-?} (memoria $((reposo / 1024)) → $((llena / 1024)) MiB," \
   "$(((llena - reposo) / ${q:-1})) KiB por conexión)"
+# a server that fell behind delivers only part of what was sent: its latency
+# then counts only what arrived, so the share delivered goes beside it
+entregado() { awk -v r="$(cifra "$1" 'estados recibidos' ':')" -v e="$(cifra "$1" 'acciones enviadas' ':')" \
+  'BEGIN {if (e > 0) printf "%.0f %%", 100 * r / (3 * e); else print "?"}'; }
+echo "  entregado a tiempo a 1000 salas: varnoth-sala $(entregado lat_sala), node $(entregado lat_node)"
 echo "  latencia a 1000 salas, mediana: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
 echo "  latencia a 1000 salas, p99: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
 echo "  piso del cliente (10 salas): mediana $(cifra piso latencia mediana) ms, p99 $(cifra piso latencia p99) ms"

@@ -33,7 +33,8 @@ class Servidor {
   Ajustes ajustes_;
   std::ostream& avisos_;
   // One event loop per thread: a single shared loop funnels every socket
-  // through one reactor thread. Sockets and rooms are dealt out in turn.
+  // through one reactor thread. New connections are dealt out in turn; a room
+  // lives on its creator's loop and the others move there when they join.
   std::vector<std::unique_ptr<net::io_context>> contextos_;
   std::atomic<std::size_t> turno_{0};
   net::io_context& io_;

@@ -1,6 +1,6 @@
 // One room as pure state: who sits where, the maze, what the team has lit and
 // uncovered. It never does I/O; everything it says goes through a Buzon, so the
-// same code runs under the server's strands and under the tests.
+// same code runs on the server's event loops and under the tests.
 #pragma once
 #include <array>
 #include <cstdint>
