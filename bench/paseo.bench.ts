@@ -104,6 +104,7 @@ const codigo = await guionDePrueba(
   paseo.dibujar = (...a) => {
     const antes = performance.now();
     dibujar(...a);
+    w.dibujo = true;
     if (!w.midiendo) return;
     const gl = (document.getElementById("pasillos") as HTMLCanvasElement).getContext("webgl2");
     gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
@@ -122,15 +123,18 @@ try {
   const pagina = await contexto.newPage();
   await pagina.addInitScript(() => {
     localStorage.setItem("quelmar.bosque.1", JSON.stringify({ vistaHasta: 0 }));
-    const w = window as unknown as { tiempos: number[]; midiendo: boolean };
+    const w = window as unknown as { tiempos: number[]; midiendo: boolean; dibujo: boolean };
     w.tiempos = [];
     w.midiendo = false;
+    w.dibujo = false;
     const pedir = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (llamada) =>
       pedir((t) => {
         const antes = performance.now();
+        w.dibujo = false;
         llamada(t);
-        if (!w.midiendo) return;
+        // a callback that came too soon after the last frame draws nothing: it is no frame
+        if (!w.midiendo || !w.dibujo) return;
         // reading one pixel back waits for the frame's drawing to finish
         const gl = (document.getElementById("pasillos") as HTMLCanvasElement).getContext("webgl2");
         gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
