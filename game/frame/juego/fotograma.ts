@@ -126,7 +126,8 @@ export function fotograma(): void {
   const inmovil = !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo;
   const igual = abierto || (movimientoReducido && !caza()?.iniciada);
   const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
-  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
+  // not while the walk view shows: it draws every frame, and its first picture waits for its textures
+  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo) && !(viendoPaseo && !abierto)) return;
   cuadroBajoDialogo = bajoDialogo;
   e.mostrar({
     partida: actual,
