@@ -17,10 +17,26 @@ afterAll(async () => {
   await sitio?.cerrar();
 });
 
-async function abrirVista(reducido: boolean): Promise<Page> {
+// The 3D view's pictures arrive seconds late, as on a busy machine: the map has long gone still.
+function texturasTardias(): void {
+  const src = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, "src")!;
+  Object.defineProperty(HTMLImageElement.prototype, "src", {
+    configurable: true,
+    get() {
+      return src.get!.call(this);
+    },
+    set(v: string) {
+      if (String(v).startsWith("data:image/webp")) setTimeout(() => src.set!.call(this, v), 4000);
+      else src.set!.call(this, v);
+    },
+  });
+}
+
+async function abrirVista(reducido: boolean, tardias = false): Promise<Page> {
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 }, reducedMotion: reducido ? "reduce" : "no-preference" });
   const guardada = { version: 1, pos: 468, huellas: [[468, false]], encendidos: [468], vistaHasta: 0, luz: true };
   await contexto.addInitScript(([k, v]) => localStorage.setItem(k, v), ["quelmar.bosque.1", JSON.stringify(guardada)] as const);
+  if (tardias) await contexto.addInitScript(texturasTardias);
   const p = await contexto.newPage();
   p.setDefaultTimeout(90_000);
   await p.goto(sitio.url);
@@ -48,8 +64,8 @@ describe("the maze's programs", { timeout: 180_000 }, () => {
     await p.context().close();
   });
 
-  test("with reduced motion two frames are the same picture", async () => {
-    const p = await abrirVista(true);
+  test("with reduced motion and textures that arrive late, the view still shows, and two frames are the same picture", async () => {
+    const p = await abrirVista(true, true);
     const lienzo = (await p.locator("#pasillos").boundingBox())!;
     // right of the small map, whose own notices come and go
     const caja = { x: lienzo.x + 400, y: lienzo.y, width: lienzo.width - 400, height: lienzo.height };

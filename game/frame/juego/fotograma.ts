@@ -138,7 +138,8 @@ export function fotograma(): void {
     !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo && paseo.asentado();
   const igual = abierto || (movimientoReducido && !caza()?.iniciada);
   const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
-  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
+  // not while the walk view shows: it draws every frame, and its first picture waits for its textures
+  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo) && !(viendoPaseo && !abierto)) return;
   cuadroBajoDialogo = bajoDialogo;
   const cuadro = {
     partida: actual,
