@@ -138,8 +138,7 @@ export function fotograma(): void {
     !efectos.activo() && !deidad.arrastrando() && avance === 1 && !grupo.animando(ahora) && !enMarcha() && !e.construyendo && paseo.asentado();
   const igual = abierto || (movimientoReducido && !caza()?.iniciada);
   const bajoDialogo = igual && inmovil && !m.celebracion && !enFlash() && !grupo.enSala() ? cuadroQuieto(heroe, chica) : null;
-  // not while the walk view shows: it draws every frame, and its first picture waits for its textures
-  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo) && !(viendoPaseo && !abierto)) return;
+  if (bajoDialogo && mismoCuadro(cuadroBajoDialogo, bajoDialogo)) return;
   cuadroBajoDialogo = bajoDialogo;
   const cuadro = {
     partida: actual,
