@@ -215,6 +215,9 @@ export class Escena {
       b.clearRect(z.x, z.y, z.ancho, z.alto);
       this.pintar(b, cuadro, [z]);
       b.restore();
+    }
+    // copied once all are drawn: the page takes one snapshot of the draft, not one per zone
+    for (const z of zonas) {
       this.v.clearRect(z.x, z.y, z.ancho, z.alto);
       this.v.drawImage(b.canvas, z.x, z.y, z.ancho, z.alto, z.x, z.y, z.ancho, z.alto);
     }

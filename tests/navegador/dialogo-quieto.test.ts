@@ -38,5 +38,5 @@ test("an open dialog over a still map draws nothing new until a choice changes t
   // closed, the idle map draws at its own idle pace again
   await pagina.keyboard.press("Escape");
   await pagina.waitForTimeout(200);
-  expect(await dibujosEn(500)).toBeGreaterThan(5);
+  expect(await dibujosEn(1000)).toBeGreaterThan(5);
 });

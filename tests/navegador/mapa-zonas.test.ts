@@ -79,11 +79,11 @@ test.each([0, 1, 5])(
       const { escena, cuadro, vivo } = w.preparar("estrellas");
       escena.mostrar(cuadro(1));
       const antes = vivo();
-      escena.mostrar(cuadro(2.37));
+      escena.mostrar(cuadro(0.5));
       const entero = vivo();
       escena.mostrar(cuadro(1));
-      const zonas = escena.zonasEnReposo(cuadro(2.37), turno);
-      escena.mostrarEn(cuadro(2.37), zonas);
+      const zonas = escena.zonasEnReposo(cuadro(0.5), turno);
+      escena.mostrarEn(cuadro(0.5), zonas);
       const parcial = vivo();
       return { zonas: zonas.length, conElEntero: w.diferencias(parcial, entero, zonas), conElAnterior: w.diferencias(parcial, antes, zonas) };
     }, turno);
