@@ -98,12 +98,20 @@ async function medir(ancho: number, alto: number) {
         };
       }
     }
+    const pixel = new Uint8Array(4);
+    // the floor of this way of measuring: a cleared buffer read back, on the same context
+    const vacios: number[] = [];
+    for (let k = 0; gl && k < 60; k++) {
+      const antes = performance.now();
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      vacios.push(performance.now() - antes);
+    }
     const d = Cnosos.nueva(7);
     arena.dibujar(d, 0, false);
     d.modo = "lucha";
     const cuadros: number[] = [],
       porCuadro: number[] = [];
-    const pixel = new Uint8Array(4);
     let tiempo = 0;
     for (let k = 0; k < 300; k++) {
       for (let s = 0; s < 2 && d.modo === "lucha"; s++) Cnosos.paso(d, guion(d.t));
@@ -118,7 +126,7 @@ async function medir(ancho: number, alto: number) {
       if (d.modo !== "lucha") break;
     }
     arena.destruir();
-    return { cuadros, porCuadro, nombre, buffer: [lienzo.width, lienzo.height] };
+    return { cuadros, porCuadro, vacios, nombre, buffer: [lienzo.width, lienzo.height] };
   });
   await contexto.close();
   return r;
@@ -132,7 +140,8 @@ try {
     ["310 × 175", chico],
   ] as const)
     console.log(
-      `arena 3D ${n} (búfer ${r.buffer.join(" × ")}): ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))}, ${cuantil(r.porCuadro, 0.5)} dibujos por fotograma`,
+      `arena 3D ${n} (búfer ${r.buffer.join(" × ")}): ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))}, ${cuantil(r.porCuadro, 0.5)} dibujos por fotograma; ` +
+        `suelo de la medida (borrar y leer un píxel): mediana ${ms(cuantil(r.vacios, 0.5))}`,
     );
   console.log(
     `parte fija (310 × 175 frente a 1240 × 698): ${((100 * cuantil(chico.cuadros, 0.5)) / cuantil(grande.cuadros, 0.5)).toFixed(0)} % del fotograma; meta: mediana < 25 ms en software; carga al final: ${carga()}`,
