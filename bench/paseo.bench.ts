@@ -93,6 +93,7 @@ execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], { env:
 
 // 3. Frame time of the first-person view while the hero walks a route.
 const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
+const { dosMotores } = await import("../tests/navegador/dosMotores");
 const codigo = await guionDePrueba(
   `
   import { iniciar, marco, partida } from "./game/frame";
@@ -232,24 +233,7 @@ try {
   // What leaving out the stone the walls hide saves, in the same run: two
   // engines on canvases of the settled buffer's size, one drawing
   // everything, their frames alternating along the same walk.
-  const comparar = await guionDePrueba(`
-    import { crearPaseo } from "./game/ruinas/laberinto3d";
-    import { leerMaterialesPOV } from "./game/ruinas/paseo/materiales";
-    import { Partida } from "./game/maze";
-    const hacer = (todo) => {
-      const c = document.createElement("canvas");
-      c.style.cssText = "position:fixed;left:0;top:0;width:${rw}px;height:${rh}px";
-      if (todo) c.dataset.sinOclusion = "si";
-      document.body.append(c);
-      return { motor: crearPaseo(c, leerMaterialesPOV(), true), gl: c.getContext("webgl2") };
-    };
-    const vistas = [hacer(false), hacer(true)];
-    const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
-    p.previa = true;
-    const ruta = p.ruta(p.pos, p.tablero.altares[2]);
-    p.previa = false;
-    p.luz = true;
-    const sala = { enSala: () => false };
+  const comparar = await guionDePrueba(`${dosMotores(rw, rh)}
     const px = new Uint8Array(4);
     const cuadro = (v, f) => {
       const k = Math.floor(f / 4) % (ruta.length - 1);

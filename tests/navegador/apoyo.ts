@@ -124,3 +124,41 @@ export function sinWebgl2(): void {
     return (original as (...a: unknown[]) => unknown).call(this, tipo, ...resto);
   } as typeof original;
 }
+
+export interface PaginaConGuion {
+  pagina: Page;
+  cerrar(): Promise<void>;
+}
+
+async function abrirPaginaSuelta(html: string, viewport?: { width: number; height: number }): Promise<PaginaConGuion> {
+  const sitio = await servirDocumento(Buffer.from(html));
+  const navegador = await abrirNavegador();
+  const pagina = await (await navegador.newContext(viewport ? { viewport } : {})).newPage();
+  await pagina.goto(sitio.url);
+  return {
+    pagina,
+    cerrar: async () => {
+      await navegador.close();
+      await sitio.cerrar();
+    },
+  };
+}
+
+/** The built document with its script swapped for `guion`, open in a fresh chromium page. */
+export async function abrirConGuion(guion: string, viewport = { width: 800, height: 450 }): Promise<PaginaConGuion> {
+  const abierta = await abrirPaginaSuelta(conGuion(readFileSync(documento, "utf8"), guion), viewport);
+  // software 3D on a busy machine may take seconds per frame: wait patiently
+  abierta.pagina.setDefaultTimeout(90_000);
+  return abierta;
+}
+
+/** A bare page holding the map's two canvases, with `mapa`, `Partida` and `dimensiones` on window. */
+export async function abrirEscenaSuelta(): Promise<PaginaConGuion> {
+  const guion = await guionDePrueba(`
+    import * as mapa from "./game/map";
+    import { Partida, dimensiones } from "./game/maze";
+    Object.assign(window, { mapa, Partida, dimensiones });`);
+  return abrirPaginaSuelta(`<!doctype html><html><body>
+    <canvas id="terreno" width="1672" height="941"></canvas><canvas id="vida" width="1672" height="941"></canvas>
+    <script>${guion}</script></body></html>`);
+}

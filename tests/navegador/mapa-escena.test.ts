@@ -1,25 +1,15 @@
 // The map scene in a bare page: the scene, the game model and the sprite
 // routines bundled alone, driven directly, read back pixel by pixel.
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
+import { abrirEscenaSuelta, type PaginaConGuion } from "./apoyo";
 
-let navegador: Browser;
-let sitio: Sitio;
+let abierta: PaginaConGuion | undefined;
 let pagina: Page;
 
 beforeAll(async () => {
-  const guion = await guionDePrueba(`
-    import * as mapa from "./game/map";
-    import { Partida, dimensiones } from "./game/maze";
-    Object.assign(window, { mapa, Partida, dimensiones });`);
-  const html = `<!doctype html><html><body>
-    <canvas id="terreno" width="1672" height="941"></canvas><canvas id="vida" width="1672" height="941"></canvas>
-    <script>${guion}</script></body></html>`;
-  sitio = await servirDocumento(Buffer.from(html));
-  navegador = await abrirNavegador();
-  pagina = await navegador.newPage();
-  await pagina.goto(sitio.url);
+  abierta = await abrirEscenaSuelta();
+  pagina = abierta.pagina;
   // A plain backdrop (mid grey) and a scene over it, built fresh per test.
   await pagina.evaluate(() => {
     const w = window as any;
@@ -54,8 +44,7 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  await navegador?.close();
-  await sitio?.cerrar();
+  await abierta?.cerrar();
 });
 
 describe("fog and seen points", () => {

@@ -2,26 +2,16 @@
 // must hold exactly what a whole frame at the same clock holds, outside them
 // the last frame must stand, and the flames, the hero and the altars must
 // change only inside their own boxes.
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { afterAll, beforeAll, expect, test } from "vitest";
-import { abrirNavegador, guionDePrueba, servirDocumento, type Sitio } from "./apoyo";
+import { abrirEscenaSuelta, type PaginaConGuion } from "./apoyo";
 
-let navegador: Browser;
-let sitio: Sitio;
+let abierta: PaginaConGuion | undefined;
 let pagina: Page;
 
 beforeAll(async () => {
-  const guion = await guionDePrueba(`
-    import * as mapa from "./game/map";
-    import { Partida } from "./game/maze";
-    Object.assign(window, { mapa, Partida });`);
-  const html = `<!doctype html><html><body>
-    <canvas id="terreno" width="1672" height="941"></canvas><canvas id="vida" width="1672" height="941"></canvas>
-    <script>${guion}</script></body></html>`;
-  sitio = await servirDocumento(Buffer.from(html));
-  navegador = await abrirNavegador();
-  pagina = await navegador.newPage();
-  await pagina.goto(sitio.url);
+  abierta = await abrirEscenaSuelta();
+  pagina = abierta.pagina;
   await pagina.evaluate(() => {
     const w = window as any;
     // six flames apart (more boxes than one frame repaints), all in sight;
@@ -67,8 +57,7 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  await navegador?.close();
-  await sitio?.cerrar();
+  await abierta?.cerrar();
 });
 
 test.each([0, 1, 5])(

@@ -1,14 +1,11 @@
 // The maze's light as the player sees it, from the engine itself facing a
 // wall one step away: lantern off is near black, the lantern lights the
 // stone, and a flash makes the torch light it more.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import type { Page } from "playwright-core";
+import { abrirConGuion, guionDePrueba, type PaginaConGuion } from "./apoyo";
 
-let navegador: Browser;
-let sitio: Sitio;
+let abierta: PaginaConGuion | undefined;
 let pagina: Page;
 
 beforeAll(async () => {
@@ -44,17 +41,12 @@ beforeAll(async () => {
       return s / n;
     };
   `);
-  const html = conGuion(readFileSync(join(raiz, "build", "documento", "index.html"), "utf8"), guion);
-  sitio = await servirDocumento(Buffer.from(html));
-  navegador = await abrirNavegador();
-  pagina = await (await navegador.newContext({ viewport: { width: 800, height: 450 } })).newPage();
-  pagina.setDefaultTimeout(90_000);
-  await pagina.goto(sitio.url);
+  abierta = await abrirConGuion(guion);
+  pagina = abierta.pagina;
   await pagina.waitForFunction(() => (window as unknown as { medir(l: boolean, f: boolean): number | null }).medir(true, false) !== null);
 });
 afterAll(async () => {
-  await navegador?.close();
-  await sitio?.cerrar();
+  await abierta?.cerrar();
 });
 
 const medir = (luz: boolean, flash: boolean) =>

@@ -1,35 +1,16 @@
 // Leaving out what the walls hide must not change the picture: two engines,
 // one of them drawing everything, seen from the same spots on the largest
 // board (looking along and across corridors, up over the walls, mid-step).
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, expect, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import type { Page } from "playwright-core";
+import { abrirConGuion, guionDePrueba, type PaginaConGuion } from "./apoyo";
+import { dosMotores } from "./dosMotores";
 
-let navegador: Browser;
-let sitio: Sitio;
+let abierta: PaginaConGuion | undefined;
 let pagina: Page;
 
 beforeAll(async () => {
-  const guion = await guionDePrueba(`
-    import { crearPaseo } from "./game/ruinas/laberinto3d";
-    import { leerMaterialesPOV } from "./game/ruinas/paseo/materiales";
-    import { Partida } from "./game/maze";
-    const hacer = (todo) => {
-      const lienzo = document.createElement("canvas");
-      lienzo.style.cssText = "position:fixed;left:0;top:0;width:480px;height:270px";
-      if (todo) lienzo.dataset.sinOclusion = "si";
-      document.body.append(lienzo);
-      return { motor: crearPaseo(lienzo, leerMaterialesPOV(), true), gl: lienzo.getContext("webgl2") };
-    };
-    const vistas = [hacer(false), hacer(true)];
-    const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
-    p.previa = true;
-    const ruta = p.ruta(p.pos, p.tablero.altares[2]);
-    p.previa = false;
-    p.luz = true;
-    const sala = { enSala: () => false };
+  const guion = await guionDePrueba(`${dosMotores(480, 270)}
     // the share of pixels that differ between the two pictures from one spot
     window.comparar = (k, mitad, yaw, pitch) => {
       p.pos = ruta[k];
@@ -50,17 +31,12 @@ beforeAll(async () => {
       return { distintos: distintos / (fotos[0].length / 4), ruta: ruta.length };
     };
   `);
-  const html = conGuion(readFileSync(join(raiz, "build", "documento", "index.html"), "utf8"), guion);
-  sitio = await servirDocumento(Buffer.from(html));
-  navegador = await abrirNavegador();
-  pagina = await (await navegador.newContext({ viewport: { width: 800, height: 450 } })).newPage();
-  pagina.setDefaultTimeout(90_000);
-  await pagina.goto(sitio.url);
+  abierta = await abrirConGuion(guion);
+  pagina = abierta.pagina;
   await pagina.waitForFunction(() => (window as unknown as { comparar(...a: number[]): unknown }).comparar(0, 0, 0, 0) !== null);
 });
 afterAll(async () => {
-  await navegador?.close();
-  await sitio?.cerrar();
+  await abierta?.cerrar();
 });
 
 test.each([

@@ -3,14 +3,11 @@
 // column that faces it and leaves the other side darker, in every landscape,
 // and the air pass (forced on here, where software skips it) changes the
 // picture without swamping it.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, test } from "vitest";
-import type { Browser, Page } from "playwright-core";
-import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "./apoyo";
+import type { Page } from "playwright-core";
+import { abrirConGuion, guionDePrueba, type PaginaConGuion } from "./apoyo";
 
-let navegador: Browser;
-let sitio: Sitio;
+let abierta: PaginaConGuion | undefined;
 let pagina: Page;
 
 interface Caras {
@@ -110,17 +107,12 @@ beforeAll(async () => {
       return { con: mediaCon, sin: mediaSin, cambio: cambio / ((3 * con.length) / 4), igual };
     };
   `);
-  const html = conGuion(readFileSync(join(raiz, "build", "documento", "index.html"), "utf8"), guion);
-  sitio = await servirDocumento(Buffer.from(html));
-  navegador = await abrirNavegador();
-  pagina = await (await navegador.newContext({ viewport: { width: 800, height: 450 } })).newPage();
-  pagina.setDefaultTimeout(90_000);
-  await pagina.goto(sitio.url);
+  abierta = await abrirConGuion(guion);
+  pagina = abierta.pagina;
   await pagina.waitForFunction(() => (window as unknown as { listo(): boolean }).listo());
 });
 afterAll(async () => {
-  await navegador?.close();
-  await sitio?.cerrar();
+  await abierta?.cerrar();
 });
 
 const caras = (tema: string) => pagina.evaluate((t) => (window as unknown as { caras(t: string): Caras }).caras(t), tema);
