@@ -124,9 +124,10 @@ export class Escena {
       }
       return;
     }
-    const zona = this.velado.despejarHuellas(partida);
-    if (zona) this.lectura.anotar(zona);
     const todo = partida.previa || partida.omnisciente || partida.completa;
+    // Without fog on screen, footprints wait for the fog still being built.
+    const zona = todo && !this.velado.aMano ? null : this.velado.despejarHuellas(partida);
+    if (zona) this.lectura.anotar(zona);
     const conNiebla = this.conLuz === true && !this.ultima;
     if (!zona && this.ultima === todo && this.conLuz === true) return;
     this.conLuz = true;

@@ -2,6 +2,7 @@
 // from it.
 import { clasico, radio, type Partida, type Tablero } from "../maze";
 import { huellaEnMascara, unir, type Rectangulo } from "./escenaLectura";
+import { medir } from "../marcas";
 import { lienzo } from "./luz";
 import { TrabajoEnReposo } from "./escenaReposo";
 import { ALTO_NIEBLA, ANCHO_NIEBLA, despejar, filasDeNiebla, generarNiebla, superficieDeNiebla } from "./niebla";
@@ -25,21 +26,58 @@ function abandonar(g: Guardada | null): void {
 export class NieblaDelMapa {
   tablero: Tablero = clasico;
   cielo: string;
-  /** the untouched fog of this board and sky */
-  niebla: HTMLCanvasElement;
-  readonly mascara: HTMLCanvasElement;
-  readonly velo: CanvasRenderingContext2D;
   /** footprints already erased from the mask, with their strength */
   readonly pintados = new Map<number, boolean>();
   // The fog of the other sky is kept (or built ahead while the page is
   // idle), so switching back and forth is a swap.
   private otra: Guardada | null = null;
+  // The first fog is built while the page is idle: a new game's first
+  // screens show the whole map, no fog. Whatever reads it first finishes it.
+  private propia: HTMLCanvasElement | null = null;
+  private enCamino: TrabajoEnReposo<HTMLCanvasElement> | null;
+  private readonly lienzoMascara: HTMLCanvasElement;
+  private readonly contextoMascara: CanvasRenderingContext2D;
+  // the mask still owes a reset to the whole fog (asked for before the fog was at hand)
+  private sinRestaurar = false;
 
   constructor(cielo: string) {
     this.cielo = cielo;
-    this.niebla = generarNiebla(clasico, cielo);
-    this.mascara = lienzo(ANCHO_NIEBLA, ALTO_NIEBLA);
-    this.velo = this.mascara.getContext("2d", { willReadFrequently: true })!;
+    this.enCamino = new TrabajoEnReposo(conSuperficie(filasDeNiebla(clasico, cielo)));
+    this.lienzoMascara = lienzo(ANCHO_NIEBLA, ALTO_NIEBLA);
+    this.contextoMascara = this.lienzoMascara.getContext("2d", { willReadFrequently: true })!;
+  }
+
+  /** Whether the fog is built (reading it, or the mask, never waits: it finishes it). */
+  get aMano(): boolean {
+    return this.enCamino === null;
+  }
+
+  /** the untouched fog of this board and sky */
+  get niebla(): HTMLCanvasElement {
+    if (this.enCamino) {
+      const trabajo = this.enCamino;
+      this.propia = medir("niebla", () => trabajo.terminar());
+      this.enCamino = null;
+    }
+    return this.propia!;
+  }
+  set niebla(n: HTMLCanvasElement) {
+    this.enCamino?.abandonar();
+    this.enCamino = null;
+    this.propia = n;
+  }
+
+  get velo(): CanvasRenderingContext2D {
+    if (this.sinRestaurar) {
+      this.sinRestaurar = false;
+      this.contextoMascara.clearRect(0, 0, ANCHO_NIEBLA, ALTO_NIEBLA);
+      this.contextoMascara.drawImage(this.niebla, 0, 0);
+    }
+    return this.contextoMascara;
+  }
+  get mascara(): HTMLCanvasElement {
+    void this.velo;
+    return this.lienzoMascara;
   }
 
   /** A new game: the fog is computed anew only for another board size. */
@@ -72,10 +110,10 @@ export class NieblaDelMapa {
     this.otra = { tablero: this.tablero, cielo, lienzo: new TrabajoEnReposo(conSuperficie(filasDeNiebla(this.tablero, cielo))) };
   }
 
-  /** The mask back to the whole fog. */
+  /** The mask back to the whole fog (once the fog is at hand). */
   restaurar(): void {
-    this.velo.clearRect(0, 0, ANCHO_NIEBLA, ALTO_NIEBLA);
-    this.velo.drawImage(this.niebla, 0, 0);
+    this.sinRestaurar = true;
+    if (this.aMano) void this.velo;
     this.pintados.clear();
   }
 

@@ -10,7 +10,7 @@ import { restante } from "../vista/cuenta";
 import { deidad } from "../zeus/deidad";
 import { prepararDescargas } from "../anfitrion/descargas";
 import { prepararDialogo } from "../paneles/dialogo";
-import { prepararOpciones } from "../paneles/opciones/opciones";
+import { pintarPaisajes, prepararOpciones } from "../paneles/opciones/opciones";
 import { elemento } from "../vista/elementos";
 import { escucharPad, escuchar, ir } from "../entrada/entrada";
 import { hayPartida, marcha, pantalla, partida, ponerEscena, ponerPartida } from "./estado";
@@ -21,6 +21,7 @@ import { cambiarLuz } from "../vista/linterna";
 import { imagenActual, imagenes, pintarFondo } from "./presentar";
 import { modoRapido } from "../vista/rapido";
 import { claveCielo, claveRapido } from "../almacen/claves";
+import { cerrarMarcas, marcar, medir, medirEspera } from "../../marcas";
 import { botones, conectarVentana, escucharVentana, modoFlotante, modoGrande, modoMini, prepararRecuadro } from "../anfitrion/ventana";
 
 // Only the pictures the first frame paints are waited for; the others are
@@ -32,7 +33,8 @@ function imagenesDelPrimerCuadro(): HTMLImageElement[] {
 }
 
 function decodificarLasDemas(primeras: readonly HTMLImageElement[]): void {
-  for (const img of Object.values(imagenes())) if (!primeras.includes(img)) img.decode().catch(() => {});
+  const demas = Object.values(imagenes()).filter((img) => !primeras.includes(img));
+  Promise.all(demas.map((img) => medirEspera(`imagen ${img.id}`, img.decode()))).then(pintarPaisajes, () => {});
 }
 
 function alClic(id: string, accion: () => void): void {
@@ -56,20 +58,24 @@ function cablear(): void {
 }
 
 async function arrancar(): Promise<void> {
-  const p = restaurar();
+  marcar("iniciar");
+  const p = medir("partida guardada", restaurar);
   ponerPartida(p);
   const primeras = imagenesDelPrimerCuadro();
-  await Promise.all(primeras.map((img) => img.decode()));
+  const decodificadas = Promise.all(primeras.map((img) => medirEspera(`imagen ${img.id}`, img.decode())));
+  // The scene (its fog above all) needs no picture yet: built while they decode.
+  const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
+  const nueva = medir("escena", () => new Escena(imagenActual(), elemento<HTMLCanvasElement>("terreno"), elemento<HTMLCanvasElement>("vida"), cielo));
+  await decodificadas;
   usarPartida(() => (hayPartida() ? partida() : null));
   pantalla().jugando = p.pos !== p.tablero.salida || p.huellas.size > 1;
-  const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
-  ponerEscena(new Escena(imagenActual(), elemento<HTMLCanvasElement>("terreno"), elemento<HTMLCanvasElement>("vida"), cielo));
+  ponerEscena(nueva);
   modoRapido(leer(claveRapido) === "si", false);
   alClic("rapido", () => modoRapido(!marcha().rapido));
   aventura.iniciar();
   deidad.iniciar({ grupo, sonidos, efectos, dibujos: dibujosDeCaza });
-  pintarFondo(restante(partida()));
-  prepararOpciones();
+  medir("presentar", () => pintarFondo(restante(partida())));
+  medir("opciones", prepararOpciones);
   conectarVentana({ aviso, foco });
   prepararRecuadro();
   sonidos.iniciar();
@@ -79,10 +85,18 @@ async function arrancar(): Promise<void> {
   cablear();
   // the controls answer from here on (inert until now, so no press is lost on a half-built page)
   elemento("juego").inert = false;
-  foco();
-  fotograma();
+  medir("foco", foco);
+  medir("primer cuadro", fotograma);
   grupo.iniciar();
   elemento("juego").dataset.listo = "si";
+  marcar("listo");
+  // on screen two frames later; the idle work after it is still recorded for a while
+  requestAnimationFrame(() =>
+    requestAnimationFrame(() => {
+      marcar("pintado");
+      setTimeout(cerrarMarcas, 5000);
+    }),
+  );
   decodificarLasDemas(primeras);
 }
 

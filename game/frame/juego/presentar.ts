@@ -6,6 +6,7 @@ import { actualizar } from "../vista/barra";
 import { prepararCuenta } from "../vista/cuenta";
 import { elemento } from "../vista/elementos";
 import { escena, partida } from "./estado";
+import { medir } from "../../marcas";
 import { contadorFlash, prepararFlash } from "../vista/flash";
 
 export const imagenDelTema: Readonly<Record<Tema, string>> = {
@@ -48,8 +49,8 @@ export function pintarFondo(cuenta?: number): void {
   const p = partida();
   const e = escena();
   elemento("bosque").style.backgroundImage = `url("${imagenActual().src}")`;
-  e.fondo = fondoPartida(p, imagenes());
-  e.limpiar(p);
+  e.fondo = medir("fondo", () => fondoPartida(p, imagenes()));
+  medir("limpiar niebla", () => e.limpiar(p));
   repintarAlCargar(p);
   if (cuenta !== undefined) prepararCuenta(cuenta);
   aventura.preparar();

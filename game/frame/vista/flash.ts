@@ -7,6 +7,7 @@ import { mapaChico } from "./barra";
 import { dialogoAbierto, elemento, ponerAtributo, ponerTexto } from "./elementos";
 import { enFlash, pantalla, partida } from "../juego/estado";
 import { guardar } from "../almacen/guardado";
+import { medir } from "../../marcas";
 
 export const usosFlash = 3;
 export const duracionFlash = 1000;
@@ -30,7 +31,7 @@ export function prepararFlash(): void {
   const hacer = () => {
     preparacion = null;
     const p = partida();
-    if (p.flashes > 0) prepararPlano(elemento<HTMLCanvasElement>("planoFlash"), p, mapaChico());
+    if (p.flashes > 0) medir("plano de muros", () => prepararPlano(elemento<HTMLCanvasElement>("planoFlash"), p, mapaChico()));
   };
   preparacion = typeof requestIdleCallback === "function" ? requestIdleCallback(hacer, { timeout: 3000 }) : window.setTimeout(hacer, 1500);
 }

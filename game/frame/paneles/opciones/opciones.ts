@@ -131,6 +131,18 @@ function cablearCampos(): void {
 }
 
 /** Draws the previews and wires the options and confirmation buttons (once, at start-up). */
+/**
+ * The landscape buttons' pictures, once the landscapes are decoded: drawing
+ * them sooner would decode all three on the start-up path, for a dialog
+ * that is still closed.
+ */
+export function pintarPaisajes(): void {
+  for (const b of botones("tema")) {
+    const tema = b.dataset.tema as Tema;
+    if (temas.includes(tema)) vistaPaisaje(b, tema);
+  }
+}
+
 export function prepararOpciones(): void {
   for (const b of botones("heroe")) {
     const heroe = b.dataset.heroe as Heroe;
@@ -140,7 +152,6 @@ export function prepararOpciones(): void {
   for (const b of botones("tema")) {
     const tema = b.dataset.tema as Tema;
     if (!temas.includes(tema)) continue;
-    vistaPaisaje(b, tema);
     b.addEventListener("click", () => elegirTema(tema));
   }
   for (const b of botones("cielo")) {
