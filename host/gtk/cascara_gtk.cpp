@@ -76,10 +76,10 @@ gboolean permiso(WebKitWebView*, WebKitPermissionRequest* pedido, gpointer) {
 }
 
 void servirPedido(WebKitURISchemeRequest* pedido, gpointer dato) {
-  const auto& tabla = *static_cast<const TablaRecursos*>(dato);
+  auto& documento = **static_cast<std::shared_ptr<DocumentoAnticipado>*>(dato);
   const char* ruta = webkit_uri_scheme_request_get_path(pedido);
   try {
-    auto respuesta = servir(tabla, ruta ? ruta : "");
+    auto respuesta = documento.servir(ruta ? ruta : "");
     if (!respuesta) throw std::runtime_error(std::string("no existe ") + (ruta ? ruta : ""));
     auto* cuerpo = new std::string(std::move(respuesta->cuerpo));
     GBytes* bytes = g_bytes_new_with_free_func(
@@ -151,6 +151,10 @@ CascaraGtk::~CascaraGtk() {
 
 bool CascaraGtk::iniciar() {
   fijarHiloPrincipal();
+  // Decoded meanwhile: the toolkit and the web process take longer to start.
+  const auto& config = arranque_.configuracion;
+  anticipado_ = std::make_shared<DocumentoAnticipado>(
+      config.recursos, config.ventanas.empty() ? std::string() : config.ventanas.front().direccion);
 #ifndef VARNOTH_DESARROLLO
   // The web process inherits the environment: no remote inspector for a
   // player's build, whatever the session exports.
@@ -196,9 +200,11 @@ Propio<WebKitWebContext> CascaraGtk::crearContexto() {
                        : webkit_website_data_manager_new("base-data-directory", perfil_->datos.c_str(), nullptr));
   auto contexto = Propio<WebKitWebContext>::adoptar(webkit_web_context_new_with_website_data_manager(datos.get()));
   webkit_web_context_set_cache_model(contexto.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-  // The table lives in the configuration, which outlives the context.
-  webkit_web_context_register_uri_scheme(contexto.get(), esquema, servirPedido,
-                                         const_cast<TablaRecursos*>(&arranque_.configuracion.recursos), nullptr);
+  // The handler keeps its share of the document decoded ahead (whose table
+  // lives in the configuration, which outlives the context).
+  webkit_web_context_register_uri_scheme(
+      contexto.get(), esquema, servirPedido, new std::shared_ptr<DocumentoAnticipado>(anticipado_),
+      +[](gpointer dato) { delete static_cast<std::shared_ptr<DocumentoAnticipado>*>(dato); });
   // The room server's own certificate, when one is set (the tests' server).
   if (const auto confianza = confianzaDesde(g_getenv("VARNOTH_CERTIFICADO"), g_getenv("VARNOTH_SALA"))) {
     GError* error = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../anticipado.hpp"
 #include "../arranque.hpp"
 #include "../obrero.hpp"
 #include "../resguardo.hpp"
@@ -54,6 +55,8 @@ class CascaraGtk : public Cascara, public Aplicacion {
   GtkWidget* ventana_ = nullptr;  // owned by GTK while shown; destroyed here
   std::unique_ptr<GMainLoop, void (*)(GMainLoop*)> bucle_{nullptr, g_main_loop_unref};
   std::optional<Perfil> perfil_;
+  // shared with the web context's scheme handler, which may outlive the shell
+  std::shared_ptr<DocumentoAnticipado> anticipado_;
   Proteccion proteccion_;
   std::optional<InstanciaUnica> instancia_;
   std::optional<std::string> cacheTemporal_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "anticipado.hpp"
 #include "configuracion.hpp"
 #include "incrustado.hpp"
 #include "recursos.hpp"
@@ -72,6 +73,33 @@ TEST(Recursos, UnFlujoDanadoOUnLargoDistintoFallan) {
   EXPECT_THROW(decodificarBrotli(doc.first(doc.size() / 2), largo), std::runtime_error);
   const unsigned char basura[] = {0xff, 0xff, 0xff, 0xff, 0x00, 0x12};
   EXPECT_THROW(decodificarBrotli(basura, 10), std::runtime_error);
+}
+
+TEST(DocumentoAnticipado, SirveLoMismoQueSinAnticipar) {
+  // Taken once by its own path, then decoded as usual, by any path.
+  const Configuracion c = crearConfiguracion();
+  const std::string documento = leer(VARNOTH_DOCUMENTO);
+  DocumentoAnticipado anticipado(c.recursos, "index.html");
+  for (const char* ruta : {"/index.html", "/index.html", "/", "/otra"}) {
+    const auto r = anticipado.servir(ruta);
+    ASSERT_TRUE(r) << ruta;
+    EXPECT_EQ(r->tipo, "text/html");
+    EXPECT_TRUE(r->cuerpo == documento) << ruta;
+  }
+  TablaRecursos sinIndex;
+  sinIndex.agregar("/otra.html", Recurso{nada, 0});
+  DocumentoAnticipado nada(sinIndex, "index.html");
+  EXPECT_FALSE(nada.servir("/index.html"));
+}
+
+TEST(DocumentoAnticipado, UnDocumentoDanadoFallaAlPedirlo) {
+  // The early decoding's error reaches the request, as decoding it then would.
+  const auto doc = incrustado::documento();
+  TablaRecursos t;
+  t.agregar("/index.html", Recurso{doc.first(doc.size() / 2), incrustado::documentoDecodificado()});
+  DocumentoAnticipado anticipado(t, "index.html");
+  EXPECT_THROW(anticipado.servir("/index.html"), std::runtime_error);
+  EXPECT_THROW(anticipado.servir("/index.html"), std::runtime_error);
 }
 
 TEST(Configuracion, LaVentanaAbreUnaDireccionQueElEjecutableSirve) {

@@ -107,36 +107,45 @@ test("storage that refuses writes keeps the game running and says so in the guid
   expect(await pagina.isVisible("#guardado")).toBe(true);
 });
 
-test("until the game is ready its controls are inert, and start-up waits only for the picture the first frame paints", async () => {
-  const { pagina } = await banco.abrir({
-    esperarListo: false,
-    antes: () => {
-      const w = window as any;
-      const real = HTMLImageElement.prototype.decode;
-      w.pedidas = [];
-      w.paso = new Promise<void>((soltar) => (w.abrirPaso = soltar));
-      HTMLImageElement.prototype.decode = function (this: HTMLImageElement) {
-        w.pedidas.push(this.id);
-        return w.paso.then(() => real.call(this));
-      };
-    },
+// Before the game's script runs, the landscapes lose their source (kept in
+// data-fuente, the test decides when they load) or, with window.roto set,
+// get one that cannot be decoded. Handed to the page as source text.
+function retenerPaisajes(): void {
+  const o = new MutationObserver(() => {
+    for (const id of ["olimpo", "bosqueArtemisa", "hades"]) {
+      const img = document.getElementById(id);
+      if (!img || img.dataset.fuente !== undefined) continue;
+      img.dataset.fuente = img.getAttribute("src") ?? "";
+      if ((window as any).roto) img.setAttribute("src", "data:image/webp;base64,UklGRgAAAABXRUJQ");
+      else img.removeAttribute("src");
+    }
   });
-  await pagina.waitForFunction(() => (window as any).pedidas.length > 0);
+  o.observe(document, { childList: true, subtree: true });
+}
+
+test("until the game is ready its controls are inert, and start-up waits only for the picture the first frame paints", async () => {
+  const { pagina } = await banco.abrir({ esperarListo: false, antes: retenerPaisajes });
+  await pagina.waitForFunction(() => document.getElementById("hades")?.dataset.fuente !== undefined);
   await pagina.waitForTimeout(200);
-  const antes = await pagina.evaluate(() => ({ inerte: document.getElementById("juego")!.inert, pedidas: [...(window as any).pedidas] }));
-  await pagina.evaluate(() => (window as any).abrirPaso());
+  expect(
+    await pagina.evaluate(() => ({ inerte: document.getElementById("juego")!.inert, listo: document.getElementById("juego")!.dataset.listo })),
+  ).toEqual({
+    inerte: true,
+    listo: undefined,
+  });
+  // the running landscape alone lets it start, the other two still without a source
+  await pagina.evaluate(() => {
+    const img = document.getElementById("olimpo") as HTMLImageElement;
+    img.src = img.dataset.fuente!;
+  });
   await pagina.waitForSelector('#juego[data-listo="si"]', { state: "attached" });
-  const despues = await pagina.evaluate(() => ({ inerte: document.getElementById("juego")!.inert, pedidas: [...(window as any).pedidas].sort() }));
-  expect(antes).toEqual({ inerte: true, pedidas: ["olimpo"] });
-  expect(despues).toEqual({ inerte: false, pedidas: ["bosqueArtemisa", "hades", "olimpo"] });
+  expect(await pagina.evaluate(() => document.getElementById("juego")!.inert)).toBe(false);
 });
 
 test("a picture that cannot be decoded stops start-up with its message", async () => {
   const { pagina } = await banco.abrir({
     esperarListo: false,
-    antes: () => {
-      HTMLImageElement.prototype.decode = () => Promise.reject(new Error("imagen rota"));
-    },
+    antes: new Function(`window.roto = true; (${retenerPaisajes.toString()})();`) as () => void,
   });
   await pagina.waitForFunction(() => document.getElementById("aviso")?.classList.contains("visible"));
   expect(await pagina.textContent("#aviso")).toBe("No se pudo abrir el laberinto.");

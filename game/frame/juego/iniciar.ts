@@ -32,6 +32,21 @@ function imagenesDelPrimerCuadro(): HTMLImageElement[] {
   return partida().tema === "bosque" ? [propia, todas.olimpo] : [propia];
 }
 
+/**
+ * Resolves once the picture can be painted; rejects when it cannot be
+ * decoded. A loaded picture is not decoded ahead: the first drawing decodes
+ * it on the spot in a few ms, where waiting for decode() costs WebKitGTK a
+ * quarter of a second. A picture with no source yet is waited for.
+ */
+function pintable(img: HTMLImageElement): Promise<void> {
+  if (img.complete && img.naturalWidth > 0) return Promise.resolve();
+  if (img.complete && img.getAttribute("src")) return img.decode();
+  return new Promise((bien, mal) => {
+    img.addEventListener("load", () => bien(), { once: true });
+    img.addEventListener("error", () => img.decode().then(bien, mal), { once: true });
+  });
+}
+
 function decodificarLasDemas(primeras: readonly HTMLImageElement[]): void {
   const demas = Object.values(imagenes()).filter((img) => !primeras.includes(img));
   Promise.all(demas.map((img) => medirEspera(`imagen ${img.id}`, img.decode()))).then(pintarPaisajes, () => {});
@@ -62,8 +77,8 @@ async function arrancar(): Promise<void> {
   const p = medir("partida guardada", restaurar);
   ponerPartida(p);
   const primeras = imagenesDelPrimerCuadro();
-  const decodificadas = Promise.all(primeras.map((img) => medirEspera(`imagen ${img.id}`, img.decode())));
-  // The scene (its fog above all) needs no picture yet: built while they decode.
+  const decodificadas = Promise.all(primeras.map((img) => medirEspera(`imagen ${img.id}`, pintable(img))));
+  // The scene needs no picture yet: built while they load.
   const cielo = leer(claveCielo) === "nubes" ? "nubes" : "estrellas";
   const nueva = medir("escena", () => new Escena(imagenActual(), elemento<HTMLCanvasElement>("terreno"), elemento<HTMLCanvasElement>("vida"), cielo));
   await decodificadas;
