@@ -48,6 +48,34 @@ afterAll(async () => {
 });
 
 describe("fog and seen points", () => {
+  test("a preview builds no fog, and the first foggy drawing then matches a scene whose fog was built at once", async () => {
+    const r = await pagina.evaluate(() => {
+      const w = window as any;
+      const suma = () => {
+        const d = (document.getElementById("terreno") as HTMLCanvasElement).getContext("2d")!.getImageData(0, 0, 1672, 941).data;
+        let h = 0;
+        for (let i = 0; i < d.length; i++) h = (h * 31 + d[i]) | 0;
+        return h;
+      };
+      const dibujar = (deUna: boolean) => {
+        const p = w.nueva();
+        if (deUna) void w.escena.niebla;
+        w.caminar(p, 3);
+        p.previa = true;
+        w.escena.actualizar(p);
+        const enCamino = !w.escena.velado.aMano;
+        p.previa = false;
+        w.escena.actualizar(p);
+        return { enCamino, suma: suma(), opacidad: w.escena.opacidad(247, 725) };
+      };
+      return { despues: dibujar(false), deUna: dibujar(true) };
+    });
+    expect(r.despues.enCamino).toBe(true);
+    expect(r.deUna.enCamino).toBe(false);
+    expect(r.despues.suma).toBe(r.deUna.suma);
+    expect(r.despues.opacidad).toBe(r.deUna.opacidad);
+  });
+
   test("opacity is 255 before the first drawing, outside the map and in the dark; the clearing shows the ground", async () => {
     const r = await pagina.evaluate(() => {
       const w = window as any;
