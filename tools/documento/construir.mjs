@@ -1,7 +1,7 @@
 // Builds the one self-contained game document: bundles the script with
 // esbuild, inlines it with the style sheets and the pictures into the markup
 // and writes build/documento/index.html.
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 import { readFileSync, writeFileSync, mkdirSync, existsSync, readdirSync } from "node:fs";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -20,6 +20,8 @@ const guion = await build({
   target: "es2022",
   minify: true,
   legalComments: "none",
+  // the texts as they are, not as \u escapes: the same strings, fewer bytes
+  charset: "utf8",
   loader: cargadores,
   write: false,
   define: definicionesDelDocumento(),
@@ -28,11 +30,13 @@ const guion = await build({
 const codigo = guion.outputFiles[0].text;
 
 const carpetaUi = join(raiz, "game", "ui");
-const estilos = readdirSync(carpetaUi)
+const hojas = readdirSync(carpetaUi)
   .filter((f) => f.endsWith(".css"))
   .sort()
   .map((f) => readFileSync(join(carpetaUi, f), "utf8"))
   .join("\n");
+// Only spaces and comments go: the rules stay exactly as written.
+const estilos = (await transform(hojas, { loader: "css", minifyWhitespace: true, charset: "utf8", logLevel: "warning" })).code;
 
 let html = readFileSync(join(carpetaUi, "index.html"), "utf8");
 const imagenes = imagenesDelDocumento(join(raiz, "assets"));
