@@ -18,6 +18,14 @@ const EXCESO_BOSQUE = 35;
 /** The still picture's pixels per CSS px. */
 const RESOLUCION = 0.5;
 
+// Without a canvas filter the still picture would be sharp: the page's live blur stays.
+const conFiltro = (() => {
+  const g = document.createElement("canvas").getContext("2d");
+  if (!g || !("filter" in g)) return false;
+  g.filter = "blur(1px)";
+  return g.filter === "blur(1px)";
+})();
+
 let velo: HTMLCanvasElement | null = null;
 let firmaPintada: unknown[] | null = null;
 const base = document.createElement("canvas");
@@ -137,6 +145,7 @@ function mostrar(si: boolean): void {
  * map under it; closed, the page is back to its live layers.
  */
 export function seguirVelo(): void {
+  if (!conFiltro) return;
   if (!dialogoAbierto()) {
     if (firmaPintada) {
       firmaPintada = null;
