@@ -19,12 +19,13 @@ const EXCESO_BOSQUE = 35;
 const RESOLUCION = 0.5;
 
 // Without a canvas filter the still picture would be sharp: the page's live blur stays.
-const conFiltro = (() => {
+let conFiltro: boolean | null = null;
+function filtraElLienzo(): boolean {
   const g = document.createElement("canvas").getContext("2d");
   if (!g || !("filter" in g)) return false;
   g.filter = "blur(1px)";
   return g.filter === "blur(1px)";
-})();
+}
 
 let velo: HTMLCanvasElement | null = null;
 let firmaPintada: unknown[] | null = null;
@@ -145,6 +146,7 @@ function mostrar(si: boolean): void {
  * map under it; closed, the page is back to its live layers.
  */
 export function seguirVelo(): void {
+  conFiltro ??= filtraElLienzo();
   if (!conFiltro) return;
   if (!dialogoAbierto()) {
     if (firmaPintada) {
