@@ -93,7 +93,7 @@ describe("the still backdrop looks like the live blur", () => {
   });
 });
 
-test("a change inside the dialog alone paints nothing; closing it takes the still away", async () => {
+test("a change inside the dialog alone paints nothing; closing takes the still away, opening again brings it back", async () => {
   await pagina.evaluate(() => {
     const w = window as any;
     w.pinturasVelo = 0;
@@ -115,4 +115,9 @@ test("a change inside the dialog alone paints nothing; closing it takes the stil
   await pagina.waitForFunction(() => !document.querySelector("#manual[open]"));
   await pagina.waitForFunction(() => (document.getElementById("velo") as HTMLCanvasElement).hidden);
   expect(await pagina.evaluate(() => [document.querySelector(".conVelo, .sobreVelo")])).toEqual([null]);
+  // its memory given back on closing, it is painted anew on the next opening
+  await pagina.click("#elegir");
+  await pagina.waitForSelector("#velo:not([hidden])", { state: "attached" });
+  await pagina.mouse.move(5, 5);
+  expect((await comparar()).media).toBeLessThan(1.5);
 });

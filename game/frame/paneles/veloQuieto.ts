@@ -30,7 +30,11 @@ function filtraElLienzo(): boolean {
 let velo: HTMLCanvasElement | null = null;
 let firmaPintada: unknown[] | null = null;
 const base = document.createElement("canvas");
-const bosque = { clave: "", lienzo: document.createElement("canvas") };
+const bosque: { img: HTMLImageElement | null; clave: string; lienzo: HTMLCanvasElement } = {
+  img: null,
+  clave: "",
+  lienzo: document.createElement("canvas"),
+};
 
 function lienzoVelo(): HTMLCanvasElement {
   if (velo) return velo;
@@ -47,7 +51,7 @@ function firma(): unknown[] {
   const e = escena();
   const img = imagenActual();
   const capas = [...elemento("mapa").querySelectorAll("canvas")].map((c) => c.hidden);
-  return [e, e.dibujos, e.fondo, elemento("juego").className, img.src, img.complete, innerWidth, innerHeight, devicePixelRatio, ...capas];
+  return [e, e.dibujos, e.fondo, elemento("juego").className, img, img.complete, innerWidth, innerHeight, devicePixelRatio, ...capas];
 }
 
 function igual(a: unknown[] | null, b: unknown[]): boolean {
@@ -56,8 +60,8 @@ function igual(a: unknown[] | null, b: unknown[]): boolean {
 
 /** The landscape layer as the page shows it: the picture covering its box, filtered. */
 function bosqueFiltrado(img: HTMLImageElement, ancho: number, alto: number, px: number): HTMLCanvasElement {
-  const clave = `${img.src.length}:${img.src.slice(-64)}:${ancho}:${alto}:${px}`;
-  if (bosque.clave === clave) return bosque.lienzo;
+  const clave = `${ancho}:${alto}:${px}`;
+  if (bosque.img === img && bosque.clave === clave) return bosque.lienzo;
   const crudo = document.createElement("canvas");
   crudo.width = ancho;
   crudo.height = alto;
@@ -72,6 +76,7 @@ function bosqueFiltrado(img: HTMLImageElement, ancho: number, alto: number, px: 
   g.filter = FILTRO_BOSQUE(px);
   g.drawImage(crudo, 0, 0);
   g.filter = "none";
+  bosque.img = img;
   bosque.clave = clave;
   return l;
 }
@@ -137,6 +142,11 @@ function pintar(v: HTMLCanvasElement): void {
 function mostrar(si: boolean): void {
   const v = lienzoVelo();
   v.hidden = !si;
+  if (!si) {
+    // closed, the copies are not drawn: their memory goes back
+    for (const c of [v, base, bosque.lienzo]) c.width = c.height = 0;
+    bosque.img = null;
+  }
   elemento("juego").classList.toggle("conVelo", si);
   elemento("manual").classList.toggle("sobreVelo", si);
 }
