@@ -19,14 +19,15 @@ export interface Banco {
  * Builds the document into build/bench/doc-`nombre`, replaces its script with
  * `entrada` (bundled and minified as the document's own) and opens it.
  */
-export async function abrirBanco(nombre: string, entrada: string): Promise<Banco> {
+export async function abrirBanco(nombre: string, entrada: string, legible = false): Promise<Banco> {
   const salida = join(raiz, "build", "bench", `doc-${nombre}`);
   execFileSync("node", [join(raiz, "tools", "documento", "construir.mjs")], {
     env: { ...process.env, VARNOTH_SALIDA: salida },
     stdio: "ignore",
   });
   // the page's own security policy lets it connect only to the document's addresses
-  const codigo = await guionDePrueba(entrada, { target: "es2022", minify: true, define: definicionesDelDocumento() });
+  // legible: not minified, so a profile names the game's own functions
+  const codigo = await guionDePrueba(entrada, { target: "es2022", minify: !legible, define: definicionesDelDocumento() });
   const html = conGuion(readFileSync(join(salida, "index.html"), "utf8"), codigo);
   // The figures scale with how busy the machine is: show it beside them.
   console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);

@@ -53,6 +53,8 @@ export class Escena {
   /** whether the map was last drawn lit; null: not drawn since the fog was reset */
   conLuz: boolean | null = null;
   readonly polvo: Mota[];
+  /** how many times either canvas was drawn: a copy of the picture knows when it is stale */
+  dibujos = 0;
 
   constructor(fondo: CanvasImageSource, plano: HTMLCanvasElement, vivo: HTMLCanvasElement, cielo = "estrellas") {
     this.fondo = fondo;
@@ -116,6 +118,7 @@ export class Escena {
   actualizar(partida: Partida): void {
     if (!partida.luz) {
       if (this.conLuz !== false) {
+        this.dibujos++;
         this.g.fillStyle = OSCURO;
         this.g.fillRect(0, 0, W, H);
         this.v.clearRect(0, 0, W, H);
@@ -132,6 +135,7 @@ export class Escena {
     if (!zona && this.ultima === todo && this.conLuz === true) return;
     this.conLuz = true;
     this.ultima = todo;
+    this.dibujos++;
     if (todo) {
       this.g.drawImage(this.fondo, 0, 0, W, H);
       this.llamasVisibles = [...partida.llamas];
@@ -191,6 +195,7 @@ export class Escena {
   /** Draws the live layer. */
   mostrar(cuadro: CuadroDelMapa): void {
     this.subeDibujado = postura(cuadro.segundos, cuadro.anda).sube;
+    this.dibujos++;
     this.v.clearRect(0, 0, W, H);
     this.pintar(this.v, cuadro, null);
   }
@@ -206,6 +211,7 @@ export class Escena {
   mostrarEn(cuadro: CuadroDelMapa, zonas: readonly Zona[]): void {
     this.borrador ??= lienzo(W, H).getContext("2d")!;
     const b = this.borrador;
+    this.dibujos++;
     // one box per pass: a clip of one box is cut exactly, a clip of several
     // may be smoothed at its edges
     for (const z of zonas) {

@@ -45,3 +45,32 @@ test("the kept plan follows the board, the small layout and the conquered altars
   expect(r.repetida).toBe(r.primera);
   expect(r.preparada).toBe(r.otra);
 });
+
+test("drawn ahead in idle slices, the plan equals the plan drawn at once, also when another board cuts the slices short", async () => {
+  const r = await bare.pagina.evaluate(async () => {
+    const w = window as any;
+    const c = document.getElementById("planoFlash") as HTMLCanvasElement;
+    const partida = (semilla: number) => new w.laberinto.Partida({ filas: 30, columnas: 50, semilla });
+    const dibujar = (p: unknown) => {
+      w.mapa.dibujarPlano(c, p, false);
+      return w.huella(c);
+    };
+    const aLaVez = { a: dibujar(partida(11)), b: dibujar(partida(12)) };
+    // a few slices of one board, then another board before it is done
+    const a = partida(11);
+    w.mapa.prepararPlano(c, a, false);
+    await new Promise((listo) => requestIdleCallback(() => requestIdleCallback(listo)));
+    const b = partida(12);
+    w.mapa.prepararPlano(c, b, false);
+    await new Promise((listo) => setTimeout(listo, 50));
+    const cortada = dibujar(b);
+    // left alone until every slice has run
+    const otra = partida(11);
+    w.mapa.prepararPlano(c, otra, false);
+    await new Promise((listo) => setTimeout(listo, 1500));
+    const enReposo = dibujar(otra);
+    return { aLaVez, cortada, enReposo };
+  });
+  expect(r.cortada).toBe(r.aLaVez.b);
+  expect(r.enReposo).toBe(r.aLaVez.a);
+});

@@ -14,6 +14,7 @@ import { enFlash, escena, marco, partida } from "./estado";
 import { ocultarFlash } from "../vista/flash";
 import { enMarcha, mover, posicion } from "../entrada/desplazamiento";
 import { falloPaseo } from "../anfitrion/ventana";
+import { seguirVelo } from "../paneles/veloQuieto";
 
 export const duracionCirculo = 950;
 const vidaCelebracion = 1160;
@@ -89,6 +90,15 @@ function soltarPunteroDelPaseo(): void {
 }
 
 export function fotograma(): void {
+  try {
+    cuadroDelJuego();
+  } finally {
+    // after the map's drawing, so a still copy of it under the dialog is current
+    seguirVelo();
+  }
+}
+
+function cuadroDelJuego(): void {
   const m = marco();
   const ahora = performance.now();
   if (enFlash() && ahora >= m.finFlash) ocultarFlash();
