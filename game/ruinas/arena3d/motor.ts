@@ -59,6 +59,7 @@ import { Registro } from "./registro";
 import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
+import { conSalidaRapida } from "./salidaRapida";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
   bronce: { metal: 0.41, rugoso: 0.52 },
@@ -546,6 +547,15 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       o.updateMatrix();
       o.matrixAutoUpdate = false;
     });
+
+  if (software) {
+    const vistos = new Set<Material>();
+    escena.traverse((o) => {
+      const m = (o as Mesh).material;
+      for (const x of Array.isArray(m) ? m : m ? [m] : []) vistos.add(x);
+    });
+    vistos.forEach(conSalidaRapida);
+  }
 
   const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
     for (let i = 0; i < lista.length; i++) {
