@@ -21,6 +21,7 @@ import {
   InstancedMesh,
   Mesh,
   MeshBasicMaterial,
+  type Object3D,
   MeshLambertMaterial,
   MeshStandardMaterial,
   OneMinusConstantAlphaFactor,
@@ -97,6 +98,16 @@ const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 export function esSoftware(nombre: string): boolean {
   return programasLentos.test(nombre);
 }
+
+/** The picture's parts, for a bench that weighs each by drawing the last frame without it. */
+export interface Partes {
+  readonly grupos: Readonly<Record<"luchadores" | "decorado" | "suelo" | "colinas" | "cielo" | "brillos", readonly Object3D[]>>;
+  /** Draws the last frame again as it stands. */
+  repetir(): void;
+}
+
+/** Each engine's parts by its canvas (the arena keeps the engine to itself). */
+export const partesDe = new WeakMap<HTMLCanvasElement, Partes>();
 
 export interface Motor {
   readonly lienzo: HTMLCanvasElement;
@@ -557,6 +568,20 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     vistos.forEach(conSalidaRapida);
   }
 
+  const grupos = {
+    luchadores: [actores],
+    decorado: [] as Object3D[],
+    suelo: [suelo],
+    colinas: [] as Object3D[],
+    cielo: [domo],
+    brillos: [] as Object3D[],
+  };
+  for (const o of quieto.children) if (o !== suelo) (o.renderOrder === orden.colinas ? grupos.colinas : grupos.decorado).push(o);
+  for (const o of escena.children)
+    if (o !== quieto && o !== actores && o !== domo && !(o as { isLight?: boolean }).isLight)
+      (o.renderOrder === orden.decorado ? grupos.decorado : grupos.brillos).push(o);
+  partesDe.set(lienzo, { grupos, repetir: () => renderer.render(escena, camara) });
+
   const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
     for (let i = 0; i < lista.length; i++) {
       const { malla, articulacion } = lista[i]!;
@@ -700,6 +725,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     },
     destruir() {
       motor.perdido = true;
+      partesDe.delete(lienzo);
       lienzo.removeEventListener("webglcontextlost", perder);
       escena.clear();
       registro.soltar();
