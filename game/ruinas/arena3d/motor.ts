@@ -35,7 +35,6 @@ import {
   SRGBColorSpace,
   SrcAlphaFactor,
   Scene,
-  ShaderChunk,
   ShaderMaterial,
   SphereGeometry,
   WebGLRenderer,
@@ -57,6 +56,7 @@ import cieloVert from "./cielo.vert.glsl";
 import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
+import { conLuzFija } from "./luzFija";
 import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
@@ -79,18 +79,6 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
  */
 const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
 const alcanceDeLuces = 5.8;
-
-/** A lit material that leaves out the point lights (kept for what they reach). */
-function sinLucesCercanas<M extends Material>(m: M): M {
-  m.onBeforeCompile = (s) => {
-    s.fragmentShader = s.fragmentShader.replace(
-      "#include <lights_fragment_begin>",
-      ShaderChunk.lights_fragment_begin.replace("#if ( NUM_POINT_LIGHTS > 0 ) && defined( RE_Direct )", "#if 0"),
-    );
-  };
-  m.customProgramCacheKey = () => "sinLucesCercanas";
-  return m;
-}
 
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
@@ -264,7 +252,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     if (m) return m;
     if (sinLuz) m = new MeshBasicMaterial({ color });
     // per-pixel physically based light is too dear on the processor
-    else if (software) m = new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true });
+    else if (software) m = conLuzFija(new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true }));
     else if (nombre === "acero")
       m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
     else {
@@ -283,7 +271,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     return g;
   };
   let pintado: Material | null = null;
-  const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
+  // only the processor's joined lists carry colours, and it casts no shadows
+  const porVertice = (): Material => (pintado ??= registro.guardar(conLuzFija(new MeshLambertMaterial({ vertexColors: true, flatShading: true }))));
   // for what the fighters' glows never reach: the same light without them
   let lejano: Material | null = null;
   const porVerticeLejos = (): Material => (lejano ??= registro.guardar(luzPorVertice()));
@@ -345,7 +334,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const suelo = new Mesh(
     registro.guardar(new CircleGeometry(10, 96)),
     registro.guardar(
-      software ? new MeshLambertMaterial({ map: mosaico }) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 }),
+      software ? conLuzFija(new MeshLambertMaterial({ map: mosaico })) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 }),
     ),
   );
   suelo.rotation.x = -Math.PI / 2;
@@ -354,7 +343,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const borde = new Mesh(
     registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)),
     software
-      ? registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ color: "#66505C", flatShading: true })))
+      ? registro.guardar(conLuzFija(new MeshLambertMaterial({ color: "#66505C", flatShading: true }), false))
       : material("#66505C", undefined, false),
   );
   borde.position.y = -0.375;
