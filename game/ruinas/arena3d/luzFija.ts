@@ -4,6 +4,7 @@
 // the same; per-pixel light is linear in the surface colour, so the texture
 // or vertex colour still multiplies it per pixel.
 import { ShaderChunk, type Material } from "three";
+import { cambiarShader } from "./cambioDeShader";
 
 const vertice = `
 vec3 nFija = normalize(transformedNormal);
@@ -37,20 +38,19 @@ function luzDePixel(conPuntuales: boolean): string | null {
 
 /**
  * Teaches a stock lit material (flat faces, no shadows, no light probes) to
- * take its fixed lights from the vertices; with `conPuntuales` false it
+ * take its fixed lights from the vertices, after its other changes; with `conPuntuales` false it
  * leaves out the point lights (for what they never reach).
  */
 export function conLuzFija<M extends Material>(m: M, conPuntuales = true): M {
   const pixel = luzDePixel(conPuntuales);
   if (!pixel) return m;
-  m.onBeforeCompile = (s) => {
+  cambiarShader(m, `luzFija${conPuntuales ? "" : "SinPuntuales"}`, (s) => {
     s.vertexShader = s.vertexShader
       .replace("#include <common>", "#include <common>\n#include <lights_pars_begin>\nvarying vec3 vLuzFija;")
       .replace("#include <defaultnormal_vertex>", `#include <defaultnormal_vertex>\n${vertice}`);
     s.fragmentShader = s.fragmentShader
       .replace("#include <common>", "#include <common>\nvarying vec3 vLuzFija;")
       .replace("#include <lights_fragment_begin>", pixel);
-  };
-  m.customProgramCacheKey = () => `luzFija${conPuntuales ? "" : "SinPuntuales"}`;
+  });
   return m;
 }

@@ -363,7 +363,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     g.setAttribute("brillo", new BufferAttribute(u.brillos, 3));
     g.setAttribute("junta", new BufferAttribute(u.juntas, 1));
     const juntas = nuevasJuntas();
-    const malla = new Mesh(g, registro.guardar(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas)));
+    const malla = new Mesh(g, registro.guardar(conLuzFija(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas))));
     malla.matrixAutoUpdate = false;
     malla.frustumCulled = false;
     malla.renderOrder = orden.actores;

@@ -3,6 +3,7 @@
 // costs a logarithm and an exponential a channel, which the processor pays on
 // every pixel it shades.
 import type { Material } from "three";
+import { cambiarShader } from "./cambioDeShader";
 
 /** The fit: weights of the square, fourth and eighth roots and of the colour itself. */
 const [k1, k2, k3, k0] = [0.642367131, 0.712108558, -0.336869112, -0.017563455] as const;
@@ -37,12 +38,7 @@ export function conSrgbRapido(fragmento: string): string {
  * after whatever it already changes in its shaders.
  */
 export function conSalidaRapida(m: Material): void {
-  const antes = m.onBeforeCompile;
-  // taken before the wrap: the stock key is the source of onBeforeCompile
-  const clave = m.customProgramCacheKey();
-  m.onBeforeCompile = (s, r) => {
-    antes.call(m, s, r);
+  cambiarShader(m, "srgbRapido", (s) => {
     s.fragmentShader = conSrgbRapido(s.fragmentShader);
-  };
-  m.customProgramCacheKey = () => `${clave}|srgbRapido`;
+  });
 }
