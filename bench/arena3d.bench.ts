@@ -58,7 +58,8 @@ const codigo = await guionDePrueba(
   `
   import { Cnosos } from "./game/rules";
   import { Ruinas } from "./game/ruinas";
-  Object.assign(window, { banco: { Cnosos, Ruinas } });`,
+  import { partesDe } from "./game/ruinas/arena3d/motor";
+  Object.assign(window, { banco: { Cnosos, Ruinas, partesDe } });`,
   { target: "es2022", minify: true },
 );
 const html = `<!doctype html><meta charset="utf-8"><body style="margin:0"><div id="c" style="position:relative;width:100vw;height:100vh"></div><script>${codigo}</script>`;
@@ -73,13 +74,18 @@ console.log(`carga del equipo: ${carga()}`);
 
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
-/** A scripted fight drawn at one page size: every frame's time, waiting for the picture. */
+/**
+ * A scripted fight drawn at one page size: every frame's time, waiting for the
+ * picture; then what each part of the picture costs (its last frame drawn
+ * again with and without the part, in turns), and the same fight paced by
+ * the page's own animation frames, where the compositor has its share.
+ */
 async function medir(ancho: number, alto: number) {
   const contexto = await navegador.newContext({ viewport: { width: ancho, height: alto } });
   const pagina = await contexto.newPage();
   await pagina.goto(sitio.url);
-  const r = await pagina.evaluate(() => {
-    const { Cnosos, Ruinas } = (window as any).banco;
+  const r = await pagina.evaluate(async () => {
+    const { Cnosos, Ruinas, partesDe } = (window as any).banco;
     const c = document.getElementById("c")!;
     const guion = (t: number) => (t % 50 < 14 ? 2 : t % 7 === 0 ? 16 : t % 23 === 0 ? 64 : t % 61 === 0 ? 128 : 0);
     const arena = Ruinas.crear(c, "griego");
@@ -125,8 +131,44 @@ async function medir(ancho: number, alto: number) {
       porCuadro.push(dibujos);
       if (d.modo !== "lucha") break;
     }
+    // each part left out in turn, on the last frame drawn
+    const partes = gl ? partesDe.get(lienzo) : undefined;
+    const sinParte: Record<string, number[]> = {};
+    if (partes && gl) {
+      const nombres = ["entero", ...Object.keys(partes.grupos), "todo"];
+      const dibujarSin = (n: string): number => {
+        const fuera: { o: { visible: boolean }; antes: boolean }[] = [];
+        for (const [g, lista] of Object.entries(partes.grupos) as [string, { visible: boolean }[]][])
+          if (n === g || n === "todo") for (const o of lista) fuera.push({ o, antes: o.visible });
+        for (const f of fuera) f.o.visible = false;
+        const antes = performance.now();
+        partes.repetir();
+        gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+        const t = performance.now() - antes;
+        for (const f of fuera) f.o.visible = f.antes;
+        return t;
+      };
+      for (const n of nombres) dibujarSin(n);
+      for (let ronda = 0; ronda < 15; ronda++) for (const n of nombres) (sinParte[n] ??= []).push(dibujarSin(n));
+    }
+    // paced by animation frames: the time between them while the fight is drawn
+    const entreCuadros: number[] = [];
+    await new Promise<void>((listo) => {
+      let previo = -1,
+        k = 0;
+      const cuadro = (ahora: number) => {
+        if (previo >= 0) entreCuadros.push(ahora - previo);
+        previo = ahora;
+        for (let s = 0; s < 2 && d.modo === "lucha"; s++) Cnosos.paso(d, guion(d.t));
+        tiempo += 1 / 30;
+        arena.dibujar(d, tiempo, false);
+        if (++k < 120 && d.modo === "lucha") requestAnimationFrame(cuadro);
+        else listo();
+      };
+      requestAnimationFrame(cuadro);
+    });
     arena.destruir();
-    return { cuadros, porCuadro, vacios, nombre, buffer: [lienzo.width, lienzo.height] };
+    return { cuadros, porCuadro, vacios, nombre, buffer: [lienzo.width, lienzo.height], sinParte, entreCuadros };
   });
   await contexto.close();
   return r;
@@ -143,6 +185,16 @@ try {
       `arena 3D ${n} (búfer ${r.buffer.join(" × ")}): ${r.cuadros.length} fotogramas, mediana ${ms(cuantil(r.cuadros, 0.5))}, p95 ${ms(cuantil(r.cuadros, 0.95))}, máximo ${ms(Math.max(...r.cuadros))}, ${cuantil(r.porCuadro, 0.5)} dibujos por fotograma; ` +
         `suelo de la medida (borrar y leer un píxel): mediana ${ms(cuantil(r.vacios, 0.5))}`,
     );
+  const entero = cuantil(grande.sinParte.entero ?? [0], 0.5);
+  console.log(`lo que cuesta cada parte a 1240 × 698 (el último fotograma, de nuevo con y sin ella; entero ${ms(entero)}):`);
+  for (const [n, v] of Object.entries(grande.sinParte))
+    if (n !== "entero")
+      console.log(
+        `  ${n === "todo" ? "sin nada (borrar, el paso de three.js y leer)" : n}: ${n === "todo" ? ms(cuantil(v, 0.5)) : `${ms(entero - cuantil(v, 0.5))} (${((100 * (entero - cuantil(v, 0.5))) / entero).toFixed(0)} %)`}`,
+      );
+  console.log(
+    `al paso de la página (requestAnimationFrame, con el compositor): entre fotogramas mediana ${ms(cuantil(grande.entreCuadros, 0.5))}, p95 ${ms(cuantil(grande.entreCuadros, 0.95))} a 1240 × 698; ${ms(cuantil(chico.entreCuadros, 0.5))} a 310 × 175`,
+  );
   console.log(
     `parte fija (310 × 175 frente a 1240 × 698): ${((100 * cuantil(chico.cuadros, 0.5)) / cuantil(grande.cuadros, 0.5)).toFixed(0)} % del fotograma; meta: mediana < 25 ms en software; carga al final: ${carga()}`,
   );

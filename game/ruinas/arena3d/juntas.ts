@@ -2,6 +2,7 @@
 // matrix of the joint it hangs on, and adds the glow it carries, so the
 // processor pays one draw a fighter instead of one a joint.
 import type { Material } from "three";
+import { cambiarShader } from "./cambioDeShader";
 
 /** Room for the joint matrices; both rigs have fewer joints. */
 export const juntasMaximas = 16;
@@ -22,7 +23,7 @@ export function copiarJuntas(u: Uniformes, juntas: readonly Float64Array[]): voi
 
 /** Teaches a stock material (lit or unlit) to read the joint of each vertex. */
 export function conJuntas<M extends Material>(material: M, u: Uniformes): M {
-  material.onBeforeCompile = (s) => {
+  cambiarShader(material, "juntas", (s) => {
     s.uniforms.juntas = u.juntas;
     s.vertexShader = s.vertexShader
       .replace(
@@ -37,7 +38,6 @@ export function conJuntas<M extends Material>(material: M, u: Uniformes): M {
     s.fragmentShader = s.fragmentShader
       .replace("#include <common>", "#include <common>\nvarying vec3 vBrillo;")
       .replace("#include <emissivemap_fragment>", "#include <emissivemap_fragment>\ntotalEmissiveRadiance += vBrillo;");
-  };
-  material.customProgramCacheKey = () => "juntas";
+  });
   return material;
 }

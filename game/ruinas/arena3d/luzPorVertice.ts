@@ -1,13 +1,17 @@
 // Light reckoned at the vertices, for flat faces the point lights never
 // reach: sun, fill and sky light are the same all over a flat face, so
-// lighting its three corners gives the picture per-pixel light would, and the
-// processor then pays only fog and tone mapping on each pixel.
+// lighting its three corners gives the picture per-pixel light would. The
+// colour is constant over the face, so its tone mapping (the arena's ACES)
+// and sRGB encoding are done there too, and the processor pays only the fog
+// on each pixel.
 import { ShaderMaterial, UniformsLib, UniformsUtils } from "three";
 
 const vertice = `
 #include <common>
 #include <fog_pars_vertex>
 #include <lights_pars_begin>
+#include <tonemapping_pars_fragment>
+#include <colorspace_pars_fragment>
 varying vec3 vLuz;
 void main() {
   vec3 n = normalize(normalMatrix * normal);
@@ -22,7 +26,7 @@ void main() {
     luz += saturate(dot(n, l.direction)) * l.color;
   }
   #endif
-  vLuz = luz * BRDF_Lambert(color);
+  vLuz = sRGBTransferOETF(vec4(ACESFilmicToneMapping(luz * BRDF_Lambert(color)), 1.0)).rgb;
   #include <begin_vertex>
   #include <project_vertex>
   #include <fog_vertex>
@@ -34,8 +38,6 @@ const fragmento = `
 varying vec3 vLuz;
 void main() {
   gl_FragColor = vec4(vLuz, 1.0);
-  #include <tonemapping_fragment>
-  #include <colorspace_fragment>
   #include <fog_fragment>
 }`;
 

@@ -21,6 +21,7 @@ import {
   InstancedMesh,
   Mesh,
   MeshBasicMaterial,
+  type Object3D,
   MeshLambertMaterial,
   MeshStandardMaterial,
   OneMinusConstantAlphaFactor,
@@ -34,7 +35,6 @@ import {
   SRGBColorSpace,
   SrcAlphaFactor,
   Scene,
-  ShaderChunk,
   ShaderMaterial,
   SphereGeometry,
   WebGLRenderer,
@@ -56,9 +56,11 @@ import cieloVert from "./cielo.vert.glsl";
 import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
+import { conLuzFija } from "./luzFija";
 import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
+import { conSalidaRapida } from "./salidaRapida";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
   bronce: { metal: 0.41, rugoso: 0.52 },
@@ -78,24 +80,22 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
 const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
 const alcanceDeLuces = 5.8;
 
-/** A lit material that leaves out the point lights (kept for what they reach). */
-function sinLucesCercanas<M extends Material>(m: M): M {
-  m.onBeforeCompile = (s) => {
-    s.fragmentShader = s.fragmentShader.replace(
-      "#include <lights_fragment_begin>",
-      ShaderChunk.lights_fragment_begin.replace("#if ( NUM_POINT_LIGHTS > 0 ) && defined( RE_Direct )", "#if 0"),
-    );
-  };
-  m.customProgramCacheKey = () => "sinLucesCercanas";
-  return m;
-}
-
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
 /** True when the renderer's name says it draws on the processor. */
 export function esSoftware(nombre: string): boolean {
   return programasLentos.test(nombre);
 }
+
+/** The picture's parts, for a bench that weighs each by drawing the last frame without it. */
+export interface Partes {
+  readonly grupos: Readonly<Record<"luchadores" | "decorado" | "suelo" | "colinas" | "cielo" | "brillos", readonly Object3D[]>>;
+  /** Draws the last frame again as it stands. */
+  repetir(): void;
+}
+
+/** Each engine's parts by its canvas (the arena keeps the engine to itself). */
+export const partesDe = new WeakMap<HTMLCanvasElement, Partes>();
 
 export interface Motor {
   readonly lienzo: HTMLCanvasElement;
@@ -252,7 +252,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     if (m) return m;
     if (sinLuz) m = new MeshBasicMaterial({ color });
     // per-pixel physically based light is too dear on the processor
-    else if (software) m = new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true });
+    else if (software) m = conLuzFija(new MeshLambertMaterial({ color, emissive: nombre === "acero" ? "#247EAC" : "#000000", flatShading: true }));
     else if (nombre === "acero")
       m = new MeshStandardMaterial({ color: nombrados.acero, metalness: 0.37, roughness: 0.27, emissive: "#247EAC", flatShading: true });
     else {
@@ -271,7 +271,8 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     return g;
   };
   let pintado: Material | null = null;
-  const porVertice = (): Material => (pintado ??= registro.guardar(new MeshLambertMaterial({ vertexColors: true, flatShading: true })));
+  // only the processor's joined lists carry colours, and it casts no shadows
+  const porVertice = (): Material => (pintado ??= registro.guardar(conLuzFija(new MeshLambertMaterial({ vertexColors: true, flatShading: true }))));
   // for what the fighters' glows never reach: the same light without them
   let lejano: Material | null = null;
   const porVerticeLejos = (): Material => (lejano ??= registro.guardar(luzPorVertice()));
@@ -333,7 +334,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const suelo = new Mesh(
     registro.guardar(new CircleGeometry(10, 96)),
     registro.guardar(
-      software ? new MeshLambertMaterial({ map: mosaico }) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 }),
+      software ? conLuzFija(new MeshLambertMaterial({ map: mosaico })) : new MeshStandardMaterial({ map: mosaico, roughness: 0.84, metalness: 0 }),
     ),
   );
   suelo.rotation.x = -Math.PI / 2;
@@ -342,7 +343,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const borde = new Mesh(
     registro.guardar(new CylinderGeometry(9.98, 10.1, 0.75, 96, 1, true)),
     software
-      ? registro.guardar(sinLucesCercanas(new MeshLambertMaterial({ color: "#66505C", flatShading: true })))
+      ? registro.guardar(conLuzFija(new MeshLambertMaterial({ color: "#66505C", flatShading: true }), false))
       : material("#66505C", undefined, false),
   );
   borde.position.y = -0.375;
@@ -362,7 +363,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     g.setAttribute("brillo", new BufferAttribute(u.brillos, 3));
     g.setAttribute("junta", new BufferAttribute(u.juntas, 1));
     const juntas = nuevasJuntas();
-    const malla = new Mesh(g, registro.guardar(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas)));
+    const malla = new Mesh(g, registro.guardar(conLuzFija(conJuntas(new MeshLambertMaterial({ vertexColors: true, flatShading: true }), juntas))));
     malla.matrixAutoUpdate = false;
     malla.frustumCulled = false;
     malla.renderOrder = orden.actores;
@@ -547,6 +548,29 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       o.matrixAutoUpdate = false;
     });
 
+  if (software) {
+    const vistos = new Set<Material>();
+    escena.traverse((o) => {
+      const m = (o as Mesh).material;
+      for (const x of Array.isArray(m) ? m : m ? [m] : []) vistos.add(x);
+    });
+    vistos.forEach(conSalidaRapida);
+  }
+
+  const grupos = {
+    luchadores: [actores],
+    decorado: [] as Object3D[],
+    suelo: [suelo],
+    colinas: [] as Object3D[],
+    cielo: [domo],
+    brillos: [] as Object3D[],
+  };
+  for (const o of quieto.children) if (o !== suelo) (o.renderOrder === orden.colinas ? grupos.colinas : grupos.decorado).push(o);
+  for (const o of escena.children)
+    if (o !== quieto && o !== actores && o !== domo && !(o as { isLight?: boolean }).isLight)
+      (o.renderOrder === orden.decorado ? grupos.decorado : grupos.brillos).push(o);
+  partesDe.set(lienzo, { grupos, repetir: () => renderer.render(escena, camara) });
+
   const colocar = (lista: readonly Colgado[], mundo: Mundo): void => {
     for (let i = 0; i < lista.length; i++) {
       const { malla, articulacion } = lista[i]!;
@@ -690,6 +714,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     },
     destruir() {
       motor.perdido = true;
+      partesDe.delete(lienzo);
       lienzo.removeEventListener("webglcontextlost", perder);
       escena.clear();
       registro.soltar();
