@@ -56,6 +56,9 @@ struct Opciones {
   // its room in flight, so the server runs saturated without queues growing
   int ventana = 0;
   int cpuDe = 0;  // a process whose CPU use over the timed run is reported
+  // the cores the server and this client were given (taskset): on a shared
+  // machine what other processes took of them goes beside the figures
+  std::vector<int> nucleosServidor, nucleosCliente;
 };
 
 std::int64_t ahoraNs() {
@@ -318,6 +321,47 @@ double segundosDeCpu(int pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Busy and stolen seconds of the listed cores so far, from /proc/stat.
+struct Ocupacion {
+  double ocupado = 0, robado = 0;
+};
+Ocupacion ocupacionDe(const std::vector<int>& nucleos) {
+  Ocupacion o;
+  if (nucleos.empty()) return o;
+  std::FILE* f = std::fopen("/proc/stat", "r");
+  if (!f) return o;
+  char linea[512];
+  const double tic = static_cast<double>(sysconf(_SC_CLK_TCK));
+  while (std::fgets(linea, sizeof linea, f)) {
+    int n = -1;
+    unsigned long long v[8] = {};
+    if (std::sscanf(linea, "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &n, &v[0], &v[1], &v[2], &v[3], &v[4],
+                    &v[5], &v[6], &v[7]) != 9)
+      continue;
+    if (std::find(nucleos.begin(), nucleos.end(), n) == nucleos.end()) continue;
+    // user nice system irq softirq; idle, iowait and steal are not work done here
+    o.ocupado += static_cast<double>(v[0] + v[1] + v[2] + v[5] + v[6]) / tic;
+    o.robado += static_cast<double>(v[7]) / tic;
+  }
+  std::fclose(f);
+  return o;
+}
+
+std::vector<int> listaDeNucleos(const std::string& texto) {
+  std::vector<int> v;
+  std::size_t desde = 0;
+  while (desde < texto.size()) {
+    const std::size_t coma = std::min(texto.find(',', desde), texto.size());
+    const std::string trozo = texto.substr(desde, coma - desde);
+    const std::size_t guion = trozo.find('-');
+    const int a = std::stoi(trozo.substr(0, guion));
+    const int b = guion == std::string::npos ? a : std::stoi(trozo.substr(guion + 1));
+    for (int k = a; k <= b; ++k) v.push_back(k);
+    desde = coma + 1;
+  }
+  return v;
+}
+
 double percentil(std::vector<std::uint32_t>& v, double p) {
   if (v.empty()) return 0;
   const std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())));
@@ -340,6 +384,8 @@ int main(int argc, char** argv) {
     else if (a == "--solo-conexiones") c.o.soloConexiones = std::stoi(v);
     else if (a == "--ventana") c.o.ventana = std::max(0, std::stoi(v));
     else if (a == "--cpu-de") c.o.cpuDe = std::stoi(v);
+    else if (a == "--nucleos-servidor") c.o.nucleosServidor = listaDeNucleos(v);
+    else if (a == "--nucleos-cliente") c.o.nucleosCliente = listaDeNucleos(v);
     else {
       std::cerr << "uso: varnoth-sala-carga --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | "
                    "--solo-conexiones N] [--ventana W] [--cpu-de PID]\n";
@@ -429,12 +475,14 @@ int main(int argc, char** argv) {
   c.andando = true;
   const auto desde = Reloj::now();
   const double cpuServidor0 = segundosDeCpu(c.o.cpuDe), cpuPropia0 = segundosDeCpu(getpid());
+  const Ocupacion deServidor0 = ocupacionDe(c.o.nucleosServidor), deCliente0 = ocupacionDe(c.o.nucleosCliente);
   for (auto& s : c.salas)
     for (auto& cl : s) cl->caminar();
   std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
   c.andando = false;
   const double duracion = std::chrono::duration<double>(Reloj::now() - desde).count();
   const double cpuServidor = segundosDeCpu(c.o.cpuDe) - cpuServidor0, cpuPropia = segundosDeCpu(getpid()) - cpuPropia0;
+  const Ocupacion deServidor1 = ocupacionDe(c.o.nucleosServidor), deCliente1 = ocupacionDe(c.o.nucleosCliente);
   for (std::size_t b = 0; b < c.marcapasos.size(); ++b)
     net::post(*c.bucles[b], [m = c.marcapasos[b].get()] { m->reloj.cancel(); });
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what is in flight arrives
@@ -472,5 +520,14 @@ int main(int argc, char** argv) {
   // how many cores each side used while timed: a side near its thread count is the limit
   if (c.o.cpuDe > 0) std::printf("cpu: servidor %.2f núcleos\n", cpuServidor / duracion);
   std::printf("cpu: cliente %.2f núcleos (%d hilos)\n", cpuPropia / duracion, c.o.hilos);
+  // the rest of the given cores' work was other processes'
+  auto ajenos = [&](const char* quien, const std::vector<int>& nucleos, Ocupacion a, Ocupacion b, double propio) {
+    if (nucleos.empty()) return;
+    std::printf("cpu: otros procesos en los %zu núcleos del %s %.2f núcleos (robados por el anfitrión %.2f)\n",
+                nucleos.size(), quien, std::max(0.0, (b.ocupado - a.ocupado - propio) / duracion),
+                (b.robado - a.robado) / duracion);
+  };
+  ajenos("servidor", c.o.nucleosServidor, deServidor0, deServidor1, cpuServidor);
+  ajenos("cliente", c.o.nucleosCliente, deCliente0, deCliente1, cpuPropia);
   return perdidos == 0 && desordenados == 0 && fallos == 0 ? 0 : 1;
 }
