@@ -263,6 +263,9 @@ void Marcapasos::latir(const std::atomic<bool>& andando) {
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(ahora - proximo).count()));
     for (; proximo <= ahora; proximo += paso, ++turno)
       for (const auto& cl : ranuras[turno % ranuras.size()]) cl->paso();
+    // a loop with few clients sleeps through its empty slots
+    for (std::size_t k = 0; k < ranuras.size() && ranuras[turno % ranuras.size()].empty(); ++k, ++turno)
+      proximo += paso;
     latir(andando);
   });
 }
