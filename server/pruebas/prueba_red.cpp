@@ -311,44 +311,6 @@ TEST_F(Red, TramasAlAzarPorLaRedNoTumbanAlServidor) {
 }
 
 // The executable itself: the port line, and SIGTERM closing the rooms and exiting 0.
-// A server of its own: its silence is two seconds, a ping after one.
-TEST(Silencio, QuienRespondeLosPingSigueYQuienCallaSeCorta) {
-  const auto datos = carpetaTemporal("varnoth-sala-silencio");
-  red::Ajustes a;
-  a.puerto = 0;
-  a.datos = (datos / "tls").string();
-  a.documento = "/nada";
-  a.hilos = 3;  // the one who joins usually moves to the room's loop, and its watch with it
-  a.limites.silencioMs = 2000;
-  red::Servidor servidor(a, std::cerr);
-  std::thread hilo([&] { servidor.correr(); });
-  {
-    Cliente ana(servidor.puerto()), beto(servidor.puerto());
-    ASSERT_EQ(ana.conectar(), 101u);
-    ana.json(crear("Ana"));
-    const auto inicio = ana.esperar("inicio");
-    ASSERT_TRUE(inicio);
-    ASSERT_EQ(beto.conectar(), 101u);
-    beto.json(entrar("Beto", (*inicio)["codigo"]));
-    ASSERT_TRUE(beto.esperar("inicio"));
-    // both only read (the client answers each ping) for longer than the silence
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
-    while (std::chrono::steady_clock::now() < fin) {
-      ana.leer(50);
-      beto.leer(50);
-    }
-    EXPECT_FALSE(ana.cerrado());
-    EXPECT_FALSE(beto.cerrado());
-    // Beto stops reading: no pong, so the server drops him and the room says so
-    EXPECT_TRUE(ana.esperar("equipo", 5000, [](const json& e) { return e["jugadores"][1]["conectado"] == false; }));
-    EXPECT_TRUE(beto.seCierra(500));
-    EXPECT_FALSE(ana.cerrado());
-  }
-  servidor.detener();
-  hilo.join();
-  fs::remove_all(datos);
-}
-
 TEST(Ejecutable, AnunciaSuPuertoYTerminaBienConSigterm) {
   const fs::path datos = carpetaTemporal("varnoth-sala-ejecutable");
   int tubo[2];

@@ -100,13 +100,6 @@ const Opcion kOpciones[] = {
        a.limites.inactividadMs = s * 1000LL;
        return true;
      }},
-    {"silencio", "VARNOTH_SALA_SILENCIO", "segundos sin nada de una conexión antes de cortarla (40)",
-     [](Ajustes& a, const std::string& v) {
-       int s = 0;
-       if (!entero(s, v, 2, 86400)) return false;
-       a.limites.silencioMs = s * 1000LL;
-       return true;
-     }},
     {"lugar", "VARNOTH_SALA_LUGAR", "segundos que se guarda el lugar de quien se desconectó (600)",
      [](Ajustes& a, const std::string& v) {
        int s = 0;

@@ -195,39 +195,11 @@ SesionWs::~SesionWs() {
   if (sala_ && !apagando) net::post(sala_->ejecutor(), [s = sala_, id = id_] { s->desconectar(id); });
 }
 
-// The WebSocket keeps only its handshake and closing deadlines: its own idle
-// timer would be re-armed on every message read.
 void SesionWs::ponerTiempos() {
   auto tiempos = websocket::stream_base::timeout::suggested(beast::role_type::server);
-  tiempos.idle_timeout = websocket::stream_base::none();
-  tiempos.keep_alive_pings = false;
+  tiempos.idle_timeout = std::chrono::seconds(40);
+  tiempos.keep_alive_pings = true;
   ws_.set_option(tiempos);
-  ultimaSenalMs_ = ahoraMs();
-  pingEnviado_ = false;
-  // a timer of this loop: after a move the old one (already cancelled) goes
-  vigia_.emplace(ws_.get_executor());
-  vigilar();
-}
-
-// Every half silence: a connection that said nothing gets a ping, and one
-// that said nothing for the whole silence (not even the pong) is closed.
-void SesionWs::vigilar() {
-  vigia_->expires_after(std::chrono::milliseconds(contexto_->ajustes.limites.silencioMs / 2));
-  vigia_->async_wait([w = weak_from_this()](beast::error_code ec) {
-    auto self = w.lock();
-    if (ec || !self || self->cerrado_) return;
-    const std::int64_t callado = ahoraMs() - self->ultimaSenalMs_;
-    if (callado >= self->contexto_->ajustes.limites.silencioMs) {
-      beast::error_code cierre;
-      beast::get_lowest_layer(self->ws_).close(cierre);
-      return;
-    }
-    if (callado >= self->contexto_->ajustes.limites.silencioMs / 2 && !self->pingEnviado_ && self->ws_.is_open()) {
-      self->pingEnviado_ = true;
-      self->ws_.async_ping({}, [self](beast::error_code) {});
-    }
-    self->vigilar();
-  });
 }
 
 void SesionWs::aceptar(http::request<http::string_body> pedido) {
@@ -237,11 +209,6 @@ void SesionWs::aceptar(http::request<http::string_body> pedido) {
     r.set(http::field::sec_websocket_protocol, "heroes-v2");
   }));
   ws_.read_message_max(contexto_->ajustes.limites.tamanoMensaje);
-  // a pong (or a ping) is a sign of life too
-  ws_.control_callback([this](websocket::frame_type, beast::string_view) {
-    ultimaSenalMs_ = ahoraMs();
-    pingEnviado_ = false;
-  });
   ws_.async_accept(pedido, [self = shared_from_this()](beast::error_code ec) {
     if (!ec) self->leer();
   });
@@ -262,8 +229,6 @@ void SesionWs::alLeer(beast::error_code ec, std::size_t) {
     }
     return;
   }
-  ultimaSenalMs_ = ahoraMs();
-  pingEnviado_ = false;
   // read in place: the room looks at the bytes before the buffer is reused
   const bool seguir = atender();
   buffer_.consume(buffer_.size());
@@ -342,7 +307,6 @@ void SesionWs::mudarse(net::io_context& destino, std::function<void()> seguir) {
   if (&ws_.get_executor().context() == &destino) return net::post(ws_.get_executor(), std::move(seguir));
   ws_.set_option(
       websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(), false});
-  if (vigia_) vigia_->cancel();
   ws_.next_layer().alQuedarQuieto(
       [self = shared_from_this(), &destino, seguir = std::move(seguir)](beast::error_code) mutable {
         net::post(self->ws_.get_executor(), [self, &destino, seguir = std::move(seguir)]() mutable {

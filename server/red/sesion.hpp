@@ -15,7 +15,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,7 +75,6 @@ class SesionWs : public std::enable_shared_from_this<SesionWs> {
   // Moves the socket onto `destino`'s loop, then runs `seguir` there.
   void mudarse(net::io_context& destino, std::function<void()> seguir);
   void ponerTiempos();
-  void vigilar();
   void anexar(bool binario, std::string_view datos);
   void esperarLugar();
   void drenar();
@@ -95,13 +93,6 @@ class SesionWs : public std::enable_shared_from_this<SesionWs> {
   sala::Conexion id_;
   std::shared_ptr<SalaViva> sala_;
   sala::Ritmo ritmo_;
-  // The connection's silence is watched by one timer every half silence on
-  // the loop the connection is on now, not by a timer re-armed on every read.
-  std::int64_t ultimaSenalMs_ = 0;
-  bool pingEnviado_ = false;
-  std::optional<
-      net::basic_waitable_timer<std::chrono::steady_clock, net::wait_traits<std::chrono::steady_clock>, Ejecutor>>
-      vigia_;
 };
 
 }  // namespace varnoth::red

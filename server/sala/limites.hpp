@@ -14,7 +14,6 @@ struct Limites {
   std::int64_t inactividadMs = 30 * 60 * 1000;  // "inactiva": nobody sent anything for this long
   std::int64_t lugarMs = 10 * 60 * 1000;        // a dropped player's seat is kept this long, then "caducada"
   std::int64_t esperaMensajeMs = 8000;          // "esperaMensaje" between two team messages
-  std::int64_t silencioMs = 40'000;             // a connection mute this long is dropped; pinged at half of it
 };
 
 // Token bucket of one connection: `admitir` says whether a message may pass now.
