@@ -44,9 +44,10 @@ if [ "$nucleos" -ge $((hilos + hilosCarga)) ]; then
   enServidor=(taskset -c "$deServidor")
   enUnNucleo=(taskset -c "${orden[0]}")
   enCliente=(taskset -c "$deCliente")
+  deNucleos=(--nucleos-servidor "$deServidor" --nucleos-cliente "$deCliente")
   reparto="los más libres: servidores en los núcleos $deServidor, cliente en $deCliente"
 else
-  enServidor=() enUnNucleo=() enCliente=()
+  enServidor=() enUnNucleo=() enCliente=() deNucleos=()
   reparto="sin reparto de núcleos (hay $nucleos)"
 fi
 
@@ -73,7 +74,7 @@ echo "carga del sistema al empezar: $(carga_sistema)"
 
 medir() { # archivo nombre puerto pid argumentos...
   local archivo=$1 nombre=$2 puerto=$3 pid=$4; shift 4
-  timeout $((${seg%.*} + 150)) "${enCliente[@]}" "$carga" --puerto "$puerto" --cpu-de "$pid" --hilos "$hilosCarga" "$@" \
+  timeout $((${seg%.*} + 150)) "${enCliente[@]}" "$carga" --puerto "$puerto" --cpu-de "$pid" --hilos "$hilosCarga" "${deNucleos[@]}" "$@" \
     >"$datos/$archivo" 2>&1
   local rc=$?
   sed "s/^/  $nombre: /" "$datos/$archivo"
@@ -83,6 +84,8 @@ cifra() { grep "$2" "$datos/$1" | sed -n "s/.*$3 *\([0-9.][0-9.]*\).*/\1/p" | he
 
 echo "--- piso del cliente: 10 salas x 4 a 20 acciones/s (el servidor casi quieto), ${seg} s"
 medir piso varnoth-sala "$ps" "$sala_pid" --salas 10 --ritmo 20 --segundos "$seg"
+echo "--- latencia: 100 salas x 4, 20 acciones/s cada una, ${seg} s"
+medir lat100 varnoth-sala "$ps" "$sala_pid" --salas 100 --ritmo 20 --segundos "$seg"
 echo "--- latencia: 1000 salas x 4, 20 acciones/s cada una, ${seg} s"
 medir lat_sala varnoth-sala "$ps" "$sala_pid" --salas 1000 --ritmo 20 --segundos "$seg"
 medir lat_node node "$pr" "$relevo_pid" --salas 1000 --ritmo 20 --segundos "$seg"
@@ -96,6 +99,7 @@ echo "--- conexiones quietas sostenidas 5 s por un servidor nuevo de un hilo en 
 pids+=($!); uno_pid=$!
 p1=$(esperar_puerto "$datos/sala1")
 reposo=$(rss_kib "$uno_pid")
+deNucleos=()  # another core now; the share of others is for the relay runs
 medir quietas varnoth-sala "$p1" "$uno_pid" --solo-conexiones "$conexiones" --segundos 5
 llena=$(rss_kib "$uno_pid")
 kill "$uno_pid" 2>/dev/null
@@ -116,10 +120,21 @@ entregado() { awk -v r="$(cifra "$1" 'estados recibidos' ':')" -v e="$(cifra "$1
 echo "  entregado a tiempo a 1000 salas: varnoth-sala $(entregado lat_sala), node $(entregado lat_node)"
 echo "  latencia a 1000 salas, mediana: varnoth-sala $(cifra lat_sala latencia mediana) ms, node $(cifra lat_node latencia mediana) ms"
 echo "  latencia a 1000 salas, p99: varnoth-sala $(cifra lat_sala latencia p99) ms, node $(cifra lat_node latencia p99) ms"
+echo "  latencia a 100 salas: mediana $(cifra lat100 latencia mediana) ms, p99 $(cifra lat100 latencia p99) ms"
 echo "  piso del cliente (10 salas): mediana $(cifra piso latencia mediana) ms, p99 $(cifra piso latencia p99) ms"
+# how late the client's own pacing timer woke: what the machine's scheduling
+# alone adds, with no relay in it; a latency near it is the machine's
+for f in piso lat100 lat_sala; do
+  echo "  retraso del reloj del cliente ($f): mediana $(cifra $f retraso mediana) ms, p99 $(cifra $f retraso p99) ms;" \
+    "cpu del cliente $(cifra $f 'cpu: cliente' cliente) núcleos, del servidor $(cifra $f 'cpu: servidor' servidor)," \
+    "de otros procesos en los del servidor $(cifra $f 'del servidor' servidor)"
+done
 if [ -n "$a" ] && [ -n "$b" ] && [ "$b" != 0 ]; then
   echo "  mensajes retransmitidos/s saturado: varnoth-sala $a, node $b, razón $(awk "BEGIN {printf \"%.2f\", $a/$b}")"
 fi
+# a client near its own thread count is what bounds the saturated figure
+echo "  cpu del cliente en el caudal saturado: $(cifra cau_sala 'cpu: cliente' cliente) núcleos contra varnoth-sala," \
+  "$(cifra cau_node 'cpu: cliente' cliente) contra node (de $hilosCarga hilos)"
 if [ -n "$ca" ] && [ -n "$cb" ] && awk "BEGIN {exit !($ca > 0 && $cb > 0)}"; then
   echo "  por núcleo de CPU gastado: varnoth-sala $(awk "BEGIN {printf \"%.0f\", $a/$ca}") (en $ca núcleos)," \
     "node $(awk "BEGIN {printf \"%.0f\", $b/$cb}") (en $cb), razón $(awk "BEGIN {printf \"%.2f\", ($a/$ca)/($b/$cb)}")"

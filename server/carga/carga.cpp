@@ -17,14 +17,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <iostream>
 #include <memory>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "../red/agrupado.hpp"
 
 namespace net = boost::asio;
 namespace beast = boost::beast;
@@ -37,6 +37,10 @@ using Reloj = std::chrono::steady_clock;
 // no loop shared by threads, so the client costs as little per message as it can.
 using Ejecutor = net::io_context::executor_type;
 using Enchufe = net::basic_stream_socket<tcp, Ejecutor>;
+// Steps are written as whole masked frames into the server's write-combining
+// layer: no write operation, no allocation per step, and the steps of one loop
+// turn leave in one TLS record.
+using Flujo = varnoth::red::Agrupado<ssl::stream<Enchufe>>;
 
 namespace {
 
@@ -52,6 +56,9 @@ struct Opciones {
   // its room in flight, so the server runs saturated without queues growing
   int ventana = 0;
   int cpuDe = 0;  // a process whose CPU use over the timed run is reported
+  // the cores the server and this client were given (taskset): on a shared
+  // machine what other processes took of them goes beside the figures
+  std::vector<int> nucleosServidor, nucleosCliente;
 };
 
 std::int64_t ahoraNs() {
@@ -73,8 +80,9 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
   void caminar();
   // Window mode: sends while fewer than `ventana` steps are unseen by the room.
   void reponer();
-  void detener() {
-    net::post(ws_.get_executor(), [self = shared_from_this()] { self->reloj_.cancel(); });
+  // Rate mode: one step, called by its loop's pacemaker.
+  void paso() {
+    if (emisor.cantidad.load(std::memory_order_relaxed) < emisor.envios.size()) enviarPaso();
   }
   void unirse(const std::string& codigo) {
     net::post(ws_.get_executor(), [self = shared_from_this(), codigo] {
@@ -95,22 +103,35 @@ class Cliente : public std::enable_shared_from_this<Cliente> {
   void conectar();
   void leer();
   void alMensaje();
-  void escribir(std::shared_ptr<std::string> m, bool binario);
-  void vaciar();
+  void escribirTexto(std::string m);
   void enviarPaso();
   std::size_t entregados() const;
 
   Carga& c_;
   int sala_;
-  websocket::stream<ssl::stream<Enchufe>> ws_;
+  websocket::stream<Flujo> ws_;
   beast::flat_buffer buffer_;
-  net::steady_timer reloj_;
-  std::deque<std::pair<std::shared_ptr<std::string>, bool>> cola_;
-  bool escribiendo_ = false;
   std::string codigo_;
   int turno_ = 0;
   int pos_ = 468;
-  Reloj::time_point proximo_;
+  std::uint32_t azar_;  // the masks: a client's keys need not be strong, only varied
+};
+
+// One timer per loop paces all of its clients: the period is cut into slots of
+// about a millisecond and each client sends on its own slot, so a loop wakes
+// once per slot instead of once per step. How late each wake-up comes is kept:
+// it is the part of the latency that is the machine's scheduling, not the relay.
+struct Marcapasos {
+  explicit Marcapasos(net::io_context& io) : reloj(io.get_executor()) {}
+  void empezar(std::chrono::nanoseconds periodo, const std::atomic<bool>& andando);
+  void latir(const std::atomic<bool>& andando);
+
+  net::basic_waitable_timer<Reloj, net::wait_traits<Reloj>, Ejecutor> reloj;
+  std::vector<std::vector<std::shared_ptr<Cliente>>> ranuras;
+  std::chrono::nanoseconds paso{};
+  Reloj::time_point proximo;
+  std::size_t turno = 0;
+  std::vector<std::uint32_t> retrasos;  // microseconds
 };
 
 struct Carga {
@@ -118,6 +139,7 @@ struct Carga {
   std::vector<std::unique_ptr<net::io_context>> bucles;
   ssl::context tls{ssl::context::tls_client};
   std::vector<std::vector<std::shared_ptr<Cliente>>> salas;
+  std::vector<std::unique_ptr<Marcapasos>> marcapasos;  // one per loop, rate mode only
   std::atomic<int> unidos{0}, fallidos{0};
   std::atomic<bool> andando{false};
   std::size_t capacidad = 0;
@@ -131,8 +153,9 @@ Cliente::Cliente(Carga& c, int sala, int indice)
     : indice_(indice),
       c_(c),
       sala_(sala),
-      ws_(c.bucles[static_cast<std::size_t>(sala) % c.bucles.size()]->get_executor(), c.tls),
-      reloj_(ws_.get_executor()) {
+      ws_(Flujo(
+          ssl::stream<Enchufe>(c.bucles[static_cast<std::size_t>(sala) % c.bucles.size()]->get_executor(), c.tls))),
+      azar_(static_cast<std::uint32_t>(sala) * 2654435761u + static_cast<std::uint32_t>(indice) * 40503u + 1u) {
   emisor.envios.resize(c.capacidad);
 }
 
@@ -144,7 +167,7 @@ void Cliente::conectar() {
       tcp::endpoint(net::ip::make_address("127.0.0.1"), c_.o.puerto), [self](beast::error_code ec) {
         if (ec) return self->c_.fallar("conectar", ec);
         beast::get_lowest_layer(self->ws_).set_option(tcp::no_delay(true), ec);
-        self->ws_.next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
+        self->ws_.next_layer().next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
           if (ec) return self->c_.fallar("TLS", ec);
           self->ws_.set_option(websocket::stream_base::decorator(
               [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
@@ -165,7 +188,7 @@ void Cliente::conectar() {
               m["tipo"] = "entrar";
               m["codigo"] = self->codigo_;
             }
-            self->escribir(std::make_shared<std::string>(m.dump()), false);
+            self->escribirTexto(m.dump());
             self->leer();
           });
         });
@@ -220,22 +243,30 @@ void Cliente::alMensaje() {
 }
 
 void Cliente::caminar() {
-  if (c_.o.ventana > 0) return net::post(ws_.get_executor(), [self = shared_from_this()] { self->reponer(); });
-  net::post(ws_.get_executor(), [self = shared_from_this()] {
-    self->proximo_ =
-        Reloj::now() + std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo * (self->indice_ + 1) / 5.0));
-    self->vaciar();
-  });
+  if (c_.o.ventana > 0) net::post(ws_.get_executor(), [self = shared_from_this()] { self->reponer(); });
 }
 
-// One step per period on the room's current round; times go in the sender's list.
-void Cliente::vaciar() {
-  reloj_.expires_at(proximo_);
-  reloj_.async_wait([self = shared_from_this()](beast::error_code ec) {
-    if (ec || !self->c_.andando) return;
-    self->proximo_ += std::chrono::microseconds(static_cast<long>(1e6 / self->c_.o.ritmo));
-    if (self->emisor.cantidad.load(std::memory_order_relaxed) < self->emisor.envios.size()) self->enviarPaso();
-    self->vaciar();
+void Marcapasos::empezar(std::chrono::nanoseconds periodo, const std::atomic<bool>& andando) {
+  paso = periodo / static_cast<long>(ranuras.size());
+  proximo = Reloj::now() + paso;
+  latir(andando);
+}
+
+// Slots whose time has passed while the loop was busy are all served, in
+// order: a late loop catches up and the rate holds.
+void Marcapasos::latir(const std::atomic<bool>& andando) {
+  reloj.expires_at(proximo);
+  reloj.async_wait([this, &andando](beast::error_code ec) {
+    if (ec || !andando) return;
+    const auto ahora = Reloj::now();
+    retrasos.push_back(
+        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(ahora - proximo).count()));
+    for (; proximo <= ahora; proximo += paso, ++turno)
+      for (const auto& cl : ranuras[turno % ranuras.size()]) cl->paso();
+    // a loop with few clients sleeps through its empty slots
+    for (std::size_t k = 0; k < ranuras.size() && ranuras[turno % ranuras.size()].empty(); ++k, ++turno)
+      proximo += paso;
+    latir(andando);
   });
 }
 
@@ -258,28 +289,23 @@ void Cliente::enviarPaso() {
   pos_ = pos_ == 468 ? 469 : 468;
   emisor.envios[k % emisor.envios.size()] = ahoraNs();
   emisor.cantidad.store(k + 1, std::memory_order_release);
-  auto m = std::make_shared<std::string>(
-      std::string{static_cast<char>(turno_), 0, static_cast<char>(pos_ & 255), static_cast<char>(pos_ >> 8)});
-  escribir(m, true);
+  const char accion[4] = {static_cast<char>(turno_), 0, static_cast<char>(pos_ & 255), static_cast<char>(pos_ >> 8)};
+  // xorshift32
+  azar_ ^= azar_ << 13;
+  azar_ ^= azar_ >> 17;
+  azar_ ^= azar_ << 5;
+  std::uint8_t mascara[4];
+  std::memcpy(mascara, &azar_, 4);
+  ws_.next_layer().anexarTrama(true, std::string_view(accion, 4), mascara);
 }
 
-void Cliente::escribir(std::shared_ptr<std::string> m, bool binario) {
-  cola_.emplace_back(std::move(m), binario);
-  if (escribiendo_) return;
-  escribiendo_ = true;
-  auto siguiente = [self = shared_from_this()](auto&& sigue) -> void {
-    auto& [datos, bin] = self->cola_.front();
-    self->ws_.binary(bin);
-    self->ws_.async_write(net::buffer(*datos), [self, sigue](beast::error_code ec, std::size_t) {
-      self->cola_.pop_front();
-      if (ec || self->cola_.empty()) {
-        self->escribiendo_ = false;
-        return;
-      }
-      sigue(sigue);
-    });
-  };
-  siguiente(siguiente);
+// The join: one text message through the WebSocket's own write, before any step.
+void Cliente::escribirTexto(std::string m) {
+  auto datos = std::make_shared<std::string>(std::move(m));
+  ws_.text(true);
+  ws_.async_write(net::buffer(*datos), [self = shared_from_this(), datos](beast::error_code ec, std::size_t) {
+    if (ec) self->fallo = true;
+  });
 }
 
 // User plus system time of a process so far (0 when there is none to read).
@@ -296,6 +322,47 @@ double segundosDeCpu(int pid) {
   unsigned long utime = 0, stime = 0;
   if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2) return 0;
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Busy and stolen seconds of the listed cores so far, from /proc/stat.
+struct Ocupacion {
+  double ocupado = 0, robado = 0;
+};
+Ocupacion ocupacionDe(const std::vector<int>& nucleos) {
+  Ocupacion o;
+  if (nucleos.empty()) return o;
+  std::FILE* f = std::fopen("/proc/stat", "r");
+  if (!f) return o;
+  char linea[512];
+  const double tic = static_cast<double>(sysconf(_SC_CLK_TCK));
+  while (std::fgets(linea, sizeof linea, f)) {
+    int n = -1;
+    unsigned long long v[8] = {};
+    if (std::sscanf(linea, "cpu%d %llu %llu %llu %llu %llu %llu %llu %llu", &n, &v[0], &v[1], &v[2], &v[3], &v[4],
+                    &v[5], &v[6], &v[7]) != 9)
+      continue;
+    if (std::find(nucleos.begin(), nucleos.end(), n) == nucleos.end()) continue;
+    // user nice system irq softirq; idle, iowait and steal are not work done here
+    o.ocupado += static_cast<double>(v[0] + v[1] + v[2] + v[5] + v[6]) / tic;
+    o.robado += static_cast<double>(v[7]) / tic;
+  }
+  std::fclose(f);
+  return o;
+}
+
+std::vector<int> listaDeNucleos(const std::string& texto) {
+  std::vector<int> v;
+  std::size_t desde = 0;
+  while (desde < texto.size()) {
+    const std::size_t coma = std::min(texto.find(',', desde), texto.size());
+    const std::string trozo = texto.substr(desde, coma - desde);
+    const std::size_t guion = trozo.find('-');
+    const int a = std::stoi(trozo.substr(0, guion));
+    const int b = guion == std::string::npos ? a : std::stoi(trozo.substr(guion + 1));
+    for (int k = a; k <= b; ++k) v.push_back(k);
+    desde = coma + 1;
+  }
+  return v;
 }
 
 double percentil(std::vector<std::uint32_t>& v, double p) {
@@ -320,6 +387,8 @@ int main(int argc, char** argv) {
     else if (a == "--solo-conexiones") c.o.soloConexiones = std::stoi(v);
     else if (a == "--ventana") c.o.ventana = std::max(0, std::stoi(v));
     else if (a == "--cpu-de") c.o.cpuDe = std::stoi(v);
+    else if (a == "--nucleos-servidor") c.o.nucleosServidor = listaDeNucleos(v);
+    else if (a == "--nucleos-cliente") c.o.nucleosCliente = listaDeNucleos(v);
     else {
       std::cerr << "uso: varnoth-sala-carga --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | "
                    "--solo-conexiones N] [--ventana W] [--cpu-de PID]\n";
@@ -391,17 +460,34 @@ int main(int argc, char** argv) {
     return terminar(vivas == total ? 0 : 1);
   }
 
+  if (c.o.ventana == 0) {
+    // slots of about a millisecond; a room's four heroes a quarter period apart
+    const auto periodo = std::chrono::nanoseconds(static_cast<long>(1e9 / c.o.ritmo));
+    const std::size_t n = std::max<std::size_t>(4, static_cast<std::size_t>(periodo / std::chrono::milliseconds(1)));
+    for (auto& b : c.bucles) {
+      c.marcapasos.push_back(std::make_unique<Marcapasos>(*b));
+      c.marcapasos.back()->ranuras.resize(n);
+    }
+    for (std::size_t s = 0; s < c.salas.size(); ++s)
+      for (std::size_t k = 0; k < c.salas[s].size(); ++k)
+        c.marcapasos[s % c.bucles.size()]->ranuras[(s * 7 + k * n / 4) % n].push_back(c.salas[s][k]);
+    c.andando = true;
+    for (std::size_t b = 0; b < c.bucles.size(); ++b)
+      net::post(*c.bucles[b], [m = c.marcapasos[b].get(), periodo, &c] { m->empezar(periodo, c.andando); });
+  }
   c.andando = true;
   const auto desde = Reloj::now();
   const double cpuServidor0 = segundosDeCpu(c.o.cpuDe), cpuPropia0 = segundosDeCpu(getpid());
+  const Ocupacion deServidor0 = ocupacionDe(c.o.nucleosServidor), deCliente0 = ocupacionDe(c.o.nucleosCliente);
   for (auto& s : c.salas)
     for (auto& cl : s) cl->caminar();
   std::this_thread::sleep_for(std::chrono::duration<double>(c.o.segundos));
   c.andando = false;
   const double duracion = std::chrono::duration<double>(Reloj::now() - desde).count();
   const double cpuServidor = segundosDeCpu(c.o.cpuDe) - cpuServidor0, cpuPropia = segundosDeCpu(getpid()) - cpuPropia0;
-  for (auto& s : c.salas)
-    for (auto& cl : s) cl->detener();
+  const Ocupacion deServidor1 = ocupacionDe(c.o.nucleosServidor), deCliente1 = ocupacionDe(c.o.nucleosCliente);
+  for (std::size_t b = 0; b < c.marcapasos.size(); ++b)
+    net::post(*c.bucles[b], [m = c.marcapasos[b].get()] { m->reloj.cancel(); });
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // what is in flight arrives
   parar();
 
@@ -428,8 +514,23 @@ int main(int argc, char** argv) {
   const double mediana = percentil(latencias, 0.5);
   const double p99 = percentil(latencias, 0.99);
   std::printf("latencia ms: mediana %.3f  p99 %.3f\n", mediana, p99);
+  if (!c.marcapasos.empty()) {
+    std::vector<std::uint32_t> retrasos;
+    for (const auto& m : c.marcapasos) retrasos.insert(retrasos.end(), m->retrasos.begin(), m->retrasos.end());
+    const double r50 = percentil(retrasos, 0.5), r99 = percentil(retrasos, 0.99);
+    std::printf("retraso del reloj del cliente ms: mediana %.3f  p99 %.3f\n", r50, r99);
+  }
   // how many cores each side used while timed: a side near its thread count is the limit
   if (c.o.cpuDe > 0) std::printf("cpu: servidor %.2f núcleos\n", cpuServidor / duracion);
   std::printf("cpu: cliente %.2f núcleos (%d hilos)\n", cpuPropia / duracion, c.o.hilos);
+  // the rest of the given cores' work was other processes'
+  auto ajenos = [&](const char* quien, const std::vector<int>& nucleos, Ocupacion a, Ocupacion b, double propio) {
+    if (nucleos.empty()) return;
+    std::printf("cpu: otros procesos en los %zu núcleos del %s %.2f núcleos (robados por el anfitrión %.2f)\n",
+                nucleos.size(), quien, std::max(0.0, (b.ocupado - a.ocupado - propio) / duracion),
+                (b.robado - a.robado) / duracion);
+  };
+  ajenos("servidor", c.o.nucleosServidor, deServidor0, deServidor1, cpuServidor);
+  ajenos("cliente", c.o.nucleosCliente, deCliente0, deCliente1, cpuPropia);
   return perdidos == 0 && desordenados == 0 && fallos == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/teardown.hpp>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,11 +42,12 @@ class Agrupado {
   bool lleno() const noexcept { return nucleo_->pendiente.size() >= kTope; }
   bool fallo() const noexcept { return static_cast<bool>(nucleo_->error); }
 
-  // One unfragmented, unmasked WebSocket frame, text or binary.
-  void anexarTrama(bool binario, std::string_view datos) {
+  // One unfragmented WebSocket frame, text or binary: unmasked as a server
+  // sends it, or masked with `mascara` as a client must (the load client).
+  void anexarTrama(bool binario, std::string_view datos, const std::uint8_t* mascara = nullptr) {
     Nucleo& n = *nucleo_;
     if (n.error) return;
-    char cabeza[10];
+    char cabeza[14];
     std::size_t largo = 2;
     cabeza[0] = static_cast<char>(0x80 | (binario ? 2 : 1));
     const std::uint64_t t = datos.size();
@@ -61,8 +63,17 @@ class Agrupado {
       for (int k = 0; k < 8; ++k) cabeza[2 + k] = static_cast<char>((t >> (8 * (7 - k))) & 0xff);
       largo = 10;
     }
-    n.pendiente.append(cabeza, largo);
+    if (!mascara) {
+      n.pendiente.append(cabeza, largo);
+      n.pendiente.append(datos);
+      return programar(nucleo_);
+    }
+    cabeza[1] = static_cast<char>(cabeza[1] | 0x80);
+    for (int k = 0; k < 4; ++k) cabeza[largo + k] = static_cast<char>(mascara[k]);
+    n.pendiente.append(cabeza, largo + 4);
+    const std::size_t desde = n.pendiente.size();
     n.pendiente.append(datos);
+    for (std::size_t k = 0; k < datos.size(); ++k) n.pendiente[desde + k] ^= static_cast<char>(mascara[k & 3]);
     programar(nucleo_);
   }
 
