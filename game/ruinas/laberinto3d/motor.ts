@@ -74,6 +74,12 @@ export interface MotorPaseo {
   liberar(): void;
   /** Compiles the maze's programs on this context (all of them when the canvas has data-revisar-todo="si") and reads back their link status and logs. */
   revisarProgramas(): RevisionPrograma[];
+  /**
+   * Milliseconds each pass of the last drawn frame took to finish, when the
+   * canvas had data-medir-pasadas="si" as the engine was made (the bench's
+   * breakdown; waiting for each pass slows the frame a little); else null.
+   */
+  pasadas(): Readonly<Record<string, number>> | null;
 }
 
 export interface RevisionPrograma {
@@ -346,6 +352,7 @@ function montar(
   const anterior = new Vector3();
   const resolucion = resolucionInicial();
   const tam = { w: 0, h: 0, bw: 0, bh: 0 };
+  const cronometro = lienzo.dataset.medirPasadas === "si" ? crearCronometro(gl) : null;
   const temporal = new Vector3();
   const reflejo = new Matrix4().makeScale(1, -1, 1);
 
@@ -444,6 +451,7 @@ function montar(
     if (fallo || perdido) throw new Error("No se pudo dibujar la piedra");
     if (pendientes > 0 || liberado || !renderer) return false;
     if (!medir()) return false;
+    cronometro?.empezar();
     if (!reducido) {
       tau += dt;
       ajustarResolucion(resolucion, dt);
@@ -509,6 +517,7 @@ function montar(
     comunes.claridad.value = claridad(finFlash, estado.potente);
     repartirFuegos(lit);
     escudosYFiguras(estado, grupo, hora);
+    cronometro?.marcar("escena");
 
     // Shadow map: once per rebuild, only the fixed decoration.
     if (sombraVieja) {
@@ -528,6 +537,7 @@ function montar(
       escena.overrideMaterial = null;
       suelos.visible = figuras.visible = true;
       sombraVieja = false;
+      cronometro?.marcar("sombra");
     }
     llamas.visible = lit;
     polvo.visible = lit;
@@ -556,6 +566,7 @@ function montar(
       suelos.visible = true;
       comunes.espejo.value = espejo.texture;
       comunes.especular.value = 1;
+      cronometro?.marcar("espejo");
     }
 
     // Main pass, then the air pass, then the picture on the screen.
@@ -568,6 +579,7 @@ function montar(
     renderer.setClearColor(fondo, 0);
     renderer.clear();
     renderer.render(escena, camara);
+    cronometro?.marcar("principal");
     comunes.efectos.value = efectos ? 1 : 0;
     if (efectos) {
       renderer.setRenderTarget(aire);
@@ -579,11 +591,13 @@ function montar(
         renderer.clear();
         renderer.render(escenaAire, pantalla);
       }
+      cronometro?.marcar("aire");
     }
     renderer.setRenderTarget(null);
     renderer.setClearColor(colorFondo.set(fondo), 1);
     renderer.clear();
     renderer.render(escenaFinal, pantalla);
+    cronometro?.marcar("composicion");
 
     if (lit) {
       renderer.clearDepth();
@@ -591,6 +605,7 @@ function montar(
       foco.set(fx, fy, fz);
       renderer.render(escenaMano, manoCamara);
       comunes.mano.value = 0;
+      cronometro?.marcar("mano");
     }
     return true;
   }
@@ -641,5 +656,25 @@ function montar(
     renderer!.forceContextLoss();
   }
 
-  return { dibujar, liberar, revisarProgramas };
+  return { dibujar, liberar, revisarProgramas, pasadas: () => cronometro?.ultimo ?? null };
+}
+
+/** Times each pass by waiting for it: reading one pixel back of the target just drawn. */
+function crearCronometro(gl: WebGL2RenderingContext) {
+  const px = new Uint8Array(4);
+  let marca = 0;
+  const c = {
+    ultimo: {} as Record<string, number>,
+    empezar(): void {
+      c.ultimo = {};
+      marca = performance.now();
+    },
+    marcar(nombre: string): void {
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+      const ahora = performance.now();
+      c.ultimo[nombre] = ahora - marca;
+      marca = ahora;
+    },
+  };
+  return c;
 }
