@@ -330,7 +330,7 @@ try {
     const cuadros = porVariante[v];
     for (const luz of [true, false]) {
       const de = cuadros.filter((c) => c.luz === luz);
-      const pasadas = ["escena", "sombra", "prepaso", "principal", "aire", "composicion", "mano", "total"].filter((n) => de.some((c) => n in c));
+      const pasadas = ["escena", "sombra", "tapias", "principal", "aire", "composicion", "mano", "total"].filter((n) => de.some((c) => n in c));
       // the shadow map is redrawn once per step: its mean says more than its median
       const partes = pasadas.map((n) => {
         const t = de.map((c) => c[n] ?? 0);

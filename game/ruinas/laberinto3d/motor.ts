@@ -10,6 +10,7 @@ import {
   Color,
   DepthTexture,
   DoubleSide,
+  FloatType,
   FrontSide,
   Group,
   LinearMipmapNearestFilter,
@@ -54,6 +55,7 @@ import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
+import { Tapias } from "./tapias";
 import { partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
@@ -254,12 +256,20 @@ function montar(
   // unless a test asks for the post effects: data-efectos on the canvas when the engine is made,
   // then "si" runs them, "sin-aire" runs them with the air left out, anything else as usual
   if (!software || lienzo.dataset.efectos !== undefined) principal.depthTexture = registrar(new DepthTexture(1, 1));
+  // software only: the depth of the wall faces, which the main pass reads to skip what lies behind them
+  // (a page can leave them out to compare: data-sin-tapias="si" on the canvas when the engine is made)
+  const tapado = software ? registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true })) : null;
+  if (tapado) tapado.depthTexture = registrar(new DepthTexture(1, 1, FloatType));
+  const tapias = software && lienzo.dataset.sinTapias !== "si" ? registrar(new Tapias(plano)) : null;
+  const escenaTapias = new Scene();
+  if (tapias) escenaTapias.add(tapias.malla);
   const espejo = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   const aire = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: false }));
   comunes.sombra.value = sombra.depthTexture;
   comunes.escena.value = principal.texture;
   comunes.distancia.value = principal.depthTexture ?? null;
   comunes.aire.value = aire.texture;
+  comunes.tapado.value = tapado?.depthTexture ?? null;
 
   const cuadro = registrar(new PlaneGeometry(2, 2));
   const aireMaterial = registrar(materialAire(comunes));
@@ -364,6 +374,7 @@ function montar(
     levantarObra(estado, enAlcance, obra);
     poblar(suelo, ejemplares, llamas, obra, pieza, hacerLlama);
     oclusion?.muros(obra.muros);
+    tapias?.poner(obra.muros);
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
     comunes.cielo.value.fromArray(tema.cielo);
@@ -383,6 +394,7 @@ function montar(
     renderer!.setPixelRatio(1);
     renderer!.setSize(bw, bh, false);
     principal.setSize(bw, bh);
+    tapado?.setSize(bw, bh);
     espejo.setSize(Math.ceil(0.4 * bw), Math.ceil(0.4 * bh));
     aire.setSize(Math.ceil(0.5 * bw), Math.ceil(0.5 * bh));
     comunes.tam.value.set(bw, bh);
@@ -395,6 +407,7 @@ function montar(
       c.fov = campoVisual(w, h, base);
       c.updateProjectionMatrix();
     }
+    comunes.profundidades.value.set(camara.near, camara.far);
     const p = camara.projectionMatrix.elements;
     comunes.amplitud.value.set(1 / p[0], 1 / p[5]);
     return true;
@@ -531,8 +544,8 @@ function montar(
       suelos.visible = llamas.visible = figuras.visible = false;
       if (!planoFrente) escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
-      renderer.setClearColor(0xffffff, 1);
-      renderer.clear();
+      // only its depth is read: the colour, 1536² of it, is never cleared nor written
+      renderer.clear(false, true, false);
       renderer.render(escena, sol);
       escena.overrideMaterial = null;
       suelos.visible = figuras.visible = true;
@@ -575,6 +588,12 @@ function montar(
     if (oclusion) suelo.recortar(oclusion);
     if (lit) mostrarLlamas(oclusion);
     comunes.reflejado.value = software ? 1 : 0;
+    if (tapado) {
+      renderer.setRenderTarget(tapado);
+      renderer.clear(false, true, false);
+      renderer.render(escenaTapias, camara);
+      cronometro?.marcar("tapias");
+    }
     renderer.setRenderTarget(principal);
     renderer.setClearColor(fondo, 0);
     renderer.clear();

@@ -33,6 +33,10 @@ export interface Comunes {
   ojo: IUniform<Matrix4>;
   amplitud: IUniform<Vector2>;
   efectos: IUniform<number>;
+  /** Depth of the nearest wall face (software renderers' main pass). */
+  tapado: IUniform<Texture | null>;
+  /** The main camera's near and far planes. */
+  profundidades: IUniform<Vector2>;
   [textura: string]: IUniform;
 }
 
@@ -61,6 +65,8 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
     ojo: { value: new Matrix4() },
     amplitud: { value: new Vector2(1, 1) },
     efectos: { value: 0 },
+    tapado: { value: null },
+    profundidades: { value: new Vector2(0.052, 43) },
   };
   for (const [clave, t] of Object.entries(texturas)) c[clave] = { value: t };
   return c;
@@ -68,7 +74,8 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
 
 /**
  * The surface program; a software renderer shades fewer fires per pixel, one
- * shadow tap and no relief or micro-detail (it cannot afford them).
+ * shadow tap and no relief or micro-detail (it cannot afford them), and
+ * leaves at once what lies behind the nearest wall face.
  */
 export function materialSuperficie(comunes: Comunes, software: boolean, clase: "suelo" | "resto" | "todo" = "todo"): ShaderMaterial {
   const fuegos = software ? 2 : MAX_FUEGOS;
@@ -80,7 +87,7 @@ export function materialSuperficie(comunes: Comunes, software: boolean, clase: "
     uniforms,
     vertexShader: verticeSuperficie,
     fragmentShader: fragmentoSuperficie,
-    defines: { ...(software ? { FUEGOS: fuegos, LIGERO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 }), ...propias },
+    defines: { ...(software ? { FUEGOS: fuegos, LIGERO: 1, TAPADO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 }), ...propias },
     side: DoubleSide,
   });
 }

@@ -71,6 +71,16 @@ varying vec3 vNor;
 varying vec2 vUv;
 varying vec3 vRasgos;
 ${ruidoGLSL}
+#ifdef TAPADO
+// the depth of the nearest wall face, and the main camera's near and far planes
+uniform sampler2D tapado;
+uniform vec2 profundidades;
+float distanciaVista(float z) {
+  float n = profundidades.x;
+  float f = profundidades.y;
+  return 2.0 * n * f / (f + n - (2.0 * z - 1.0) * (f - n));
+}
+#endif
 
 vec3 microfacetas(vec3 n, vec3 v, vec3 l, vec3 alb, float rugoso, float metal) {
   vec3 h = normalize(l + v);
@@ -140,6 +150,17 @@ void main() {
   float escalaTB = inversesqrt(max(max(dot(T, T), dot(B, B)), 1e-20));
   T *= escalaTB;
   B *= escalaTB;
+
+#ifdef TAPADO
+  // Behind a wall face the colour is thrown away. A software renderer runs
+  // straight code for every lane of a quad, masked, whatever branch they
+  // took, but it never enters a loop no lane is in: the shading sits in one.
+  // What the derivatives read is set before it, for every lane.
+  bool pintar = mano > 0.5 || distanciaVista(gl_FragCoord.z) <= distanciaVista(texelFetch(tapado, ivec2(gl_FragCoord.xy), 0).r) + 0.03;
+  gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0);
+  while (pintar) {
+    pintar = false;
+#endif
 
 #ifdef RELIEVE
   if ((esSuelo || esMuro) && d < 6.0 && reflejado < 0.5) {
@@ -296,6 +317,9 @@ void main() {
   gl_FragColor = vec4(sqrt(color), 1.0);
 #else
   gl_FragColor = vec4(pow(color, vec3(0.45455)), 1.0);
+#endif
+#ifdef TAPADO
+  }
 #endif
 }
 `;
