@@ -1,7 +1,8 @@
 import { describe, expect, test } from "vitest";
 import { BoxGeometry, PlaneGeometry, type BufferGeometry } from "three";
 import { mergeGeometries } from "three/examples/jsm/utils/BufferGeometryUtils.js";
-import { partirCerrados } from "./cerrados";
+import { apartarMuros, partirCerrados } from "./cerrados";
+import { TIPO } from "./modelador";
 import { construirModelo } from "./modelos";
 
 /** The triangles as sorted corner lists, to compare sets regardless of order. */
@@ -50,6 +51,19 @@ describe("closed solids drawn one-sided", () => {
     const antes = triangulos(g);
     const cerrados = partirCerrados(g);
     expect(cerrados).toBeGreaterThan(0);
+    expect(triangulos(g)).toEqual(antes);
+  });
+
+  test.each(["pared010", "pared300"])("%s puts its wall face, and nothing else, in a third group after the other two", (clave) => {
+    const g = construirModelo(clave, true);
+    const antes = triangulos(g);
+    partirCerrados(g);
+    const [cerrados, resto] = g.groups.map((x) => ({ ...x }));
+    expect(apartarMuros(g)).toBe(2);
+    const ras = g.getAttribute("rasgos");
+    const tipoDe = (k: number) => Math.round(ras.getX(g.index!.getX(k)));
+    expect(g.groups).toEqual([cerrados, { ...resto, count: resto.count - 6 }, { start: resto.start + resto.count - 6, count: 6, materialIndex: 2 }]);
+    for (let k = 0; k < g.index!.count; k++) expect(tipoDe(k) === TIPO.muro, `index ${k}`).toBe(k >= g.groups[2].start);
     expect(triangulos(g)).toEqual(antes);
   });
 });

@@ -56,7 +56,7 @@ import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
 import { Tapias } from "./tapias";
-import { partirCerrados } from "./cerrados";
+import { apartarMuros, partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -198,16 +198,18 @@ function montar(
   }
 
   const comunes = crearComunes(texturas);
-  const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  // in software the wall faces have their own program (see apartarMuros), so the others need no wall path
+  const superficie = registrar(materialSuperficie(comunes, software, software ? "piezas" : "resto"));
   // the closed solids of the fixed ruin one-sided where every rasterised pixel is shaded
-  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "resto")) : null;
+  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "piezas")) : null;
   if (superficieFrente) superficieFrente.side = FrontSide;
+  const superficieMuro = software ? registrar(materialSuperficie(comunes, software, "muro")) : null;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
   // the shadow pass keeps only depth
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
   const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
-  const sombraPartida = planoFrente ? [planoFrente, plano] : null;
+  const sombraPartida = planoFrente ? [planoFrente, plano, plano] : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
@@ -216,7 +218,10 @@ function montar(
     let g = geometrias.get(clave);
     if (!g) {
       geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
-      if (superficieFrente) partirCerrados(g);
+      if (superficieFrente) {
+        partirCerrados(g);
+        apartarMuros(g);
+      }
     }
     return g;
   };
@@ -239,7 +244,9 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  const ejemplares = registrar(new Ejemplares(geometria, superficieFrente ? [superficieFrente, superficie] : superficie));
+  const ejemplares = registrar(
+    new Ejemplares(geometria, superficieFrente && superficieMuro ? [superficieFrente, superficie, superficieMuro] : superficie),
+  );
   decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);

@@ -128,6 +128,12 @@ void main() {
 #if defined(SOLO_SUELO)
   const bool esSuelo = true;
   const bool esMuro = false;
+#elif defined(SOLO_MURO)
+  const bool esSuelo = false;
+  const bool esMuro = true;
+#elif defined(SIN_SUELO) && defined(SIN_MURO)
+  const bool esSuelo = false;
+  const bool esMuro = false;
 #elif defined(SIN_SUELO)
   const bool esSuelo = false;
   bool esMuro = abs(tipo - 1.0) < 0.5;
@@ -185,7 +191,7 @@ void main() {
   float rugoso;
   float metal = 0.0;
   float mojado = 0.0;
-#ifndef SOLO_SUELO
+#if !defined(SOLO_SUELO) && !defined(SIN_MURO)
   if (esMuro) {
     alb = texture2D(pared, uv).rgb;
     nt = texture2D(relieve, uv).rgb * 2.0 - 1.0;
@@ -198,7 +204,7 @@ void main() {
     alb = mix(alb, m * vec3(0.59, 0.74, 0.47), 0.76 * mojado);
   } else
 #endif
-#ifndef SIN_SUELO
+#if !defined(SIN_SUELO) && !defined(SOLO_MURO)
   if (esSuelo) {
     alb = texture2D(piso, uv).rgb;
     nt = texture2D(losas, uv).rgb * 2.0 - 1.0;
@@ -213,7 +219,7 @@ void main() {
   } else
 #endif
   {
-#ifndef SOLO_SUELO
+#if !defined(SOLO_SUELO) && !defined(SOLO_MURO)
     vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
     if (tipo < 2.5) {
