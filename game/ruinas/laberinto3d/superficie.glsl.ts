@@ -306,12 +306,15 @@ void main() {
       color += luzFuego * tinte * (abs(f.w) * ao * caida * caida / (0.42 + q));
     }
   }
+#ifndef LIGERO
+  // a software renderer has no mirror, and it would run this for every floor pixel all the same
   if (especular > 0.5 && esSuelo) {
     vec4 m = agua * vec4(vPos, 1.0);
     vec2 mu = m.xy / m.w * 0.5 + 0.5 + 0.094 * n.xz;
     vec3 reflejo = pow(texture2D(espejo, mu).rgb, vec3(2.2));
     color += reflejo * (0.105 + 1.35 * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0)) * (0.11 + 0.89 * mojado) * sqrt(ao);
   }
+#endif
   float bruma = (1.0 - exp(-pow(max(0.0, d - 2.0) * 0.041, 1.72))) * 0.92;
   color = mix(color, niebla, bruma);
   color *= mix(0.003, 1.0, revelar) * mix(0.46, 1.0, 1.0 - smoothstep(4.9, 22.0, d));
