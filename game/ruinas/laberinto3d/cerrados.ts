@@ -130,3 +130,50 @@ export function apartarMuros(g: BufferGeometry): number {
   g.addGroup(resto.start + otros.length, muro.length, 2);
   return muro.length / 3;
 }
+
+/**
+ * After apartarMuros: moves the plain-stone triangles of the closed group
+ * (material 0) and of the two-sided one (material 1) to two groups of their
+ * own at the end, materials 3 and 4: most of the pieces are plain stone, and
+ * their program can leave out every other kind's path.
+ */
+export function apartarPiedra(g: BufferGeometry): number {
+  const indice = g.index;
+  const ras = g.getAttribute("rasgos");
+  if (!indice || !ras) return 0;
+  const idx = indice.array as Uint32Array | Uint16Array;
+  const piedra: number[][] = [[], []];
+  let movidos = 0;
+  for (const grupo of g.groups) {
+    if (grupo.materialIndex !== 0 && grupo.materialIndex !== 1) continue;
+    const otros: number[] = [];
+    for (let k = grupo.start; k < grupo.start + grupo.count; k += 3) {
+      const esPiedra = [0, 1, 2].every((c) => Math.round(ras.getX(idx[k + c])) === TIPO.piedra);
+      (esPiedra ? piedra[grupo.materialIndex] : otros).push(idx[k], idx[k + 1], idx[k + 2]);
+    }
+    idx.set(otros, grupo.start);
+    grupo.count = otros.length;
+  }
+  // the groups shrunk in place; the moved triangles go after every group's new end, packed
+  let fin = 0;
+  const grupos = g.groups.map((x) => ({ ...x }));
+  g.clearGroups();
+  const trozos: number[][] = [];
+  for (const x of grupos) {
+    trozos.push(Array.from(idx.subarray(x.start, x.start + x.count)));
+  }
+  grupos.forEach((x, n) => {
+    idx.set(trozos[n], fin);
+    g.addGroup(fin, x.count, x.materialIndex);
+    fin += x.count;
+  });
+  for (const lado of [0, 1]) {
+    if (piedra[lado].length === 0) continue;
+    idx.set(piedra[lado], fin);
+    g.addGroup(fin, piedra[lado].length, 3 + lado);
+    fin += piedra[lado].length;
+    movidos += piedra[lado].length / 3;
+  }
+  indice.needsUpdate = true;
+  return movidos;
+}

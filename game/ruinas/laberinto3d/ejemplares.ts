@@ -31,14 +31,16 @@ export class Ejemplares {
   private dobles: Material[] | null;
 
   /**
-   * @param material one material, or [closed solids one-sided, the rest, the
-   * wall faces] for models split by partirCerrados and apartarMuros
+   * @param material one material, or one per group for models split by
+   * partirCerrados and what follows it
+   * @param dobles the same, two-sided (else the closed group's is the rest's)
    */
   constructor(
     private geometria: (clave: string) => BufferGeometry,
     private material: Material | Material[],
+    dobles?: Material[],
   ) {
-    this.dobles = Array.isArray(material) ? [material[1], ...material.slice(1)] : null;
+    this.dobles = dobles ?? (Array.isArray(material) ? [material[1], ...material.slice(1)] : null);
   }
 
   vaciar(): void {

@@ -56,7 +56,7 @@ import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
 import { Tapias } from "./tapias";
-import { apartarMuros, partirCerrados } from "./cerrados";
+import { apartarMuros, apartarPiedra, partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -204,12 +204,15 @@ function montar(
   const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "piezas")) : null;
   if (superficieFrente) superficieFrente.side = FrontSide;
   const superficieMuro = software ? registrar(materialSuperficie(comunes, software, "muro")) : null;
+  const superficiePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
+  const superficieFrentePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
+  if (superficieFrentePiedra) superficieFrentePiedra.side = FrontSide;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
   // the shadow pass keeps only depth
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
   const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
-  const sombraPartida = planoFrente ? [planoFrente, plano, plano] : null;
+  const sombraPartida = planoFrente ? [planoFrente, plano, plano, planoFrente, plano] : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
@@ -221,6 +224,7 @@ function montar(
       if (superficieFrente) {
         partirCerrados(g);
         apartarMuros(g);
+        apartarPiedra(g);
       }
     }
     return g;
@@ -244,9 +248,15 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  const ejemplares = registrar(
-    new Ejemplares(geometria, superficieFrente && superficieMuro ? [superficieFrente, superficie, superficieMuro] : superficie),
-  );
+  // per group of a split model (see cerrados.ts): as they are, and all two-sided for a model the eye stands in
+  const partidas =
+    superficieFrente && superficieMuro && superficiePiedra && superficieFrentePiedra
+      ? {
+          una: [superficieFrente, superficie, superficieMuro, superficieFrentePiedra, superficiePiedra],
+          dobles: [superficie, superficie, superficieMuro, superficiePiedra, superficiePiedra],
+        }
+      : null;
+  const ejemplares = registrar(new Ejemplares(geometria, partidas?.una ?? superficie, partidas?.dobles));
   decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);

@@ -72,8 +72,8 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
   return c;
 }
 
-/** What a surface program shades: only floor, only the wall face, all but floor, all but floor and wall face, or all. */
-export type ClaseSuperficie = "suelo" | "muro" | "resto" | "piezas" | "todo";
+/** What a surface program shades: only floor, only the wall face, all but floor, all but floor and wall face, only plain stone, or all. */
+export type ClaseSuperficie = "suelo" | "muro" | "resto" | "piezas" | "piedra" | "todo";
 
 /**
  * The surface program; a software renderer shades fewer fires per pixel, one
@@ -88,6 +88,7 @@ export function materialSuperficie(comunes: Comunes, software: boolean, clase: C
     muro: { SOLO_MURO: 1 },
     resto: { SIN_SUELO: 1 },
     piezas: { SIN_SUELO: 1, SIN_MURO: 1 },
+    piedra: { SIN_SUELO: 1, SIN_MURO: 1, FAMILIA: 1 },
     todo: {},
   }[clase];
   const uniforms = { ...comunes, fuegos: software ? { value: comunes.fuegos.value.slice(0, fuegos) } : comunes.fuegos };

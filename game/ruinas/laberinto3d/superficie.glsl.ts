@@ -71,6 +71,9 @@ varying vec3 vNor;
 varying vec2 vUv;
 varying vec3 vRasgos;
 ${ruidoGLSL}
+#ifndef FAMILIA
+#define FAMILIA 0
+#endif
 #ifdef TAPADO
 // the depth of the nearest wall face, and the main camera's near and far planes
 uniform sampler2D tapado;
@@ -222,10 +225,14 @@ void main() {
 #if !defined(SOLO_SUELO) && !defined(SOLO_MURO)
     vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
+#if FAMILIA == 0 || FAMILIA == 1
     if (tipo < 2.5) {
       alb = cal * vec3(0.81, 0.85, 0.92);
       rugoso = 0.69;
-    } else if (tipo < 5.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 2
+    if (tipo < 5.5) {
       vec3 m = texture2D(musgo, uv * 1.9).rgb;
       float desgaste = smoothstep(0.17, 0.46, m.r + 0.1 * cal.r);
       alb = tipo < 3.5 ? vec3(0.54, 0.315, 0.151) : tipo < 4.5 ? vec3(0.19, 0.148, 0.11) : vec3(0.94, 0.63, 0.23);
@@ -233,14 +240,23 @@ void main() {
       if (tipo < 3.5 || tipo > 4.5) alb = mix(alb, vec3(0.099, 0.223, 0.204), smoothstep(0.46, 0.65, m.g) * 0.88);
       rugoso = 0.47 - 0.18 * desgaste;
       metal = tipo < 4.5 && tipo > 3.5 ? 0.52 : 0.91;
-    } else if (tipo < 6.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 3
+    if (tipo < 6.5) {
       float vena = 1.0 - 0.35 * smoothstep(0.06, 0.0, abs(vUv.x - 0.5)) - 0.15 * smoothstep(0.7, 1.0, sin(vUv.y * 40.0 + vUv.x * 12.0));
       alb = vec3(0.154, 0.224, 0.096) * (0.55 + cal.r) * vena;
       rugoso = 0.55;
-    } else if (tipo < 7.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 4
+    if (tipo < 7.5) {
       alb = cal * vec3(0.86, 0.145, 0.11);
       rugoso = 0.75;
-    } else if (tipo < 8.5 || tipo > 10.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 5
+    if (tipo < 8.5 || tipo > 10.5) {
 #ifdef LIGERO
       float fibra = cal.g;
 #else
@@ -249,10 +265,20 @@ void main() {
 #endif
       alb = (tipo < 8.5 ? vec3(0.19, 0.127, 0.085) : vec3(0.31, 0.227, 0.18)) * mix(0.58, 1.15, fibra) * (0.51 + cal);
       rugoso = tipo < 8.5 ? 0.76 : 0.48;
-    } else {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 6
+    {
       alb = tipo < 9.5 ? vec3(0.84, 0.36, 0.084) : vec3(0.16, 0.46, 0.72);
       rugoso = 0.29;
     }
+#else
+    {
+      // not reached: a program of one family draws only that family's triangles
+      alb = vec3(0.0);
+      rugoso = 1.0;
+    }
+#endif
 #else
     alb = vec3(0.0);
     nt = vec3(0.0, 0.0, 1.0);
