@@ -161,14 +161,12 @@ void main() {
   B *= escalaTB;
 
 #ifdef TAPADO
-  // Behind a wall face the colour is thrown away. A software renderer runs
-  // straight code for every lane of a quad, masked, whatever branch they
-  // took, but it never enters a loop no lane is in: the shading sits in one.
-  // What the derivatives read is set before it, for every lane.
-  bool pintar = mano > 0.5 || distanciaVista(gl_FragCoord.z) <= distanciaVista(texelFetch(tapado, ivec2(gl_FragCoord.xy), 0).r) + 0.03;
-  gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0);
-  while (pintar) {
-    pintar = false;
+  // Behind a wall face the colour would be thrown away: a quad wholly behind
+  // one leaves here. What the derivatives read is set before, for every lane.
+  if (mano < 0.5 && distanciaVista(gl_FragCoord.z) > distanciaVista(texelFetch(tapado, ivec2(gl_FragCoord.xy), 0).r) + 0.03) {
+    gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0);
+    return;
+  }
 #endif
 
 #ifdef RELIEVE
@@ -352,9 +350,6 @@ void main() {
   gl_FragColor = vec4(sqrt(color), 1.0);
 #else
   gl_FragColor = vec4(pow(color, vec3(0.45455)), 1.0);
-#endif
-#ifdef TAPADO
-  }
 #endif
 }
 `;
