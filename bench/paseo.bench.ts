@@ -247,8 +247,10 @@ try {
     };
     window.listo = () => cuadro(vistas[0], 0) !== null && cuadro(vistas[1], 0) !== null;
     window.tiempos = [[], []];
+    // frames are counted across calls, so the walk goes on from one call to the next
+    let hecho = 0;
     window.correr = (n) => {
-      for (let f = 0; f < n; f++) for (const e of f % 2 ? [1, 0] : [0, 1]) window.tiempos[e].push(cuadro(vistas[e], f));
+      for (const fin = hecho + n; hecho < fin; hecho++) for (const e of hecho % 2 ? [1, 0] : [0, 1]) window.tiempos[e].push(cuadro(vistas[e], hecho));
     };
   `);
   const par = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
@@ -267,6 +269,80 @@ try {
   );
   await par.close();
   await sitioPar.cerrar();
+
+  // Where the frame goes: each pass waited for on its own (one pixel read
+  // back), engines of the settled buffer's size drawing alternate frames
+  // along the same walk; each variant is a set of data attributes on its canvas.
+  const variantes: Record<string, Record<string, string>> = { "tal cual": {} };
+  const desglose = await guionDePrueba(`
+    import { crearPaseo } from "./game/ruinas/laberinto3d";
+    import { leerMaterialesPOV } from "./game/ruinas/paseo/materiales";
+    import { Partida } from "./game/maze";
+    const variantes = ${JSON.stringify(Object.values(variantes))};
+    const vistas = variantes.map((datos) => {
+      const lienzo = document.createElement("canvas");
+      lienzo.style.cssText = "position:fixed;left:0;top:0;width:${rw}px;height:${rh}px";
+      Object.assign(lienzo.dataset, datos, { medirPasadas: "si" });
+      document.body.append(lienzo);
+      return crearPaseo(lienzo, leerMaterialesPOV(), true);
+    });
+    const p = new Partida({ filas: 30, columnas: 50, semilla: 11 });
+    p.previa = true;
+    const ruta = p.ruta(p.pos, p.tablero.altares[2]);
+    p.previa = false;
+    const sala = { enSala: () => false };
+    const cuadro = (motor, f) => {
+      const k = Math.floor(f / 4) % (ruta.length - 1);
+      p.pos = ruta[k];
+      // one frame in four in the dark: the hand torch and the flames are lit-only
+      p.luz = f % 4 !== 3;
+      const a = p.puntos.get(ruta[k]), b = p.puntos.get(ruta[k + 1]);
+      const t = (f % 4) / 4;
+      const antes = performance.now();
+      if (!motor.dibujar(p, sala, a.i + (b.i - a.i) * t, a.j + (b.j - a.j) * t, Math.atan2(b.j - a.j, b.i - a.i) + Math.PI / 2, 0, 0.016, 16 * f, false)) return null;
+      return { ...motor.pasadas(), total: performance.now() - antes, luz: p.luz };
+    };
+    window.listo = () => vistas.every((m) => cuadro(m, 0) !== null);
+    window.tiempos = vistas.map(() => []);
+    let hecho = 0;
+    window.correr = (n) => {
+      for (const fin = hecho + n; hecho < fin; hecho++) for (let e = 0; e < vistas.length; e++) {
+        const v = (e + hecho) % vistas.length;
+        window.tiempos[v].push(cuadro(vistas[v], hecho));
+      }
+    };
+  `);
+  const des = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pd = await des.newPage();
+  pd.setDefaultTimeout(120_000);
+  const sitioDes = await servirDocumento(Buffer.from(conGuion(original, desglose)));
+  await pd.goto(sitioDes.url);
+  await pd.waitForFunction(() => (window as unknown as { listo(): boolean }).listo(), null, { polling: 300 });
+  const inicioDes = Date.now();
+  type Cuadro = Record<string, number> & { luz: boolean };
+  const leer = () => pd.evaluate(() => (window as unknown as { tiempos: Cuadro[][] }).tiempos);
+  while (Date.now() - inicioDes < 40_000 && (await pd.evaluate(() => (window as unknown as { tiempos: unknown[][] }).tiempos[0].length)) < 80) {
+    await pd.evaluate(() => (window as unknown as { correr(n: number): void }).correr(4));
+  }
+  const porVariante = (await leer()).map((t) => t.slice(4));
+  const nombres = Object.keys(variantes);
+  for (let v = 0; v < nombres.length; v++) {
+    const cuadros = porVariante[v];
+    for (const luz of [true, false]) {
+      const de = cuadros.filter((c) => c.luz === luz);
+      const pasadas = ["escena", "sombra", "tapias", "principal", "aire", "composicion", "mano", "total"].filter((n) => de.some((c) => n in c));
+      // the shadow map is redrawn once per step: its mean says more than its median
+      const partes = pasadas.map((n) => {
+        const t = de.map((c) => c[n] ?? 0);
+        return `${n} ${cuantil(t, 0.5).toFixed(2)} (media ${(t.reduce((a, b) => a + b, 0) / t.length).toFixed(2)})`;
+      });
+      console.log(
+        `  por pasada, ${nombres[v]}, ${luz ? "con luz" : "a oscuras"} (${rw} × ${rh}, ${de.length} cuadros, medianas en ms): ${partes.join(", ")}`,
+      );
+    }
+  }
+  await des.close();
+  await sitioDes.cerrar();
 } finally {
   await navegador.close();
   await sitio.cerrar();

@@ -1,4 +1,4 @@
-// Leaving out what the walls hide must not change the picture: two engines,
+// Leaving out what the walls hide, and not shading it, must not change the picture: two engines,
 // one of them drawing everything, seen from the same spots on the largest
 // board (looking along and across corridors, up over the walls, mid-step).
 import { afterAll, beforeAll, expect, test } from "vitest";

@@ -1,7 +1,8 @@
 import { describe, expect, test } from "vitest";
 import { BoxGeometry, PlaneGeometry, type BufferGeometry } from "three";
 import { mergeGeometries } from "three/examples/jsm/utils/BufferGeometryUtils.js";
-import { partirCerrados } from "./cerrados";
+import { apartarMuros, apartarPiedra, partirCerrados } from "./cerrados";
+import { TIPO } from "./modelador";
 import { construirModelo } from "./modelos";
 
 /** The triangles as sorted corner lists, to compare sets regardless of order. */
@@ -52,4 +53,46 @@ describe("closed solids drawn one-sided", () => {
     expect(cerrados).toBeGreaterThan(0);
     expect(triangulos(g)).toEqual(antes);
   });
+
+  test.each(["pared010", "pared300"])("%s puts its wall face, and nothing else, in a third group after the other two", (clave) => {
+    const g = construirModelo(clave, true);
+    const antes = triangulos(g);
+    partirCerrados(g);
+    const [cerrados, resto] = g.groups.map((x) => ({ ...x }));
+    expect(apartarMuros(g)).toBe(2);
+    const ras = g.getAttribute("rasgos");
+    const tipoDe = (k: number) => Math.round(ras.getX(g.index!.getX(k)));
+    expect(g.groups).toEqual([cerrados, { ...resto, count: resto.count - 6 }, { start: resto.start + resto.count - 6, count: 6, materialIndex: 2 }]);
+    for (let k = 0; k < g.index!.count; k++) expect(tipoDe(k) === TIPO.muro, `index ${k}`).toBe(k >= g.groups[2].start);
+    expect(triangulos(g)).toEqual(antes);
+  });
+
+  test.each(["pared010", "arco1", "ara", "olimpo2"])(
+    "%s moves its plain stone, closed and two-sided, to groups 3 and 4; the rest keep their side",
+    (clave) => {
+      const g = construirModelo(clave, true);
+      const antes = triangulos(g);
+      partirCerrados(g);
+      const cerradosAntes = triangulos(g, g.groups[0].start, g.groups[0].count);
+      apartarMuros(g);
+      const movidos = apartarPiedra(g);
+      expect(movidos).toBeGreaterThan(0);
+      const ras = g.getAttribute("rasgos");
+      const idx = g.index!;
+      const esPiedra = (k: number) => [0, 1, 2].every((c) => Math.round(ras.getX(idx.getX(k + c))) === TIPO.piedra);
+      // the groups tile the index, in order
+      let fin = 0;
+      for (const x of g.groups) {
+        expect(x.start).toBe(fin);
+        fin += x.count;
+        for (let k = x.start; k < x.start + x.count; k += 3)
+          if (x.materialIndex !== 2) expect(esPiedra(k), `${x.materialIndex} at ${k}`).toBe((x.materialIndex ?? 0) >= 3);
+      }
+      expect(fin).toBe(idx.count);
+      // one-sided before, one-sided after
+      const de = (m: number[]) => g.groups.filter((x) => m.includes(x.materialIndex ?? 0)).flatMap((x) => triangulos(g, x.start, x.count));
+      expect(de([0, 3]).sort()).toEqual(cerradosAntes);
+      expect(triangulos(g)).toEqual(antes);
+    },
+  );
 });

@@ -5,6 +5,7 @@
 // of boxes and columns are a third of what it shades. Sheets (leaves, cloth,
 // the wall face) stay two-sided.
 import type { BufferGeometry } from "three";
+import { TIPO } from "./modelador";
 
 /** Positions closer than this are one corner. */
 const JUNTAR = 1e-5;
@@ -101,4 +102,78 @@ export function partirCerrados(g: BufferGeometry): number {
   g.addGroup(0, cerrados.length, 0);
   g.addGroup(cerrados.length, resto.length, 1);
   return cerrados.length / 3;
+}
+
+/**
+ * After partirCerrados: moves the wall-kind triangles of the two-sided group
+ * to a third group (material 2) at the end, so that the wall face, a large
+ * share of the picture, can be shaded by a program that knows it is wall.
+ * Returns how many triangles moved.
+ */
+export function apartarMuros(g: BufferGeometry): number {
+  const indice = g.index;
+  const ras = g.getAttribute("rasgos");
+  const resto = g.groups[1];
+  if (!indice || !ras || g.groups.length !== 2 || !resto) return 0;
+  const idx = indice.array as Uint32Array | Uint16Array;
+  const muro: number[] = [];
+  const otros: number[] = [];
+  for (let k = resto.start; k < resto.start + resto.count; k += 3) {
+    const esMuro = [0, 1, 2].every((c) => Math.round(ras.getX(idx[k + c])) === TIPO.muro);
+    (esMuro ? muro : otros).push(idx[k], idx[k + 1], idx[k + 2]);
+  }
+  if (muro.length === 0) return 0;
+  idx.set(otros, resto.start);
+  idx.set(muro, resto.start + otros.length);
+  indice.needsUpdate = true;
+  resto.count = otros.length;
+  g.addGroup(resto.start + otros.length, muro.length, 2);
+  return muro.length / 3;
+}
+
+/**
+ * After apartarMuros: moves the plain-stone triangles of the closed group
+ * (material 0) and of the two-sided one (material 1) to two groups of their
+ * own at the end, materials 3 and 4: most of the pieces are plain stone, and
+ * their program can leave out every other kind's path.
+ */
+export function apartarPiedra(g: BufferGeometry): number {
+  const indice = g.index;
+  const ras = g.getAttribute("rasgos");
+  if (!indice || !ras) return 0;
+  const idx = indice.array as Uint32Array | Uint16Array;
+  const piedra: number[][] = [[], []];
+  let movidos = 0;
+  for (const grupo of g.groups) {
+    if (grupo.materialIndex !== 0 && grupo.materialIndex !== 1) continue;
+    const otros: number[] = [];
+    for (let k = grupo.start; k < grupo.start + grupo.count; k += 3) {
+      const esPiedra = [0, 1, 2].every((c) => Math.round(ras.getX(idx[k + c])) === TIPO.piedra);
+      (esPiedra ? piedra[grupo.materialIndex] : otros).push(idx[k], idx[k + 1], idx[k + 2]);
+    }
+    idx.set(otros, grupo.start);
+    grupo.count = otros.length;
+  }
+  // the groups shrunk in place; the moved triangles go after every group's new end, packed
+  let fin = 0;
+  const grupos = g.groups.map((x) => ({ ...x }));
+  g.clearGroups();
+  const trozos: number[][] = [];
+  for (const x of grupos) {
+    trozos.push(Array.from(idx.subarray(x.start, x.start + x.count)));
+  }
+  grupos.forEach((x, n) => {
+    idx.set(trozos[n], fin);
+    g.addGroup(fin, x.count, x.materialIndex);
+    fin += x.count;
+  });
+  for (const lado of [0, 1]) {
+    if (piedra[lado].length === 0) continue;
+    idx.set(piedra[lado], fin);
+    g.addGroup(fin, piedra[lado].length, 3 + lado);
+    fin += piedra[lado].length;
+    movidos += piedra[lado].length / 3;
+  }
+  indice.needsUpdate = true;
+  return movidos;
 }

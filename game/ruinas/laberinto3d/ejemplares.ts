@@ -27,18 +27,20 @@ export class Ejemplares {
   readonly grupo = new Group();
   private tandas = new Map<string, Tanda>();
 
-  /** Both groups two-sided: for a model the eye may stand inside. */
+  /** Every group two-sided: for a model the eye may stand inside. */
   private dobles: Material[] | null;
 
   /**
-   * @param material one material, or [closed solids one-sided, the rest] for
-   * models split by partirCerrados
+   * @param material one material, or one per group for models split by
+   * partirCerrados and what follows it
+   * @param dobles the same, two-sided (else the closed group's is the rest's)
    */
   constructor(
     private geometria: (clave: string) => BufferGeometry,
     private material: Material | Material[],
+    dobles?: Material[],
   ) {
-    this.dobles = Array.isArray(material) ? [material[1], material[1]] : null;
+    this.dobles = dobles ?? (Array.isArray(material) ? [material[1], ...material.slice(1)] : null);
   }
 
   vaciar(): void {

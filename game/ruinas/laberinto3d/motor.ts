@@ -10,6 +10,7 @@ import {
   Color,
   DepthTexture,
   DoubleSide,
+  FloatType,
   FrontSide,
   Group,
   LinearMipmapNearestFilter,
@@ -54,7 +55,8 @@ import { poblar } from "./poblar";
 import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
-import { partirCerrados } from "./cerrados";
+import { Tapias } from "./tapias";
+import { apartarMuros, apartarPiedra, partirCerrados } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -74,6 +76,12 @@ export interface MotorPaseo {
   liberar(): void;
   /** Compiles the maze's programs on this context (all of them when the canvas has data-revisar-todo="si") and reads back their link status and logs. */
   revisarProgramas(): RevisionPrograma[];
+  /**
+   * Milliseconds each pass of the last drawn frame took to finish, when the
+   * canvas had data-medir-pasadas="si" as the engine was made (the bench's
+   * breakdown; waiting for each pass slows the frame a little); else null.
+   */
+  pasadas(): Readonly<Record<string, number>> | null;
 }
 
 export interface RevisionPrograma {
@@ -190,16 +198,21 @@ function montar(
   }
 
   const comunes = crearComunes(texturas);
-  const superficie = registrar(materialSuperficie(comunes, software, "resto"));
+  // in software the wall faces have their own program (see apartarMuros), so the others need no wall path
+  const superficie = registrar(materialSuperficie(comunes, software, software ? "piezas" : "resto"));
   // the closed solids of the fixed ruin one-sided where every rasterised pixel is shaded
-  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "resto")) : null;
+  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "piezas")) : null;
   if (superficieFrente) superficieFrente.side = FrontSide;
+  const superficieMuro = software ? registrar(materialSuperficie(comunes, software, "muro")) : null;
+  const superficiePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
+  const superficieFrentePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
+  if (superficieFrentePiedra) superficieFrentePiedra.side = FrontSide;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
   const brillo = registrar(texturaDeBrillo());
   // the shadow pass keeps only depth
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
   const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
-  const sombraPartida = planoFrente ? [planoFrente, plano] : null;
+  const sombraPartida = planoFrente ? [planoFrente, plano, plano, planoFrente, plano] : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
@@ -208,7 +221,11 @@ function montar(
     let g = geometrias.get(clave);
     if (!g) {
       geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
-      if (superficieFrente) partirCerrados(g);
+      if (superficieFrente) {
+        partirCerrados(g);
+        apartarMuros(g);
+        apartarPiedra(g);
+      }
     }
     return g;
   };
@@ -231,7 +248,15 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  const ejemplares = registrar(new Ejemplares(geometria, superficieFrente ? [superficieFrente, superficie] : superficie));
+  // per group of a split model (see cerrados.ts): as they are, and all two-sided for a model the eye stands in
+  const partidas =
+    superficieFrente && superficieMuro && superficiePiedra && superficieFrentePiedra
+      ? {
+          una: [superficieFrente, superficie, superficieMuro, superficieFrentePiedra, superficiePiedra],
+          dobles: [superficie, superficie, superficieMuro, superficiePiedra, superficiePiedra],
+        }
+      : null;
+  const ejemplares = registrar(new Ejemplares(geometria, partidas?.una ?? superficie, partidas?.dobles));
   decoracion.add(ejemplares.grupo);
 
   const camara = new PerspectiveCamera(68, 1, 0.052, 43);
@@ -248,12 +273,20 @@ function montar(
   // unless a test asks for the post effects: data-efectos on the canvas when the engine is made,
   // then "si" runs them, "sin-aire" runs them with the air left out, anything else as usual
   if (!software || lienzo.dataset.efectos !== undefined) principal.depthTexture = registrar(new DepthTexture(1, 1));
+  // software only: the depth of the wall faces, which the main pass reads to skip what lies behind them
+  // (a page can leave them out to compare: data-sin-tapias="si" on the canvas when the engine is made)
+  const tapado = software ? registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true })) : null;
+  if (tapado) tapado.depthTexture = registrar(new DepthTexture(1, 1, FloatType));
+  const tapias = software && lienzo.dataset.sinTapias !== "si" ? registrar(new Tapias(plano)) : null;
+  const escenaTapias = new Scene();
+  if (tapias) escenaTapias.add(tapias.malla);
   const espejo = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: true }));
   const aire = registrar(new WebGLRenderTarget(1, 1, { depthBuffer: false }));
   comunes.sombra.value = sombra.depthTexture;
   comunes.escena.value = principal.texture;
   comunes.distancia.value = principal.depthTexture ?? null;
   comunes.aire.value = aire.texture;
+  comunes.tapado.value = tapado?.depthTexture ?? null;
 
   const cuadro = registrar(new PlaneGeometry(2, 2));
   const aireMaterial = registrar(materialAire(comunes));
@@ -346,6 +379,7 @@ function montar(
   const anterior = new Vector3();
   const resolucion = resolucionInicial();
   const tam = { w: 0, h: 0, bw: 0, bh: 0 };
+  const cronometro = lienzo.dataset.medirPasadas === "si" ? crearCronometro(gl) : null;
   const temporal = new Vector3();
   const reflejo = new Matrix4().makeScale(1, -1, 1);
 
@@ -357,6 +391,7 @@ function montar(
     levantarObra(estado, enAlcance, obra);
     poblar(suelo, ejemplares, llamas, obra, pieza, hacerLlama);
     oclusion?.muros(obra.muros);
+    tapias?.poner(obra.muros);
     if (!software && polvo.parent !== decoracion) decoracion.add(polvo);
     fuegos = obra.fuegos.map((f) => ({ f, d: 0 }));
     comunes.cielo.value.fromArray(tema.cielo);
@@ -376,6 +411,7 @@ function montar(
     renderer!.setPixelRatio(1);
     renderer!.setSize(bw, bh, false);
     principal.setSize(bw, bh);
+    tapado?.setSize(bw, bh);
     espejo.setSize(Math.ceil(0.4 * bw), Math.ceil(0.4 * bh));
     aire.setSize(Math.ceil(0.5 * bw), Math.ceil(0.5 * bh));
     comunes.tam.value.set(bw, bh);
@@ -388,6 +424,7 @@ function montar(
       c.fov = campoVisual(w, h, base);
       c.updateProjectionMatrix();
     }
+    comunes.profundidades.value.set(camara.near, camara.far);
     const p = camara.projectionMatrix.elements;
     comunes.amplitud.value.set(1 / p[0], 1 / p[5]);
     return true;
@@ -444,6 +481,7 @@ function montar(
     if (fallo || perdido) throw new Error("No se pudo dibujar la piedra");
     if (pendientes > 0 || liberado || !renderer) return false;
     if (!medir()) return false;
+    cronometro?.empezar();
     if (!reducido) {
       tau += dt;
       ajustarResolucion(resolucion, dt);
@@ -509,6 +547,7 @@ function montar(
     comunes.claridad.value = claridad(finFlash, estado.potente);
     repartirFuegos(lit);
     escudosYFiguras(estado, grupo, hora);
+    cronometro?.marcar("escena");
 
     // Shadow map: once per rebuild, only the fixed decoration.
     if (sombraVieja) {
@@ -522,12 +561,13 @@ function montar(
       suelos.visible = llamas.visible = figuras.visible = false;
       if (!planoFrente) escena.overrideMaterial = plano;
       renderer.setRenderTarget(sombra);
-      renderer.setClearColor(0xffffff, 1);
-      renderer.clear();
+      // only its depth is read: the colour, 1536² of it, is never cleared nor written
+      renderer.clear(false, true, false);
       renderer.render(escena, sol);
       escena.overrideMaterial = null;
       suelos.visible = figuras.visible = true;
       sombraVieja = false;
+      cronometro?.marcar("sombra");
     }
     llamas.visible = lit;
     polvo.visible = lit;
@@ -556,6 +596,7 @@ function montar(
       suelos.visible = true;
       comunes.espejo.value = espejo.texture;
       comunes.especular.value = 1;
+      cronometro?.marcar("espejo");
     }
 
     // Main pass, then the air pass, then the picture on the screen.
@@ -564,10 +605,17 @@ function montar(
     if (oclusion) suelo.recortar(oclusion);
     if (lit) mostrarLlamas(oclusion);
     comunes.reflejado.value = software ? 1 : 0;
+    if (tapado) {
+      renderer.setRenderTarget(tapado);
+      renderer.clear(false, true, false);
+      renderer.render(escenaTapias, camara);
+      cronometro?.marcar("tapias");
+    }
     renderer.setRenderTarget(principal);
     renderer.setClearColor(fondo, 0);
     renderer.clear();
     renderer.render(escena, camara);
+    cronometro?.marcar("principal");
     comunes.efectos.value = efectos ? 1 : 0;
     if (efectos) {
       renderer.setRenderTarget(aire);
@@ -579,11 +627,13 @@ function montar(
         renderer.clear();
         renderer.render(escenaAire, pantalla);
       }
+      cronometro?.marcar("aire");
     }
     renderer.setRenderTarget(null);
     renderer.setClearColor(colorFondo.set(fondo), 1);
     renderer.clear();
     renderer.render(escenaFinal, pantalla);
+    cronometro?.marcar("composicion");
 
     if (lit) {
       renderer.clearDepth();
@@ -591,6 +641,7 @@ function montar(
       foco.set(fx, fy, fz);
       renderer.render(escenaMano, manoCamara);
       comunes.mano.value = 0;
+      cronometro?.marcar("mano");
     }
     return true;
   }
@@ -641,5 +692,25 @@ function montar(
     renderer!.forceContextLoss();
   }
 
-  return { dibujar, liberar, revisarProgramas };
+  return { dibujar, liberar, revisarProgramas, pasadas: () => cronometro?.ultimo ?? null };
+}
+
+/** Times each pass by waiting for it: reading one pixel back of the target just drawn. */
+function crearCronometro(gl: WebGL2RenderingContext) {
+  const px = new Uint8Array(4);
+  let marca = 0;
+  const c = {
+    ultimo: {} as Record<string, number>,
+    empezar(): void {
+      c.ultimo = {};
+      marca = performance.now();
+    },
+    marcar(nombre: string): void {
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+      const ahora = performance.now();
+      c.ultimo[nombre] = ahora - marca;
+      marca = ahora;
+    },
+  };
+  return c;
 }

@@ -33,6 +33,10 @@ export interface Comunes {
   ojo: IUniform<Matrix4>;
   amplitud: IUniform<Vector2>;
   efectos: IUniform<number>;
+  /** Depth of the nearest wall face (software renderers' main pass). */
+  tapado: IUniform<Texture | null>;
+  /** The main camera's near and far planes. */
+  profundidades: IUniform<Vector2>;
   [textura: string]: IUniform;
 }
 
@@ -61,26 +65,39 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
     ojo: { value: new Matrix4() },
     amplitud: { value: new Vector2(1, 1) },
     efectos: { value: 0 },
+    tapado: { value: null },
+    profundidades: { value: new Vector2(0.052, 43) },
   };
   for (const [clave, t] of Object.entries(texturas)) c[clave] = { value: t };
   return c;
 }
 
+/** What a surface program shades: only floor, only the wall face, all but floor, all but floor and wall face, only plain stone, or all. */
+export type ClaseSuperficie = "suelo" | "muro" | "resto" | "piezas" | "piedra" | "todo";
+
 /**
  * The surface program; a software renderer shades fewer fires per pixel, one
- * shadow tap and no relief or micro-detail (it cannot afford them).
+ * shadow tap and no relief or micro-detail (it cannot afford them), and
+ * leaves at once what lies behind the nearest wall face.
  */
-export function materialSuperficie(comunes: Comunes, software: boolean, clase: "suelo" | "resto" | "todo" = "todo"): ShaderMaterial {
+export function materialSuperficie(comunes: Comunes, software: boolean, clase: ClaseSuperficie = "todo"): ShaderMaterial {
   const fuegos = software ? 2 : MAX_FUEGOS;
-  // a program that knows it shades only floor, or never floor, carries one path less
-  const propias = clase === "suelo" ? { SOLO_SUELO: 1 } : clase === "resto" ? { SIN_SUELO: 1 } : {};
+  // a program that knows what it never shades carries fewer paths: a software renderer runs them all, masked
+  const propias = {
+    suelo: { SOLO_SUELO: 1 },
+    muro: { SOLO_MURO: 1 },
+    resto: { SIN_SUELO: 1 },
+    piezas: { SIN_SUELO: 1, SIN_MURO: 1 },
+    piedra: { SIN_SUELO: 1, SIN_MURO: 1, FAMILIA: 1 },
+    todo: {},
+  }[clase];
   const uniforms = { ...comunes, fuegos: software ? { value: comunes.fuegos.value.slice(0, fuegos) } : comunes.fuegos };
   return new ShaderMaterial({
     name: "superficie",
     uniforms,
     vertexShader: verticeSuperficie,
     fragmentShader: fragmentoSuperficie,
-    defines: { ...(software ? { FUEGOS: fuegos, LIGERO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 }), ...propias },
+    defines: { ...(software ? { FUEGOS: fuegos, LIGERO: 1, TAPADO: 1 } : { FUEGOS: fuegos, RELIEVE: 1 }), ...propias },
     side: DoubleSide,
   });
 }

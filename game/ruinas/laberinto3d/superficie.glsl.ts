@@ -71,6 +71,19 @@ varying vec3 vNor;
 varying vec2 vUv;
 varying vec3 vRasgos;
 ${ruidoGLSL}
+#ifndef FAMILIA
+#define FAMILIA 0
+#endif
+#ifdef TAPADO
+// the depth of the nearest wall face, and the main camera's near and far planes
+uniform sampler2D tapado;
+uniform vec2 profundidades;
+float distanciaVista(float z) {
+  float n = profundidades.x;
+  float f = profundidades.y;
+  return 2.0 * n * f / (f + n - (2.0 * z - 1.0) * (f - n));
+}
+#endif
 
 vec3 microfacetas(vec3 n, vec3 v, vec3 l, vec3 alb, float rugoso, float metal) {
   vec3 h = normalize(l + v);
@@ -118,6 +131,12 @@ void main() {
 #if defined(SOLO_SUELO)
   const bool esSuelo = true;
   const bool esMuro = false;
+#elif defined(SOLO_MURO)
+  const bool esSuelo = false;
+  const bool esMuro = true;
+#elif defined(SIN_SUELO) && defined(SIN_MURO)
+  const bool esSuelo = false;
+  const bool esMuro = false;
 #elif defined(SIN_SUELO)
   const bool esSuelo = false;
   bool esMuro = abs(tipo - 1.0) < 0.5;
@@ -140,6 +159,15 @@ void main() {
   float escalaTB = inversesqrt(max(max(dot(T, T), dot(B, B)), 1e-20));
   T *= escalaTB;
   B *= escalaTB;
+
+#ifdef TAPADO
+  // Behind a wall face the colour would be thrown away: a quad wholly behind
+  // one leaves here. What the derivatives read is set before, for every lane.
+  if (mano < 0.5 && distanciaVista(gl_FragCoord.z) > distanciaVista(texelFetch(tapado, ivec2(gl_FragCoord.xy), 0).r) + 0.03) {
+    gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0);
+    return;
+  }
+#endif
 
 #ifdef RELIEVE
   if ((esSuelo || esMuro) && d < 6.0 && reflejado < 0.5) {
@@ -164,7 +192,7 @@ void main() {
   float rugoso;
   float metal = 0.0;
   float mojado = 0.0;
-#ifndef SOLO_SUELO
+#if !defined(SOLO_SUELO) && !defined(SIN_MURO)
   if (esMuro) {
     alb = texture2D(pared, uv).rgb;
     nt = texture2D(relieve, uv).rgb * 2.0 - 1.0;
@@ -177,7 +205,7 @@ void main() {
     alb = mix(alb, m * vec3(0.59, 0.74, 0.47), 0.76 * mojado);
   } else
 #endif
-#ifndef SIN_SUELO
+#if !defined(SIN_SUELO) && !defined(SOLO_MURO)
   if (esSuelo) {
     alb = texture2D(piso, uv).rgb;
     nt = texture2D(losas, uv).rgb * 2.0 - 1.0;
@@ -192,13 +220,17 @@ void main() {
   } else
 #endif
   {
-#ifndef SOLO_SUELO
+#if !defined(SOLO_SUELO) && !defined(SOLO_MURO)
     vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
+#if FAMILIA == 0 || FAMILIA == 1
     if (tipo < 2.5) {
       alb = cal * vec3(0.81, 0.85, 0.92);
       rugoso = 0.69;
-    } else if (tipo < 5.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 2
+    if (tipo < 5.5) {
       vec3 m = texture2D(musgo, uv * 1.9).rgb;
       float desgaste = smoothstep(0.17, 0.46, m.r + 0.1 * cal.r);
       alb = tipo < 3.5 ? vec3(0.54, 0.315, 0.151) : tipo < 4.5 ? vec3(0.19, 0.148, 0.11) : vec3(0.94, 0.63, 0.23);
@@ -206,14 +238,23 @@ void main() {
       if (tipo < 3.5 || tipo > 4.5) alb = mix(alb, vec3(0.099, 0.223, 0.204), smoothstep(0.46, 0.65, m.g) * 0.88);
       rugoso = 0.47 - 0.18 * desgaste;
       metal = tipo < 4.5 && tipo > 3.5 ? 0.52 : 0.91;
-    } else if (tipo < 6.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 3
+    if (tipo < 6.5) {
       float vena = 1.0 - 0.35 * smoothstep(0.06, 0.0, abs(vUv.x - 0.5)) - 0.15 * smoothstep(0.7, 1.0, sin(vUv.y * 40.0 + vUv.x * 12.0));
       alb = vec3(0.154, 0.224, 0.096) * (0.55 + cal.r) * vena;
       rugoso = 0.55;
-    } else if (tipo < 7.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 4
+    if (tipo < 7.5) {
       alb = cal * vec3(0.86, 0.145, 0.11);
       rugoso = 0.75;
-    } else if (tipo < 8.5 || tipo > 10.5) {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 5
+    if (tipo < 8.5 || tipo > 10.5) {
 #ifdef LIGERO
       float fibra = cal.g;
 #else
@@ -222,10 +263,20 @@ void main() {
 #endif
       alb = (tipo < 8.5 ? vec3(0.19, 0.127, 0.085) : vec3(0.31, 0.227, 0.18)) * mix(0.58, 1.15, fibra) * (0.51 + cal);
       rugoso = tipo < 8.5 ? 0.76 : 0.48;
-    } else {
+    } else
+#endif
+#if FAMILIA == 0 || FAMILIA == 6
+    {
       alb = tipo < 9.5 ? vec3(0.84, 0.36, 0.084) : vec3(0.16, 0.46, 0.72);
       rugoso = 0.29;
     }
+#else
+    {
+      // not reached: a program of one family draws only that family's triangles
+      alb = vec3(0.0);
+      rugoso = 1.0;
+    }
+#endif
 #else
     alb = vec3(0.0);
     nt = vec3(0.0, 0.0, 1.0);
@@ -279,12 +330,15 @@ void main() {
       color += luzFuego * tinte * (abs(f.w) * ao * caida * caida / (0.42 + q));
     }
   }
+#ifndef LIGERO
+  // a software renderer has no mirror, and it would run this for every floor pixel all the same
   if (especular > 0.5 && esSuelo) {
     vec4 m = agua * vec4(vPos, 1.0);
     vec2 mu = m.xy / m.w * 0.5 + 0.5 + 0.094 * n.xz;
     vec3 reflejo = pow(texture2D(espejo, mu).rgb, vec3(2.2));
     color += reflejo * (0.105 + 1.35 * pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0)) * (0.11 + 0.89 * mojado) * sqrt(ao);
   }
+#endif
   float bruma = (1.0 - exp(-pow(max(0.0, d - 2.0) * 0.041, 1.72))) * 0.92;
   color = mix(color, niebla, bruma);
   color *= mix(0.003, 1.0, revelar) * mix(0.46, 1.0, 1.0 - smoothstep(4.9, 22.0, d));
