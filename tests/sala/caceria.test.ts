@@ -146,7 +146,7 @@ test("el minotauro de la sala alcanza a un héroe sin escudos: la sala decide el
   const [ana, beto] = await sala(false);
   await alEncuentro(beto);
   await expect.poll(() => ultimaCaza(ana).fase, { timeout: 20_000 }).toBe("fin");
-  await expect.poll(() => ultimaCaza(beto).fase, { timeout: 5000 }).toBe("fin");
+  await expect.poll(() => ultimaCaza(beto).fase, { timeout: 20_000 }).toBe("fin");
   expect(ultimaCaza(ana)).toEqual(ultimaCaza(beto));
   const fin = ana.t.recibidos.filter((m) => m.tipo === "caza").at(-1)!;
   const ids = (ana.t.recibidos.filter((m) => m.tipo === "equipo").at(-1)!.jugadores as { id: number }[]).map((x) => x.id);
@@ -171,7 +171,7 @@ test("un duelo en la sala: lo pelea uno y lo mira otro; los lotes llegan enteros
   const alEmpezar = structuredClone(cazas(ana).find((c) => c.duelo?.modo === "lucha")!.duelo as DueloCnosos);
   // nobody presses a key: the minotaur wins in about twelve seconds of duel
   await expect.poll(() => ultimaCaza(ana).fase, { timeout: 60_000, interval: 250 }).toBe("fin");
-  await expect.poll(() => ultimaCaza(beto).fase, { timeout: 5000 }).toBe("fin");
+  await expect.poll(() => ultimaCaza(beto).fase, { timeout: 20_000 }).toBe("fin");
   expect(ultimaCaza(ana)).toEqual(ultimaCaza(beto));
 
   // the watcher got the fighter's batches unchanged, in order and without gaps

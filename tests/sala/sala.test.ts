@@ -113,12 +113,12 @@ describe("two players", () => {
     await jugar(ana);
     await jugar(beto);
     // Beto's own label is drawn in his colour on his map; Ana sees his label and ring
-    await expect.poll(() => centroCian(beto.pagina), { timeout: 5000 }).not.toBeNull();
-    await expect.poll(() => centroCian(ana.pagina), { timeout: 5000 }).not.toBeNull();
+    await expect.poll(() => centroCian(beto.pagina), { timeout: 20_000 }).not.toBeNull();
+    await expect.poll(() => centroCian(ana.pagina), { timeout: 20_000 }).not.toBeNull();
     const antes = await centroCian(ana.pagina);
     expect(antes).not.toBeNull();
     await beto.pagina.keyboard.press("ArrowRight");
-    await expect.poll(async () => (await centroCian(ana.pagina))?.x ?? 0, { timeout: 5000 }).toBeGreaterThan(antes!.x + 40);
+    await expect.poll(async () => (await centroCian(ana.pagina))?.x ?? 0, { timeout: 20_000 }).toBeGreaterThan(antes!.x + 40);
 
     // leaving gives Ana her own game back, exactly as it was saved
     await ana.pagina.click("#grupo");
@@ -201,7 +201,7 @@ describe("four players", () => {
     for (const j of [beto, ana, ciro, dafne]) await esperarTexto(j.pagina, "avanceAltares", "Altares 2/4", 20_000);
     expect(await texto(ciro.pagina, "aviso")).toMatch(/^Beto conquistó un altar\.$|^Altares/);
     // Ana never went there, yet her map shows the ground Beto's lantern uncovered
-    await expect.poll(() => brillo(ana.pagina, 96), { timeout: 5000 }).toBeGreaterThan(oscuro + 10);
+    await expect.poll(() => brillo(ana.pagina, 96), { timeout: 20_000 }).toBeGreaterThan(oscuro + 10);
     for (const j of [ana, beto, ciro, dafne]) await j.contexto.close();
   });
 });

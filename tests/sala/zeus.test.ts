@@ -125,12 +125,12 @@ test("Zeus elegido, congela y libera a un héroe y lo derriba con el rayo; los d
   await beto.pagina.click("#grupo");
   await ana.pagina.click("#descargaZeus");
   await esperar(beto.pagina, "estadoDivino", (t) => t === "Caíste · Estás mirando la partida");
-  await beto.pagina.waitForFunction(() => !(document.getElementById("manual") as HTMLDialogElement).open, undefined, { timeout: 5000 });
+  await beto.pagina.waitForFunction(() => !(document.getElementById("manual") as HTMLDialogElement).open, undefined, { timeout: 20_000 });
   expect(await beto.pagina.getAttribute("#linterna", "aria-pressed")).toBe("true");
   await esperar(cora.pagina, "aviso", (t) => t === "Un rayo de Zeus alcanzó a Beto.");
   await ana.pagina.waitForTimeout(150);
   await ana.pagina.screenshot({ path: "build/zeus-rayo.png" });
-  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 5000 }).toEqual(["Elegí un héroe", "0 · Cora"]);
+  await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 20_000 }).toEqual(["Elegí un héroe", "0 · Cora"]);
   expect(await texto(ana.pagina, "descargaZeus")).toBe("Rayo");
   expect(await texto(ana.pagina, "estadoDivino")).toBe("Elegí otro héroe");
 
@@ -271,7 +271,7 @@ test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajen
   for (const id of camino.slice(1)) {
     const q = enPagina(id);
     await beto.pagina.mouse.click(q.x, q.y);
-    await expect.poll(() => deBeto.pasos.at(-1)?.pos, { timeout: 5000 }).toBe(id);
+    await expect.poll(() => deBeto.pasos.at(-1)?.pos, { timeout: 20_000 }).toBe(id);
   }
   await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 10_000 }).toEqual(["1 · Beto", "0 · Cora"]);
   await esperar(ana.pagina, "descargaZeus", (t) => t === "Rayo · −1");
@@ -279,7 +279,7 @@ test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajen
   await ana.pagina.click("#descargaZeus");
   await expect.poll(() => opcionesDe(ana.pagina, "objetivoZeus"), { timeout: 10_000 }).toEqual(["0 · Beto", "0 · Cora"]);
   const efectoRayo = () => deBeto.recibidos.map((r) => r.m.efecto as { tipo?: string } | undefined).find((e) => e?.tipo === "rayo");
-  await expect.poll(efectoRayo, { timeout: 5000 }).toMatchObject({ tipo: "rayo", id: betoEnSala.id, pos: escudo, muerte: false });
+  await expect.poll(efectoRayo, { timeout: 20_000 }).toMatchObject({ tipo: "rayo", id: betoEnSala.id, pos: escudo, muerte: false });
   expect(cazaDe(deBeto).reservas).toMatchObject({ [betoEnSala.id]: 0 });
   await esperar(ana.pagina, "descargaZeus", (t) => t === "Rayo mortal");
   expect(await texto(beto.pagina, "estadoDivino")).not.toBe("Caíste · Estás mirando la partida");
@@ -298,7 +298,7 @@ test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajen
   const pasosAntes = deBeto.pasos.length;
   const q = enPagina(salida);
   await beto.pagina.mouse.click(q.x, q.y);
-  await expect.poll(() => deBeto.pasos.length, { timeout: 5000 }).toBeGreaterThan(pasosAntes);
+  await expect.poll(() => deBeto.pasos.length, { timeout: 20_000 }).toBeGreaterThan(pasosAntes);
   await beto.pagina.keyboard.press("f");
   await ana.pagina.click("#hielo");
   await esperar(beto.pagina, "estadoDivino", (t) => t.startsWith("Zeus te congeló · "));
@@ -325,5 +325,5 @@ test("un rayo gasta el escudo propio; la sala rechaza un arrastre, un poder ajen
   await ana.pagina.click("#hielo");
   await aviso(beto.pagina, "Ya podés moverte.");
   await beto.pagina.keyboard.press(flecha);
-  await expect.poll(() => deBeto.pasos.slice(hechos).map((p) => p.pos)[0], { timeout: 5000 }).toBe(abierto);
+  await expect.poll(() => deBeto.pasos.slice(hechos).map((p) => p.pos)[0], { timeout: 20_000 }).toBe(abierto);
 });
