@@ -3,11 +3,11 @@
 // bench what it drives, served on loopback and opened in a fresh browser.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
 import type { Browser } from "playwright-core";
 import { abrirNavegador, conGuion, guionDePrueba, raiz, servirDocumento, type Sitio } from "../tests/navegador/apoyo";
 import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
+import { cargaDelEquipo } from "./carga";
 
 export interface Banco {
   sitio: Sitio;
@@ -30,7 +30,7 @@ export async function abrirBanco(nombre: string, entrada: string, legible = fals
   const codigo = await guionDePrueba(entrada, { target: "es2022", minify: !legible, define: definicionesDelDocumento() });
   const html = conGuion(readFileSync(join(salida, "index.html"), "utf8"), codigo);
   // The figures scale with how busy the machine is: show it beside them.
-  console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+  console.log(cargaDelEquipo());
   const sitio = await servirDocumento(Buffer.from(html));
   const navegador = await abrirNavegador();
   return {

@@ -6,7 +6,7 @@ import { build, type Plugin } from "esbuild";
 import { cargadores } from "../tools/documento/cargadores.mjs";
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
+import { cargaDelEquipo } from "./carga";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 
@@ -69,8 +69,7 @@ function cuantil(valores: number[], q: number): number {
   return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))]!;
 }
 const ms = (v: number) => `${v.toFixed(2)} ms`;
-const carga = () => `${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`;
-console.log(`carga del equipo: ${carga()}`);
+console.log(cargaDelEquipo());
 
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
@@ -196,7 +195,7 @@ try {
     `al paso de la página (requestAnimationFrame, con el compositor): entre fotogramas mediana ${ms(cuantil(grande.entreCuadros, 0.5))}, p95 ${ms(cuantil(grande.entreCuadros, 0.95))} a 1240 × 698; ${ms(cuantil(chico.entreCuadros, 0.5))} a 310 × 175`,
   );
   console.log(
-    `parte fija (310 × 175 frente a 1240 × 698): ${((100 * cuantil(chico.cuadros, 0.5)) / cuantil(grande.cuadros, 0.5)).toFixed(0)} % del fotograma; meta: mediana < 25 ms en software; carga al final: ${carga()}`,
+    `parte fija (310 × 175 frente a 1240 × 698): ${((100 * cuantil(chico.cuadros, 0.5)) / cuantil(grande.cuadros, 0.5)).toFixed(0)} % del fotograma; meta: mediana < 25 ms en software; ${cargaDelEquipo()} al final`,
   );
 } finally {
   await navegador.close();

@@ -7,8 +7,8 @@
 // whose units that bench gives the whole frame.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { cpus, loadavg } from "node:os";
 import { fragmentoComposicion } from "../game/ruinas/laberinto3d/pasadas.glsl";
+import { cargaDelEquipo } from "./carga";
 
 const raiz = process.cwd();
 const { abrirNavegador, conGuion, guionDePrueba, servirDocumento } = await import("../tests/navegador/apoyo");
@@ -19,7 +19,7 @@ const fin = fragmentoComposicion.indexOf("  if (efectos > 0.5) {\n    vec2 pa");
 if (inicio < 0 || fin < inicio) throw new Error("la composición cambió: este banco ya no sabe quitarle el suavizado");
 const sinBordes = fragmentoComposicion.slice(0, inicio) + fragmentoComposicion.slice(fin);
 
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+console.log(cargaDelEquipo());
 const guion = await guionDePrueba(`
   import { Mesh, MeshBasicMaterial, OrthographicCamera, PlaneGeometry, Scene, DataTexture, RGBAFormat, LinearFilter, WebGLRenderer } from "three";
   import { crearPaseo } from "./game/ruinas/laberinto3d";

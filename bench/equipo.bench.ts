@@ -2,11 +2,11 @@
 // and drawing three teammates with their labels on one map frame in chromium
 // (classic board and the largest one), beside drawing the same three figures
 // alone as the reference.
-import { cpus, loadavg } from "node:os";
 import { accionHeroe, leerBinario } from "../game/rooms/binario";
 import { abrirNavegador, guionDePrueba, servirDocumento } from "../tests/navegador/apoyo";
+import { cargaDelEquipo } from "./carga";
 
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+console.log(cargaDelEquipo());
 
 // Node: hero states and minotaur positions read per second
 {

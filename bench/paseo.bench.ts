@@ -4,7 +4,6 @@
 // dynamic scale it settles on, and the document's compressed size.
 import { execFileSync } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
-import { cpus, loadavg } from "node:os";
 import { join } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
 import { Group, Mesh, MeshBasicMaterial, Sprite, type BufferGeometry } from "three";
@@ -17,6 +16,7 @@ import { levantarObra, obraVacia } from "../game/ruinas/laberinto3d/obra";
 import { poblar } from "../game/ruinas/laberinto3d/poblar";
 import { Oclusion } from "../game/ruinas/laberinto3d/oclusion";
 import { definicionesDelDocumento } from "../tools/documento/direcciones.mjs";
+import { cargaDelEquipo } from "./carga";
 
 const raiz = process.cwd();
 function cuantil(valores: number[], q: number): number {
@@ -24,7 +24,7 @@ function cuantil(valores: number[], q: number): number {
   return orden[Math.min(orden.length - 1, Math.floor(q * orden.length))];
 }
 const ms = (v: number) => `${v.toFixed(2)} ms`;
-console.log(`carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`);
+console.log(cargaDelEquipo());
 
 // 1. Rebuild per step along a long walk on 30 × 50 (models cached as in the engine).
 {

@@ -12,7 +12,7 @@
 // adds the functions that took the most time in each case (a CPU profile of an
 // unminified build: slower, for finding causes, not for the figures), and
 // TIRONES_TRAZA=name the longest events of every thread in that case.
-import { cpus, loadavg } from "node:os";
+import { cargaDelEquipo } from "./carga";
 import type { CDPSession, Page } from "playwright-core";
 import { abrirBanco, cuantil } from "./apoyo";
 
@@ -36,7 +36,7 @@ const { sitio, navegador } = banco;
 // frames come in steps of 16.7 ms: three of them, with the clock's jitter, are 50 ms
 const LIMITE = 50.5;
 const ms = (v: number) => `${v.toFixed(1)} ms`.padStart(9);
-const carga = () => `carga del equipo: ${loadavg()[0].toFixed(1)} en ${cpus().length} núcleos`;
+const carga = cargaDelEquipo;
 
 /** The page's account of one long frame (a long-animation-frame entry). */
 interface FotogramaLargo {
