@@ -230,7 +230,8 @@ describe("resources", () => {
     expect(await en(p, (w) => w.lienzos())).toEqual(["arenaDuelo", "capaDuelo"]);
     expect(avisos.filter((t) => /too many active webgl contexts/i.test(t))).toEqual([]);
     await p.context().close();
-  });
+    // twenty arenas compile their programs twenty times: minutes on a busy software renderer
+  }, 180_000);
 });
 
 describe("without WebGL 2", () => {
