@@ -2,6 +2,7 @@
 // on the largest board (in Node, the same code the engine runs), the frame
 // time of the 3D view at 1240 × 698 in chromium's software renderer with the
 // dynamic scale it settles on, and the document's compressed size.
+import type { Page } from "playwright-core";
 import { execFileSync } from "node:child_process";
 import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -119,6 +120,24 @@ const original = readFileSync(join(salida, "index.html"), "utf8");
 const html = conGuion(original, codigo);
 const sitio = await servirDocumento(Buffer.from(html));
 const navegador = await abrirNavegador();
+
+/** The document with `guion` for its script, at the bench's size, once its engines are ready. */
+async function abrirComparacion(guion: string): Promise<{ pagina: Page; cerrar(): Promise<void> }> {
+  const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
+  const pagina = await contexto.newPage();
+  pagina.setDefaultTimeout(120_000);
+  const sitio = await servirDocumento(Buffer.from(conGuion(original, guion)));
+  await pagina.goto(sitio.url);
+  await pagina.waitForFunction(() => (window as unknown as { listo(): boolean }).listo(), null, { polling: 300 });
+  return {
+    pagina,
+    async cerrar() {
+      await contexto.close();
+      await sitio.cerrar();
+    },
+  };
+}
+
 try {
   const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
   const pagina = await contexto.newPage();
@@ -253,12 +272,7 @@ try {
       for (const fin = hecho + n; hecho < fin; hecho++) for (const e of hecho % 2 ? [1, 0] : [0, 1]) window.tiempos[e].push(cuadro(vistas[e], hecho));
     };
   `);
-  const par = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
-  const pp = await par.newPage();
-  pp.setDefaultTimeout(120_000);
-  const sitioPar = await servirDocumento(Buffer.from(conGuion(original, comparar)));
-  await pp.goto(sitioPar.url);
-  await pp.waitForFunction(() => (window as unknown as { listo(): boolean }).listo(), null, { polling: 300 });
+  const { pagina: pp, cerrar: cerrarPar } = await abrirComparacion(comparar);
   const inicio = Date.now();
   while (Date.now() - inicio < 40_000 && (await pp.evaluate(() => (window as unknown as { tiempos: number[][] }).tiempos[0].length)) < 60) {
     await pp.evaluate(() => (window as unknown as { correr(n: number): void }).correr(4));
@@ -267,8 +281,7 @@ try {
   console.log(
     `ocultando lo que tapan los muros (${r.buffer}, cuadros alternados, ${con.length} de cada): mediana ${ms(cuantil(con, 0.5))}; dibujando todo ${ms(cuantil(sin, 0.5))}; razón ${(cuantil(con, 0.5) / cuantil(sin, 0.5)).toFixed(2)}`,
   );
-  await par.close();
-  await sitioPar.cerrar();
+  await cerrarPar();
 
   // Where the frame goes: each pass waited for on its own (one pixel read
   // back), engines of the settled buffer's size drawing alternate frames
@@ -312,12 +325,7 @@ try {
       }
     };
   `);
-  const des = await navegador.newContext({ viewport: { width: 1240, height: 698 } });
-  const pd = await des.newPage();
-  pd.setDefaultTimeout(120_000);
-  const sitioDes = await servirDocumento(Buffer.from(conGuion(original, desglose)));
-  await pd.goto(sitioDes.url);
-  await pd.waitForFunction(() => (window as unknown as { listo(): boolean }).listo(), null, { polling: 300 });
+  const { pagina: pd, cerrar: cerrarDes } = await abrirComparacion(desglose);
   const inicioDes = Date.now();
   type Cuadro = Record<string, number> & { luz: boolean };
   const leer = () => pd.evaluate(() => (window as unknown as { tiempos: Cuadro[][] }).tiempos);
@@ -341,8 +349,7 @@ try {
       );
     }
   }
-  await des.close();
-  await sitioDes.cerrar();
+  await cerrarDes();
 } finally {
   await navegador.close();
   await sitio.cerrar();
