@@ -5,8 +5,11 @@
 # Prints figures only; every run is bounded in time.
 #
 # SALA_BENCH_SEGUNDOS (10): length of each timed run.
-# SALA_BENCH_HILOS (4): the room server's threads. Node runs one.
-# SALA_BENCH_CARGA_HILOS (4): the load client's threads.
+# SALA_BENCH_HILOS: the room server's threads (by default what the client and
+#   one spare core leave of the machine, as a server given its own machine
+#   runs one per core). Node runs one.
+# SALA_BENCH_CARGA_HILOS: the load client's threads (by default two fifths of
+#   the cores: at 1,000 rooms it needs about 5 cores to keep its own pace).
 # SALA_BENCH_CONEXIONES (12000): idle connections for the one-core run.
 #
 # With enough cores the servers share one set of cores and the client gets
@@ -18,8 +21,9 @@ sala=build/cmake/server/varnoth-sala
 carga=build/cmake/server/varnoth-sala-carga
 [ -x "$sala" ] && [ -x "$carga" ] || { echo "falta compilar: make cpp"; exit 1; }
 seg=${SALA_BENCH_SEGUNDOS:-10}
-hilos=${SALA_BENCH_HILOS:-4}
-hilosCarga=${SALA_BENCH_CARGA_HILOS:-4}
+nucleos=$(nproc)
+hilosCarga=${SALA_BENCH_CARGA_HILOS:-$(( nucleos * 2 / 5 > 1 ? nucleos * 2 / 5 : 1 ))}
+hilos=${SALA_BENCH_HILOS:-$(( nucleos - hilosCarga - 1 > 1 ? nucleos - hilosCarga - 1 : 1 ))}
 conexiones=${SALA_BENCH_CONEXIONES:-12000}
 datos=$(mktemp -d)
 pids=()
@@ -36,7 +40,6 @@ mas_quietos() {
 }
 unir() { local IFS=,; echo "$*"; }
 
-nucleos=$(nproc)
 if [ "$nucleos" -ge $((hilos + hilosCarga)) ]; then
   mapfile -t orden < <(mas_quietos)
   deServidor=$(unir "${orden[@]:0:hilos}")
