@@ -13,7 +13,7 @@ paquetes=(
   libcairo2-dev libwebp-dev webp
   nodejs npm
   chromium
-  xvfb openbox xdotool x11-utils iproute2
+  xvfb openbox xdotool wmctrl x11-utils iproute2
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
   pngquant

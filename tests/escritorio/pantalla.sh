@@ -16,7 +16,7 @@ trap cerrar_pantalla EXIT
 # Returns non-zero (with a message) when the display can't be started.
 abrir_pantalla() {
   local falta
-  for falta in Xvfb openbox xdotool xprop xwininfo; do
+  for falta in Xvfb openbox xdotool wmctrl xprop xwininfo; do
     command -v "$falta" >/dev/null || { echo "falta $falta" >&2; return 1; }
   done
   # Xvfb picks a free display and writes its number to the descriptor.

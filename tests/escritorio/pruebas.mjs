@@ -109,6 +109,15 @@ function xdotool(...argumentos) {
   return execFileSync("xdotool", argumentos, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }).trim();
 }
 
+function ventanaAbierta(id) {
+  try {
+    xdotool("getwindowname", id);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // The toplevel window of a run (found by its process id and title).
 async function ventanaDe(corrida, limite = 15000) {
   const hasta = Date.now() + limite * factor;
@@ -636,17 +645,15 @@ prueba("cerrar la ventana con cientos de llamadas en curso termina limpio y ense
     await c.mensaje((x) => x.enviadas);
     await pausa(200 + 150 * vuelta);
     const inicio = Date.now();
-    // The window manager's close, as the player's title-bar button does.
-    try {
-      xdotool("windowactivate", "--sync", id);
-      xdotool("key", "alt+F4");
-    } catch {
-      c.proceso.kill("SIGTERM");
-    }
+    // The window manager's close, as the player's title-bar button does; asked
+    // of the manager itself, so that it does not hang on which window has the
+    // keyboard on a loaded display.
+    execFileSync("wmctrl", ["-i", "-c", id]);
     const r = await Promise.race([c.fin, pausa(15000 * factor).then(() => null)]);
     if (!r) {
+      const abierta = ventanaAbierta(id);
       await c.cerrar();
-      throw new Error("no terminó a los 15 s de cerrar la ventana");
+      throw new Error(`vuelta ${vuelta}: no terminó a los 15 s de cerrar la ventana (la ventana ${abierta ? "seguía" : "ya no estaba"})`);
     }
     afirmar(r.codigo === 0 && !r.senal, `vuelta ${vuelta}: terminó con ${JSON.stringify(r)} ${c.errores()}`);
     afirmar(Date.now() - inicio < 8000 * factor, `tardó ${Date.now() - inicio} ms en terminar`);
