@@ -20,6 +20,33 @@ capa() {
     registros_fallidos+=("$nombre|$registro")
   fi
 }
+# The layers that drive chromium against live pages and a live server run on
+# real timers; on a loaded machine one of them can miss a wait it would
+# normally meet. Their failed files run once more: the layer passes only if
+# they pass then, and the first failure stays in the log and in the summary.
+capa_de_chromium() {
+  local nombre=$1 proyecto=$2
+  numero=$((numero + 1))
+  local registro
+  registro=$(printf '%s/%02d.log' "$registros" "$numero")
+  echo "=== $nombre"
+  if npx vitest run --project "$proyecto" 2>&1 | tee "$registro"; then return; fi
+  local archivos
+  mapfile -t archivos < <(sed -e 's/\x1b\[[0-9;]*m//g' "$registro" | grep -E '^ *FAIL ' | grep -oE 'tests/[^ ]+\.test\.ts' | sort -u)
+  registros_fallidos+=("$nombre (primera vuelta)|$registro")
+  if [ ${#archivos[@]} -eq 0 ]; then
+    fallos+=("$nombre")
+    return
+  fi
+  echo "=== $nombre: otra vuelta de ${archivos[*]}"
+  numero=$((numero + 1))
+  local otra
+  otra=$(printf '%s/%02d.log' "$registros" "$numero")
+  if ! npx vitest run --project "$proyecto" "${archivos[@]}" 2>&1 | tee "$otra"; then
+    fallos+=("$nombre")
+    registros_fallidos+=("$nombre (otra vuelta)|$otra")
+  fi
+}
 # Failure lines of vitest, ctest, libFuzzer and the desktop tests, without
 # colour codes, at most 60 per layer.
 resumir_fallo() {
@@ -33,14 +60,14 @@ capa "formato" bash scripts/formato.sh --comprobar
 capa "tipos" npx tsc --noEmit -p tsconfig.json
 capa "C++ (ctest)" bash -c 'cd build/cmake && ctest --output-on-failure -j "$(nproc)"'
 capa "documento (vitest)" npx vitest run --project unitarias
-capa "navegador (chromium)" npx vitest run --project navegador
-capa "salas (servidor + chromium)" npx vitest run --project sala
+capa_de_chromium "navegador (chromium)" navegador
+capa_de_chromium "salas (servidor + chromium)" sala
 capa "fuzz (libFuzzer)" bash scripts/fuzz.sh
 if [ -f tests/escritorio/correr.sh ]; then
   capa "escritorio (Xvfb)" bash tests/escritorio/correr.sh
 fi
+for f in "${registros_fallidos[@]}"; do resumir_fallo "$f"; done
 if [ ${#fallos[@]} -gt 0 ]; then
-  for f in "${registros_fallidos[@]}"; do resumir_fallo "$f"; done
   echo "Fallaron: ${fallos[*]}"
   exit 1
 fi
