@@ -117,7 +117,16 @@ describe("two players", () => {
     await expect.poll(() => centroCian(ana.pagina), { timeout: 20_000 }).not.toBeNull();
     const antes = await centroCian(ana.pagina);
     expect(antes).not.toBeNull();
+    // Two steps right, each seen landing on his own map first. On Ana's map a
+    // hero on or next to her own point is drawn shifted aside (43 map pixels,
+    // nearly a step) and the shift ends as he leaves her, so one step can show
+    // as almost nothing; two always show as more than one.
+    const suyo = (await centroCian(beto.pagina))!;
+    const suX = async () => (await centroCian(beto.pagina))?.x ?? 0;
     await beto.pagina.keyboard.press("ArrowRight");
+    await expect.poll(suX, { timeout: 20_000 }).toBeGreaterThan(suyo.x + 20);
+    await beto.pagina.keyboard.press("ArrowRight");
+    await expect.poll(suX, { timeout: 20_000 }).toBeGreaterThan(suyo.x + 44);
     await expect.poll(async () => (await centroCian(ana.pagina))?.x ?? 0, { timeout: 20_000 }).toBeGreaterThan(antes!.x + 40);
 
     // leaving gives Ana her own game back, exactly as it was saved
