@@ -21,3 +21,4 @@ export { sonidos } from "./sonidos";
 export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
 export { murosDelPlano } from "./planoMuros";
 export { prepararPlano } from "./plano";
+export { TrabajoEnReposo } from "./escenaReposo";

@@ -1,5 +1,5 @@
 // Presenting a game: backdrop, painted background, fresh scene, countdown, bar.
-import type { Tema } from "../../maze";
+import type { Partida, Pixel, Tema } from "../../maze";
 import { fondoPartida } from "../../map";
 import { aventura } from "../caza/acceso";
 import { actualizar } from "../vista/barra";
@@ -44,12 +44,51 @@ function repintarAlCargar(p: ReturnType<typeof partida>): void {
   );
 }
 
-/** Used whenever a game is started, replaced or re-themed; `cuenta` (ms) restarts the countdown. */
-export function pintarFondo(cuenta?: number): void {
+/** Whether the pictures a background in `tema` is painted from have loaded. */
+export function fotosListas(tema: Tema): boolean {
+  const todas = imagenes();
+  return todas[imagenDelTema[tema]]!.complete && todas.olimpo!.complete;
+}
+
+/** A background made ahead, with the torch flames it paints. */
+export interface FondoHecho {
+  fondo: CanvasImageSource;
+  llamas: Pixel[];
+}
+
+/**
+ * The background of `p` in landscape `tema`, painted now and paid for now (a
+ * canvas draws when first read), so the frame that shows it only copies it.
+ * Null while a picture it needs is still loading: `pintarFondo` paints it then.
+ */
+export function fondoPagado(p: Partida, tema: Tema = p.tema): FondoHecho | null {
+  const todas = imagenes();
+  if (!fotosListas(tema)) return null;
+  // the game's theme for this one picture; the game itself is left as it was
+  const antes = { tema: p.tema, llamas: p.llamas };
+  try {
+    p.tema = tema;
+    const fondo = fondoPartida(p, todas);
+    fondo.getContext("2d")?.getImageData(0, 0, 1, 1);
+    return { fondo, llamas: p.llamas };
+  } finally {
+    p.tema = antes.tema;
+    p.llamas = antes.llamas;
+  }
+}
+
+/**
+ * Used whenever a game is started, replaced or re-themed; `cuenta` (ms)
+ * restarts the countdown; `hecho`, the game's background made ahead for its theme.
+ */
+export function pintarFondo(cuenta?: number, hecho?: FondoHecho): void {
   const p = partida();
   const e = escena();
   elemento("bosque").style.backgroundImage = `url("${imagenActual().src}")`;
-  e.fondo = medir("fondo", () => fondoPartida(p, imagenes()));
+  if (hecho) {
+    e.fondo = hecho.fondo;
+    p.llamas = hecho.llamas;
+  } else e.fondo = medir("fondo", () => fondoPartida(p, imagenes()));
   medir("limpiar niebla", () => e.limpiar(p));
   repintarAlCargar(p);
   if (cuenta !== undefined) prepararCuenta(cuenta);
