@@ -35,6 +35,8 @@ const { sitio, navegador } = banco;
 
 // frames come in steps of 16.7 ms: three of them, with the clock's jitter, are 50 ms
 const LIMITE = 50.5;
+// the dice's question read before it is confirmed, ms (the new game is made meanwhile)
+const LECTURA = 700;
 const ms = (v: number) => `${v.toFixed(1)} ms`.padStart(9);
 const carga = cargaDelEquipo;
 
@@ -218,6 +220,8 @@ async function unaCorrida(vuelta: number): Promise<void> {
     "dado",
     async () => {
       await pagina.click("#azar");
+      // a player reads the question before confirming it
+      await pagina.waitForTimeout(LECTURA);
       const confirmar = await pagina.$("#confirmar:not([hidden]) .oro");
       if (confirmar) await confirmar.click();
     },

@@ -1,6 +1,6 @@
 // Presenting a game: backdrop, painted background, fresh scene, countdown, bar.
 import type { Partida, Pixel, Tema } from "../../maze";
-import { fondoPartida } from "../../map";
+import { fondoPartida, pasosDeFondo } from "../../map";
 import { aventura } from "../caza/acceso";
 import { actualizar } from "../vista/barra";
 import { prepararCuenta } from "../vista/cuenta";
@@ -57,23 +57,33 @@ export interface FondoHecho {
 }
 
 /**
- * The background of `p` in landscape `tema`, painted now and paid for now (a
- * canvas draws when first read), so the frame that shows it only copies it.
- * Null while a picture it needs is still loading: `pintarFondo` paints it then.
+ * The background of `p` in landscape `tema`, painted a few rows per step and
+ * each step's drawing paid for in it (a canvas draws when first read), so the
+ * frame that shows it only copies it. Null while a picture it needs is still
+ * loading: `pintarFondo` paints it then. Between steps the game is as it was.
  */
-export function fondoPagado(p: Partida, tema: Tema = p.tema): FondoHecho | null {
-  const todas = imagenes();
+export function* pasosDeFondoPagado(p: Partida, tema: Tema = p.tema): Generator<unknown, FondoHecho | null, void> {
   if (!fotosListas(tema)) return null;
-  // the game's theme for this one picture; the game itself is left as it was
-  const antes = { tema: p.tema, llamas: p.llamas };
-  try {
-    p.tema = tema;
-    const fondo = fondoPartida(p, todas);
-    fondo.getContext("2d")?.getImageData(0, 0, 1, 1);
-    return { fondo, llamas: p.llamas };
-  } finally {
-    p.tema = antes.tema;
-    p.llamas = antes.llamas;
+  const pasos = pasosDeFondo(p, imagenes());
+  let llamas = p.llamas;
+  for (;;) {
+    // the game's theme for this picture's steps only; the flames it paints are kept apart
+    const antes = { tema: p.tema, llamas: p.llamas };
+    let r: IteratorResult<CanvasRenderingContext2D, HTMLCanvasElement>;
+    try {
+      p.tema = tema;
+      r = pasos.next();
+      llamas = p.llamas;
+    } finally {
+      p.tema = antes.tema;
+      p.llamas = antes.llamas;
+    }
+    if (r.done) {
+      r.value.getContext("2d")?.getImageData(0, 0, 1, 1);
+      return { fondo: r.value, llamas };
+    }
+    r.value.getImageData(0, 0, 1, 1);
+    yield;
   }
 }
 

@@ -5,7 +5,7 @@
 // own; all of them are let go when the panel closes (about 6 MB each).
 import { temas, type Partida, type Tema } from "../../../maze";
 import { TrabajoEnReposo } from "../../../map";
-import { fondoPagado, fotosListas, imagenes, imagenDelTema, type FondoHecho } from "../../juego/presentar";
+import { pasosDeFondoPagado, fotosListas, imagenes, imagenDelTema, type FondoHecho } from "../../juego/presentar";
 import { partida } from "../../juego/estado";
 
 interface Anticipados {
@@ -17,9 +17,8 @@ let anticipados: Anticipados | null = null;
 
 function* pintarOtros(a: Anticipados, otros: readonly Tema[]): Generator<unknown, void, void> {
   for (const tema of otros) {
-    const hecho = fondoPagado(a.partida, tema);
+    const hecho = yield* pasosDeFondoPagado(a.partida, tema);
     if (hecho) a.hechos.set(tema, hecho);
-    yield;
   }
 }
 

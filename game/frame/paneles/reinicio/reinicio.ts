@@ -11,7 +11,7 @@ import { marco, paneles, partida, ponerPartida } from "../../juego/estado";
 import { ocultarFlash } from "../../vista/flash";
 import { detener } from "../../entrada/desplazamiento";
 import type { Medidas } from "../opciones/medidas";
-import { fondoPagado, pintarFondo, type FondoHecho } from "../../juego/presentar";
+import { pasosDeFondoPagado, pintarFondo, type FondoHecho } from "../../juego/presentar";
 import { azarSeguro, leerModo, semillaReinicio, textosReinicio, type ModoReinicio } from "./modos";
 
 const duracionCompleta = 4000;
@@ -62,7 +62,7 @@ const claveDe = (modo: ModoReinicio, e: Entradas) => JSON.stringify([modo, e.fil
 function* construir(datos: Entradas & { semilla: number }): Generator<unknown, { partida: Partida; fondo: FondoHecho | null }, void> {
   const partida = new Partida(datos);
   yield;
-  return { partida, fondo: fondoPagado(partida) };
+  return { partida, fondo: yield* pasosDeFondoPagado(partida) };
 }
 
 function preparar(modo: ModoReinicio): void {
