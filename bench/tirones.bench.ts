@@ -35,6 +35,8 @@ const { sitio, navegador } = banco;
 
 // frames come in steps of 16.7 ms: three of them, with the clock's jitter, are 50 ms
 const LIMITE = 50.5;
+// the dice's question read before it is confirmed, ms (the new game is made meanwhile)
+const LECTURA = 700;
 const ms = (v: number) => `${v.toFixed(1)} ms`.padStart(9);
 const carga = cargaDelEquipo;
 
@@ -218,6 +220,8 @@ async function unaCorrida(vuelta: number): Promise<void> {
     "dado",
     async () => {
       await pagina.click("#azar");
+      // a player reads the question before confirming it
+      await pagina.waitForTimeout(LECTURA);
       const confirmar = await pagina.$("#confirmar:not([hidden]) .oro");
       if (confirmar) await confirmar.click();
     },
@@ -260,16 +264,16 @@ function informe(): void {
     console.log(
       `${nombre.padEnd(18)} p99 ${ms(cuantil(todos, 0.99))}  p100 ${ms(peor)}  mediana p100 ${ms(mediana)}  [${peores.map((p) => p.toFixed(0)).join(" ")}]${mediana > LIMITE ? "  > 50 ms" : ""}`,
     );
-    // what the worst long frame of the case did, as the page saw it
+    // what the worst long frame of the case did, as the page saw it (also for one bad run)
     const largo = lista.flatMap((c) => c.largos).sort((a, b) => b.duracion - a.duracion)[0];
-    if (largo && mediana > LIMITE) {
+    if (largo && peor > LIMITE) {
       const guion = largo.guiones.reduce((s, g) => s + g.duracion, 0);
       console.log(
         `    fotograma largo ${ms(largo.duracion).trim()}: guiones ${ms(guion).trim()}, estilo y disposición ${ms(largo.estilo).trim()}, render ${ms(largo.render).trim()}`,
       );
       for (const g of [...largo.guiones].sort((a, b) => b.duracion - a.duracion).slice(0, 3))
         console.log(`      ${ms(g.duracion)}  ${g.quien} ${g.funcion}`);
-    } else if (mediana > LIMITE) console.log("    ningún fotograma largo en el hilo principal: el tiempo se fue al componer o rasterizar");
+    } else if (peor > LIMITE) console.log("    ningún fotograma largo en el hilo principal: el tiempo se fue al componer o rasterizar");
     for (const linea of lista[lista.length - 1]!.perfil) console.log(`      ${linea}`);
   }
   if (audios.length) console.log(`en el flash 1, crear la salida de audio: ${audios.map((a) => ms(a).trim()).join(", ")}`);

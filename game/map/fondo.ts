@@ -2,7 +2,7 @@
 // classic maze, so a classic game only repaints what differs from it: the
 // forest's pond, moved altars and the passages of a seeded layout.
 import { aleatorio, columnaX, filasY, H, lamina, mapa, vanos, W, altares as altaresClasicos, type Partida } from "../maze";
-import { fondoVariable } from "./fondoVariable";
+import { fondoVariable, pasosDeFondoVariable } from "./fondoVariable";
 import { plaza } from "./fondoPlaza";
 import { nuevoFondo, olimpoDe, paisajeDe, type Imagenes } from "./fondoPaisaje";
 import { llamasClasicas } from "./llamas";
@@ -119,4 +119,10 @@ export function fondoPartida(partida: Partida, imagenes: Imagenes): HTMLCanvasEl
   repintarVanos(g, partida, paisaje);
   plaza(g, t, partida.tema, paisaje);
   return lienzo;
+}
+
+/** `fondoPartida` in steps (see `pasosDeFondoVariable`); the classic board's is one step. */
+export function* pasosDeFondo(partida: Partida, imagenes: Imagenes): Generator<CanvasRenderingContext2D, HTMLCanvasElement, void> {
+  if (!partida.tablero.original) return yield* pasosDeFondoVariable(partida, imagenes);
+  return fondoPartida(partida, imagenes);
 }

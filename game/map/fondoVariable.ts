@@ -19,6 +19,10 @@ const SIN_FONDO = "#0b173300";
 const PROBABILIDAD_ANTORCHA = 0.18;
 // A wall top and its face, 44 pixels of the landscape, fill the piece's 49 units.
 const ESCALA_ALTO = 49 / (ALTO_TOPE + ALTO_CARA);
+/** Rows of cells per step of a picture painted in steps. */
+const FILAS_POR_PASO = 6;
+
+type Pasos<T> = Generator<CanvasRenderingContext2D, T, void>;
 
 /** Sky, ground and slopes around the maze, fading into the background colour when they fall short of it. */
 function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: number, oy: number): void {
@@ -53,7 +57,7 @@ function marco(g: CanvasRenderingContext2D, paisaje: CanvasImageSource, ox: numb
 // The cobbles of the landscapes repeat every three patches each way: laid
 // as one pattern, 49 × 41 units of the board to a patch, the cells continue
 // each other's stones (drawn patch by patch, the smoothing cut every edge).
-function empedrar(g: CanvasRenderingContext2D, plano: readonly string[], paisaje: CanvasImageSource, azar: Azar): void {
+function* empedrar(g: CanvasRenderingContext2D, plano: readonly string[], paisaje: CanvasImageSource, azar: Azar): Pasos<void> {
   const patron = g.createPattern(repeticion(paisaje), "repeat");
   if (!patron) return;
   patron.setTransform(new DOMMatrix().translate(-24.5, -20.5).scale(49 / 42, 41 / 39));
@@ -64,6 +68,7 @@ function empedrar(g: CanvasRenderingContext2D, plano: readonly string[], paisaje
       azar();
       g.fillRect(49 * i - 25, 41 * j - 21, 50, 42);
     }
+    if (j % FILAS_POR_PASO === FILAS_POR_PASO - 1) yield g;
   }
 }
 
@@ -76,7 +81,7 @@ function sombrear(g: CanvasRenderingContext2D): void {
 }
 
 /** Walls, columns and torches, in the board frame; returns the torch flames in map pixels. */
-function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource, azar: Azar): Pixel[] {
+function* muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasImageSource, azar: Azar): Pasos<Pixel[]> {
   const { plano } = partida;
   const t = partida.tablero;
   const llamas: Pixel[] = [];
@@ -121,11 +126,17 @@ function muros(g: CanvasRenderingContext2D, partida: Partida, paisaje: CanvasIma
         else copiar(pieza, px - 24.9, py - 27, 49.8, 49);
       }
     }
+    if (j % FILAS_POR_PASO === FILAS_POR_PASO - 1) yield g;
   }
   return llamas;
 }
 
-export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasElement {
+/**
+ * The same picture in steps of a few rows, for painting it ahead in idle
+ * moments: each step hands out the context drawn into, so the caller can make
+ * it draw what it has so far. The draws and their order are those of one go.
+ */
+export function* pasosDeFondoVariable(partida: Partida, imagenes: Imagenes): Pasos<HTMLCanvasElement> {
   const { lienzo, g } = nuevoFondo();
   const t = partida.tablero;
   const paisaje = paisajeDe(imagenes, partida.tema);
@@ -141,6 +152,7 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   }
   marco(g, paisaje, x0 - 24.5 * t.s, y0 - 20.5 * t.s);
   sombrear(g);
+  yield g;
   g.imageSmoothingEnabled = true;
   g.imageSmoothingQuality = "high";
 
@@ -148,7 +160,7 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   g.translate(x0, y0);
   g.scale(t.s, t.s);
   const { plano } = partida;
-  empedrar(g, plano, paisaje, azar);
+  yield* empedrar(g, plano, paisaje, azar);
   // The chamber goes under the walls around it, so that a torch beside it keeps its flame.
   const estanque = partida.tema === "bosque" ? (olimpoDe(imagenes) ?? paisaje) : paisaje;
   const e = CAMARA;
@@ -158,7 +170,7 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   const tapa = elegirPilar(false, false, false, 0);
   for (const i of [t.cx - 1, t.cx + 1]) g.drawImage(paisaje, tapa.x, tapa.y, tapa.ancho, tapa.alto, 49 * i - 24.9, 41 * (t.cy + 2) - 27, 49.8, 49);
 
-  partida.llamas = muros(g, partida, paisaje, azar);
+  partida.llamas = yield* muros(g, partida, paisaje, azar);
 
   for (const id of t.altares) {
     const i = id % t.ancho;
@@ -173,4 +185,12 @@ export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasE
   g.restore();
   plaza(g, t, partida.tema, paisaje);
   return lienzo;
+}
+
+export function fondoVariable(partida: Partida, imagenes: Imagenes): HTMLCanvasElement {
+  const pasos = pasosDeFondoVariable(partida, imagenes);
+  for (;;) {
+    const r = pasos.next();
+    if (r.done) return r.value;
+  }
 }

@@ -18,6 +18,7 @@ export type { EscenaDeCaza } from "./caceria/piezas";
 export { piezasOlimpo, maqueta, erigir, altarApagado, plaza, anillos } from "./templo";
 export { efectos, usarPartida } from "./efectos";
 export { sonidos } from "./sonidos";
-export { fondoPartida, fondoVariable, dibujarPlano } from "./fondo";
+export { fondoPartida, fondoVariable, pasosDeFondo, dibujarPlano } from "./fondo";
 export { murosDelPlano } from "./planoMuros";
 export { prepararPlano } from "./plano";
+export { TrabajoEnReposo } from "./escenaReposo";

@@ -47,7 +47,26 @@ function bufferSuelto(largo: number, hz: number): AudioBuffer {
 
 function nuevoContexto(): Contexto | null {
   const Clase = globalThis.AudioContext ?? (globalThis as ConAudio).webkitAudioContext;
-  return Clase ? new Clase() : null;
+  const contexto = Clase ? new Clase() : null;
+  guardarFrecuencia(contexto?.sampleRate);
+  return contexto;
+}
+
+// After the frame: a timer set from the frame callback runs once that frame is drawn.
+function trasElCuadro(accion: () => void): void {
+  requestAnimationFrame(() => setTimeout(accion, 0));
+}
+
+// A browser starts its audio system on the first output, and the page waits
+// for that (50–85 ms in chromium); asking for the list of devices starts it in
+// the background and makes no output. Where the page may not list them the
+// request is refused and nothing else happens.
+function despertarAudio(): void {
+  const dispositivos = typeof navigator === "object" ? navigator.mediaDevices : undefined;
+  if (typeof dispositivos?.enumerateDevices !== "function") return;
+  const pedir = () => void dispositivos.enumerateDevices().catch(() => {});
+  if (typeof requestIdleCallback === "function") requestIdleCallback(pedir, { timeout: 2000 });
+  else setTimeout(pedir, 500);
 }
 
 let salida: Salida | null = null;
@@ -56,6 +75,7 @@ function actual(): Salida {
   salida ??= crearSalida(
     {
       crearContexto: nuevoContexto,
+      aplazar: typeof requestAnimationFrame === "function" ? trasElCuadro : undefined,
       oculto: () => document.hidden,
       programar: (accion, ms) => setTimeout(accion, ms),
       cancelar: (t) => clearTimeout(t as ReturnType<typeof setTimeout>),
@@ -85,9 +105,7 @@ function gesto(e: Event): void {
   if (e instanceof KeyboardEvent && e.repeat) return;
   const b = boton();
   if (b && e.target instanceof Node && b.contains(e.target)) return;
-  const s = actual();
-  s.preparar();
-  guardarFrecuencia(s.contexto()?.sampleRate);
+  actual().preparar();
 }
 
 function conmutar(): void {
@@ -103,6 +121,7 @@ export const sonidos = {
   iniciar(): void {
     const s = actual();
     mostrar(s.activo());
+    if (s.activo()) despertarAudio();
     boton()?.addEventListener("click", conmutar);
     // capture on the window runs before any handler of the page
     addEventListener("pointerdown", gesto, true);

@@ -2,8 +2,8 @@
 // audio context that records what was asked of it.
 import { describe, expect, test } from "vitest";
 import { aleatorio } from "../maze";
-import { sintetizar } from "./sintesis";
-import { anticipados, crearSalida, margenDeReposo, pasosPorReposo, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
+import { longitudDe, sintetizar } from "./sintesis";
+import { anticipados, crearSalida, esperanAlContexto, margenDeReposo, pasosPorReposo, reposo, type Contexto, type Plataforma } from "./sonidosSalida";
 
 interface Fuente {
   buffer: { length: number } | null;
@@ -77,7 +77,7 @@ function bufferSuelto(largo: number, hz: number): AudioBuffer {
   return { length: largo, sampleRate: hz, getChannelData: () => datos } as unknown as AudioBuffer;
 }
 
-function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean; sueltos?: boolean } = {}) {
+function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: boolean; sueltos?: boolean; aplazar?: boolean } = {}) {
   let ahora = 0;
   let siguiente = 1;
   const pendientes = new Map<number, { cuando: number; accion: () => void }>();
@@ -101,6 +101,10 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: bo
     azar: aleatorio(11),
   };
   const enReposo: ((queda?: () => number) => void)[] = [];
+  // the tasks put off until after the next frame
+  const aplazadas: (() => void)[] = [];
+  if (opciones.aplazar) plataforma.aplazar = (accion) => aplazadas.push(accion);
+  const trasElCuadro = () => aplazadas.splice(0).forEach((a) => a());
   if (opciones.reposo) plataforma.enReposo = (accion) => enReposo.push(accion);
   const sueltos: AudioBuffer[] = [];
   if (opciones.sueltos) {
@@ -123,7 +127,7 @@ function escenario(opciones: { activo?: boolean; sinAudio?: boolean; reposo?: bo
     ahora = fin;
   };
   const salida = crearSalida(plataforma, opciones.activo ?? true);
-  return { salida, contextos, estado, avanzar, pendientes, enReposo, sueltos, intentos: () => creados };
+  return { salida, contextos, estado, avanzar, pendientes, enReposo, sueltos, aplazadas, trasElCuadro, intentos: () => creados };
 }
 
 describe("before the first gesture", () => {
@@ -163,6 +167,60 @@ describe("before the first gesture", () => {
     }).not.toThrow();
     expect(intentos()).toBe(1);
     expect(salida.contexto()).toBeNull();
+  });
+});
+
+describe("an output made after the frame that answers the gesture", () => {
+  const nombres = (c: ContextoFalso) => c.fuentes.map((f) => f.buffer?.length);
+  const largo = (nombre: string) => longitudDe(nombre, 8000);
+
+  test("the gesture asks once; the effects asked for meanwhile play, in order, once it exists", () => {
+    const { salida, contextos, aplazadas, trasElCuadro, avanzar } = escenario({ aplazar: true });
+    salida.preparar();
+    salida.emitir("flash");
+    salida.preparar();
+    salida.emitir("paso");
+    expect(contextos).toHaveLength(0);
+    expect(aplazadas).toHaveLength(1);
+    trasElCuadro();
+    expect(contextos).toHaveLength(1);
+    const c = contextos[0]!;
+    expect(c.salida?.gain.value).toBe(0.55);
+    expect(nombres(c)).toEqual([largo("flash"), largo("paso")]);
+    expect(c.fuentes.every((f) => f.iniciada && f.destino === c.salida)).toBe(true);
+    // what came after plays at once, and the output still sleeps when idle
+    salida.emitir("paso");
+    expect(c.fuentes).toHaveLength(3);
+    avanzar(reposo);
+    expect(c.pedidos).toEqual(["suspend"]);
+  });
+
+  test("only the first few effects wait; effects before any gesture still do not", () => {
+    const { salida, contextos, trasElCuadro } = escenario({ aplazar: true });
+    salida.emitir("olimpo");
+    salida.preparar();
+    for (let k = 0; k < esperanAlContexto + 3; k++) salida.emitir("paso");
+    trasElCuadro();
+    expect(nombres(contextos[0]!)).toEqual(Array(esperanAlContexto).fill(largo("paso")));
+  });
+
+  test.each([
+    { caso: "switched off", cambio: (e: ReturnType<typeof escenario>) => e.salida.cambiar(false) },
+    { caso: "hidden", cambio: (e: ReturnType<typeof escenario>) => (e.estado.oculto = true) },
+  ])("$caso before it is made: nothing is made or played, and the next gesture asks again", ({ cambio }) => {
+    const e = escenario({ aplazar: true });
+    e.salida.preparar();
+    e.salida.emitir("flash");
+    cambio(e);
+    e.trasElCuadro();
+    expect(e.contextos).toHaveLength(0);
+    e.estado.oculto = false;
+    e.salida.cambiar(true);
+    e.salida.preparar();
+    e.trasElCuadro();
+    expect(e.contextos).toHaveLength(1);
+    // the flash from before was dropped; switching on plays the button
+    expect(nombres(e.contextos[0]!)).toEqual([largo("boton")]);
   });
 });
 

@@ -4,6 +4,9 @@
 // through `Plataforma`, so the rules run over a simulated clock too.
 // The effects a first gesture may play are made ahead, a few steps per idle
 // moment from start-up on, so that gesture does not wait for their synthesis.
+// Making the output itself can block the page for tens of milliseconds: where
+// the platform can put it off, it is made just after the frame that answers
+// the gesture, and the effects asked for meanwhile play once it exists.
 import { llenar, longitudDe, pasosDeLlenar, type Azar } from "./sintesis";
 import { agotar, type Pasos } from "./sintesisAire";
 import { capasDeSonidos, velocidadDeReproduccion } from "./sonidosTabla";
@@ -24,6 +27,8 @@ export interface Contexto {
 export interface Plataforma {
   /** a new context, or null when the platform has no audio */
   crearContexto(): Contexto | null;
+  /** runs `accion` in a task of its own once the next frame is drawn; absent: the output is made at once */
+  aplazar?(accion: () => void): void;
   oculto(): boolean;
   programar(accion: () => void, ms: number): unknown;
   cancelar(temporizador: unknown): void;
@@ -46,6 +51,8 @@ export const margenDeReposo = 4;
 /** The rate effects are made at ahead when the output's own is not known yet. */
 export const hzSupuesto = 48000;
 const ganancia = 0.55;
+/** Effects kept for an output that is on its way; more in one frame would be noise. */
+export const esperanAlContexto = 4;
 
 export interface Salida {
   activo(): boolean;
@@ -68,6 +75,9 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
   let salida: GainNode | null = null;
   let pausa: unknown = null;
   let sinAudio = false;
+  // an output asked for and not made yet, and the effects that wait for it
+  let aplazado = false;
+  let enEspera: string[] = [];
   const muestras = new Map<string, AudioBuffer>();
   const enCurso = new Map<string, { buffer: AudioBuffer; pasos: Pasos }>();
   const porHacer = [...anticipados];
@@ -89,22 +99,48 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
     }, reposo);
   }
 
+  function crearContexto(): boolean {
+    contexto = plataforma.crearContexto();
+    if (!contexto) {
+      sinAudio = true;
+      return false;
+    }
+    salida = contexto.createGain();
+    salida.gain.value = ganancia;
+    salida.connect(contexto.destination);
+    return true;
+  }
+
+  function crearAplazado(): void {
+    aplazado = false;
+    const esperan = enEspera;
+    enEspera = [];
+    // switched off or hidden meanwhile: the next gesture asks again
+    if (contexto || sinAudio || !activo || plataforma.oculto()) return;
+    try {
+      if (!crearContexto()) return;
+    } catch {
+      return;
+    }
+    preparar();
+    for (const nombre of esperan) emitir(nombre);
+  }
+
   function preparar(): void {
     if (!activo || plataforma.oculto()) return;
     try {
       if (!contexto) {
-        if (sinAudio) return;
-        contexto = plataforma.crearContexto();
-        if (!contexto) {
-          sinAudio = true;
+        if (sinAudio || aplazado) return;
+        if (plataforma.aplazar) {
+          aplazado = true;
+          plataforma.aplazar(crearAplazado);
           return;
         }
-        salida = contexto.createGain();
-        salida.gain.value = ganancia;
-        salida.connect(contexto.destination);
+        if (!crearContexto()) return;
       }
       pedirTaller();
-      if (contexto.state === "suspended" || contexto.state === "interrupted") ignorar(contexto.resume());
+      const c = contexto;
+      if (c && (c.state === "suspended" || c.state === "interrupted")) ignorar(c.resume());
       reiniciarPausa();
     } catch {
       // no sound this time; the game goes on
@@ -169,7 +205,11 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
 
   function emitir(nombre: string): void {
     // dropped, not delayed: an effect before the first gesture stays silent
-    if (!activo || plataforma.oculto() || !contexto || !capasDeSonidos[nombre]) return;
+    if (!activo || plataforma.oculto() || !capasDeSonidos[nombre]) return;
+    if (!contexto) {
+      if (aplazado && enEspera.length < esperanAlContexto) enEspera.push(nombre);
+      return;
+    }
     preparar();
     const c = contexto;
     if (!c || !salida) return;
@@ -199,6 +239,7 @@ export function crearSalida(plataforma: Plataforma, activoAlEmpezar: boolean): S
     }
     contexto = null;
     salida = null;
+    enEspera = [];
   }
 
   pedirTaller();

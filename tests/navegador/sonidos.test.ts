@@ -14,10 +14,20 @@ const espia = () => {
     fuentes: [] as { segundos: number; velocidad: number; hz: number; t: number }[],
     cambios: [] as { estado: string; t: number }[],
     gestos: [] as number[],
+    // when each context began to be made, and the first frame after each gesture
+    creados: [] as number[],
+    cuadros: [] as number[],
     // idle callbacks asked for and not yet run (the effects made ahead wait in them)
     enReposo: 0,
   };
-  addEventListener("keydown", () => registro.gestos.push(performance.now()), true);
+  addEventListener(
+    "keydown",
+    () => {
+      registro.gestos.push(performance.now());
+      requestAnimationFrame(() => registro.cuadros.push(performance.now()));
+    },
+    true,
+  );
   w.audio = registro;
   const pedirReposo = w.requestIdleCallback;
   w.requestIdleCallback = (accion: IdleRequestCallback, opciones?: IdleRequestOptions) => {
@@ -31,6 +41,7 @@ const espia = () => {
   if (!Original) return;
   w.AudioContext = class extends Original {
     constructor(...a: unknown[]) {
+      registro.creados.push(performance.now());
       super(...a);
       registro.contextos.push(this as unknown as AudioContext);
       this.addEventListener("statechange", () => registro.cambios.push({ estado: this.state, t: performance.now() }));
@@ -94,6 +105,9 @@ describe("the first gesture", () => {
     await p.keyboard.press("Shift");
     await esperarEstado(p, "running");
     expect((await registro(p)).contextos).toHaveLength(1);
+    // making it blocks the page a while: not before the frame that answers the gesture
+    const { creados, cuadros } = await p.evaluate(() => (window as any).audio);
+    expect(creados[0]).toBeGreaterThan(cuadros[0]);
     await p.mouse.click(620, 360);
     expect((await registro(p)).contextos).toHaveLength(1);
   });

@@ -13,6 +13,7 @@ import { pintarFondo } from "../../juego/presentar";
 import { confirmar, olvidarMedidas, reiniciar } from "../reinicio/reinicio";
 import { Control } from "../../control/control";
 import { vistaCielo, vistaHeroe, vistaPaisaje } from "./vistas";
+import { anticiparPaisajes, guardarPaisaje, paisajeAnticipado, soltarPaisajes } from "./paisajesAnticipados";
 
 const camposNumericos: readonly (keyof Campos)[] = ["filas", "columnas", "minotauros", "altares", "escudos"];
 
@@ -89,6 +90,7 @@ export function abrirOpciones(): void {
   panel("personalizar");
   // a practice duel left from here must come back to exactly this moment
   guardar();
+  anticiparPaisajes();
 }
 
 function elegirHeroe(heroe: Heroe): void {
@@ -102,8 +104,10 @@ function elegirHeroe(heroe: Heroe): void {
 function elegirTema(tema: Tema): void {
   const p = partida();
   if (p.tema === tema) return;
+  const hecho = paisajeAnticipado(tema);
+  guardarPaisaje(p.tema, { fondo: escena().fondo, llamas: p.llamas });
   p.tema = tema;
-  pintarFondo();
+  pintarFondo(undefined, hecho ?? undefined);
   seleccion();
 }
 
@@ -179,5 +183,6 @@ export function prepararOpciones(): void {
     panel(paneles().panelAnterior);
   });
   elemento("manual").addEventListener("close", olvidarMedidas);
+  elemento("manual").addEventListener("close", soltarPaisajes);
   alClic("reiniciar", () => reiniciar());
 }
