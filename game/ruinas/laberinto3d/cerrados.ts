@@ -131,49 +131,112 @@ export function apartarMuros(g: BufferGeometry): number {
   return muro.length / 3;
 }
 
+/** How many families of pieces the surface program can be specialised for (its FAMILIA 1 to 6). */
+export const FAMILIAS = 6;
+
 /**
- * After apartarMuros: moves the plain-stone triangles of the closed group
- * (material 0) and of the two-sided one (material 1) to two groups of their
- * own at the end, materials 3 and 4: most of the pieces are plain stone, and
- * their program can leave out every other kind's path.
+ * The family of pieces a surface kind belongs to, numbered as the surface
+ * program's FAMILIA: plain stone, metals, leaves, cloth, fibre and fur,
+ * glowing embers and blue light. Floor and wall face (and any unknown kind)
+ * get 0: they have programs of their own or stay with the general one.
  */
-export function apartarPiedra(g: BufferGeometry): number {
+export function familiaDe(tipo: number): number {
+  switch (tipo) {
+    case TIPO.piedra:
+      return 1;
+    case TIPO.bronce:
+    case TIPO.hierro:
+    case TIPO.oro:
+      return 2;
+    case TIPO.hojas:
+      return 3;
+    case TIPO.tela:
+      return 4;
+    case TIPO.pelo:
+    case TIPO.pelaje:
+      return 5;
+    case TIPO.brasa:
+    case TIPO.azul:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+/** The material index of one family's triangles, closed (lado 0) or two-sided (lado 1): 3 to 14. */
+export function materialDeFamilia(familia: number, lado: 0 | 1): number {
+  return 1 + 2 * familia + lado;
+}
+
+/**
+ * After apartarMuros: moves each triangle of the closed group (material 0)
+ * and of the two-sided one (material 1) whose three corners share a family
+ * to that family's group, on the same side (see materialDeFamilia), packed
+ * after the first three groups. A software renderer pays for every path of
+ * the program a pixel runs, so a program that knows its family is cheaper.
+ * What mixes families stays in groups 0 and 1. Returns how many moved.
+ */
+export function apartarFamilias(g: BufferGeometry): number {
   const indice = g.index;
   const ras = g.getAttribute("rasgos");
   if (!indice || !ras) return 0;
   const idx = indice.array as Uint32Array | Uint16Array;
-  const piedra: number[][] = [[], []];
-  let movidos = 0;
+  // per side, per family: the moved triangles' corners
+  const apartados: number[][][] = [0, 1].map(() => Array.from({ length: FAMILIAS + 1 }, () => []));
+  const quedan = new Map<number, number[]>();
   for (const grupo of g.groups) {
-    if (grupo.materialIndex !== 0 && grupo.materialIndex !== 1) continue;
-    const otros: number[] = [];
-    for (let k = grupo.start; k < grupo.start + grupo.count; k += 3) {
-      const esPiedra = [0, 1, 2].every((c) => Math.round(ras.getX(idx[k + c])) === TIPO.piedra);
-      (esPiedra ? piedra[grupo.materialIndex] : otros).push(idx[k], idx[k + 1], idx[k + 2]);
+    const propios = Array.from(idx.subarray(grupo.start, grupo.start + grupo.count));
+    if (grupo.materialIndex !== 0 && grupo.materialIndex !== 1) {
+      quedan.set(grupo.materialIndex ?? 0, propios);
+      continue;
     }
-    idx.set(otros, grupo.start);
-    grupo.count = otros.length;
+    const otros: number[] = [];
+    for (let k = 0; k < propios.length; k += 3) {
+      const f = familiaDe(Math.round(ras.getX(propios[k])));
+      const una = f > 0 && familiaDe(Math.round(ras.getX(propios[k + 1]))) === f && familiaDe(Math.round(ras.getX(propios[k + 2]))) === f;
+      (una ? apartados[grupo.materialIndex][f] : otros).push(propios[k], propios[k + 1], propios[k + 2]);
+    }
+    quedan.set(grupo.materialIndex, otros);
   }
-  // the groups shrunk in place; the moved triangles go after every group's new end, packed
-  let fin = 0;
-  const grupos = g.groups.map((x) => ({ ...x }));
+  const orden = g.groups.map((x) => x.materialIndex ?? 0);
   g.clearGroups();
-  const trozos: number[][] = [];
-  for (const x of grupos) {
-    trozos.push(Array.from(idx.subarray(x.start, x.start + x.count)));
-  }
-  grupos.forEach((x, n) => {
-    idx.set(trozos[n], fin);
-    g.addGroup(fin, x.count, x.materialIndex);
-    fin += x.count;
-  });
-  for (const lado of [0, 1]) {
-    if (piedra[lado].length === 0) continue;
-    idx.set(piedra[lado], fin);
-    g.addGroup(fin, piedra[lado].length, 3 + lado);
-    fin += piedra[lado].length;
-    movidos += piedra[lado].length / 3;
-  }
+  let fin = 0;
+  const poner = (corners: number[], material: number) => {
+    idx.set(corners, fin);
+    g.addGroup(fin, corners.length, material);
+    fin += corners.length;
+  };
+  for (const m of orden) poner(quedan.get(m)!, m);
+  let movidos = 0;
+  for (let f = 1; f <= FAMILIAS; f++)
+    for (const lado of [0, 1] as const) {
+      const t = apartados[lado][f];
+      if (t.length === 0) continue;
+      poner(t, materialDeFamilia(f, lado));
+      movidos += t.length / 3;
+    }
   indice.needsUpdate = true;
   return movidos;
+}
+
+/** The names of the families, from 0 (what mixes them, and the figures' odd kinds) to FAMILIAS. */
+export const NOMBRES_FAMILIAS = ["resto", "piedra", "metal", "hojas", "tela", "pelo", "brillo"] as const;
+
+/** What draws the triangles of a split model's group: which family's program (0 the general one) or the wall face's, and on how many sides. */
+export interface ProgramaDeGrupo {
+  muro: boolean;
+  familia: number;
+  unLado: boolean;
+}
+
+/** The program of each of a split model's groups, by material index (0 to 14). */
+export function programasDeGrupos(): ProgramaDeGrupo[] {
+  const r: ProgramaDeGrupo[] = [
+    { muro: false, familia: 0, unLado: true },
+    { muro: false, familia: 0, unLado: false },
+    { muro: true, familia: 0, unLado: false },
+  ];
+  for (let f = 1; f <= FAMILIAS; f++)
+    for (const lado of [0, 1] as const) r[materialDeFamilia(f, lado)] = { muro: false, familia: f, unLado: lado === 0 };
+  return r;
 }
