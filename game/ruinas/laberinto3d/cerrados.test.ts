@@ -13,7 +13,8 @@ function triangulos(g: BufferGeometry, desde = 0, cuantos = g.index!.count): str
   for (let k = desde; k < desde + cuantos; k += 3) {
     const esquinas = [0, 1, 2].map((c) => {
       const v = idx.getX(k + c);
-      return [pos.getX(v), pos.getY(v), pos.getZ(v)].map((x) => x.toFixed(4)).join(",");
+      // a corner's vertices may be moved onto one point by a few millionths: -0.0000 is 0.0000
+      return [pos.getX(v), pos.getY(v), pos.getZ(v)].map((x) => (Math.round(x * 1e4) / 1e4 + 0).toFixed(4)).join(",");
     });
     r.push(esquinas.join(" "));
   }
@@ -44,6 +45,23 @@ describe("closed solids drawn one-sided", () => {
     expect(triangulos(g, 0, 36)).toEqual(triangulos(caja));
     // every triangle is still there, once
     expect(triangulos(g)).toEqual(antes);
+  });
+
+  test("two boxes standing on one shared face are closed, as a column's drums are; glued to an open one they are not", () => {
+    const abajo = new BoxGeometry(1, 1, 1);
+    // a few millionths off, as sums of transformed parts come out
+    const arriba = new BoxGeometry(1, 1, 1).translate(3e-6, 1 - 2e-6, 0);
+    const juntas = mergeGeometries([abajo, arriba])!;
+    expect(partirCerrados(juntas)).toBe(24);
+    // the shared face's corners are then one point exactly, so no hairline shows between the two
+    const y = juntas.getAttribute("position");
+    const alturas = new Set(Array.from({ length: y.count }, (_, v) => y.getY(v)).filter((h) => Math.abs(h - 0.5) < 1e-3));
+    expect([...alturas]).toHaveLength(1);
+    const abierta = new BoxGeometry(1, 1, 1).translate(0, 1, 0);
+    // the top face gone: the shared face's edges stay balanced, the open rim does not
+    abierta.setIndex(Array.from(abierta.index!.array).filter((_, k) => Math.floor(k / 6) !== 2));
+    const conAbierta = mergeGeometries([new BoxGeometry(1, 1, 1), abierta])!;
+    expect(partirCerrados(conAbierta)).toBe(0);
   });
 
   test.each(["pared010", "arco0", "mensula", "olimpo1"])("%s keeps every triangle and has closed solids", (clave) => {

@@ -30,13 +30,23 @@ export function partirCerrados(g: BufferGeometry): number {
     (a, b) => q[3 * a] - q[3 * b] || q[3 * a + 1] - q[3 * b + 1] || q[3 * a + 2] - q[3 * b + 2],
   );
   const esquina = new Int32Array(nv);
+  const primero = new Int32Array(nv);
   let m = 0;
   for (let k = 0; k < nv; k++) {
     const v = orden[k];
     const u = orden[k - 1];
     if (k > 0 && q[3 * v] === q[3 * u] && q[3 * v + 1] === q[3 * u + 1] && q[3 * v + 2] === q[3 * u + 2]) esquina[v] = esquina[u];
-    else esquina[v] = m++;
+    else primero[(esquina[v] = m++)] = v;
   }
+  // the vertices of one corner moved onto one point: parts that meet (a column's drums) then share
+  // their edges exactly, and drawn one-sided no hairline crack shows between them
+  const posiciones = g.getAttribute("position");
+  const escribir = posiciones.array as Float32Array;
+  for (let v = 0; v < nv; v++) {
+    const w = primero[esquina[v]];
+    if (w !== v) for (let c = 0; c < 3; c++) escribir[3 * v + c] = escribir[3 * w + c];
+  }
+  posiciones.needsUpdate = true;
 
   // every edge use as (undirected edge, triangle, direction), sorted so that the uses of one edge sit together
   const malo = new Uint8Array(n);
@@ -63,7 +73,9 @@ export function partirCerrados(g: BufferGeometry): number {
   }
   const porArista = Int32Array.from({ length: nu }, (_, k) => k).sort((a, b) => clave[a] - clave[b]);
 
-  // triangles joined across well-formed edges (used once each way); any other edge spoils its triangles' solid
+  // triangles joined across balanced edges (used as often one way as the other: once each way, or
+  // twice where two solids stand on one face, as a column's stacked drums do); any other edge
+  // spoils its triangles' solid. Outward solids glued so still hide their own backs from outside.
   const padre = Int32Array.from({ length: n }, (_, k) => k);
   const raiz = (k: number): number => {
     while (padre[k] !== k) k = padre[k] = padre[padre[k]];
@@ -71,10 +83,9 @@ export function partirCerrados(g: BufferGeometry): number {
   };
   for (let a = 0; a < nu;) {
     let b = a + 1;
-    while (b < nu && clave[porArista[b]] === clave[porArista[a]]) b++;
-    const u = usos[porArista[a]];
-    const w = b - a === 2 ? usos[porArista[a + 1]] : -1;
-    if (w >= 0 && (u & 1) !== (w & 1)) padre[raiz(u >> 1)] = raiz(w >> 1);
+    let idas = usos[porArista[a]] & 1 ? 0 : 1;
+    while (b < nu && clave[porArista[b]] === clave[porArista[a]]) idas += usos[porArista[b++]] & 1 ? 0 : 1;
+    if (2 * idas === b - a) for (let k = a + 1; k < b; k++) padre[raiz(usos[porArista[k]] >> 1)] = raiz(usos[porArista[a]] >> 1);
     else for (let k = a; k < b; k++) malo[usos[porArista[k]] >> 1] = 1;
     a = b;
   }
