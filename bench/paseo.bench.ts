@@ -289,7 +289,12 @@ try {
   // "familias en uno": every piece but floor and wall face shaded by the general program, as before
   // each family of pieces had its own. PASEO_OMITIR="suelo;muro;hojas,metal" adds one variant per
   // entry that leaves those out (names as NOMBRES_FAMILIAS in cerrados.ts): what each costs.
-  const variantes: Record<string, Record<string, string>> = { "tal cual": {}, "familias en uno": { sinFamilias: "si" } };
+  // "pegados a dos caras": parts standing on a shared face (a column's drums) drawn two-sided, as before
+  const variantes: Record<string, Record<string, string>> = {
+    "tal cual": {},
+    "familias en uno": { sinFamilias: "si" },
+    "pegados a dos caras": { pegados: "no" },
+  };
   for (const o of (process.env.PASEO_OMITIR ?? "").split(";").filter(Boolean)) variantes[`sin ${o}`] = { omitir: o };
   const desglose = await guionDePrueba(`
     import { crearPaseo } from "./game/ruinas/laberinto3d";

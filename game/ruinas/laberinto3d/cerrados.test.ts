@@ -57,6 +57,8 @@ describe("closed solids drawn one-sided", () => {
     const y = juntas.getAttribute("position");
     const alturas = new Set(Array.from({ length: y.count }, (_, v) => y.getY(v)).filter((h) => Math.abs(h - 0.5) < 1e-3));
     expect([...alturas]).toHaveLength(1);
+    // asked to keep glued parts apart, neither box is closed
+    expect(partirCerrados(mergeGeometries([new BoxGeometry(1, 1, 1), new BoxGeometry(1, 1, 1).translate(0, 1, 0)])!, false)).toBe(0);
     const abierta = new BoxGeometry(1, 1, 1).translate(0, 1, 0);
     // the top face gone: the shared face's edges stay balanced, the open rim does not
     abierta.setIndex(Array.from(abierta.index!.array).filter((_, k) => Math.floor(k / 6) !== 2));

@@ -13,9 +13,10 @@ const JUNTAR = 1e-5;
 /**
  * Reorders the index so the closed solids' triangles come first and sets
  * two groups: 0 the closed ones (one-sided), 1 the rest (two-sided).
- * Returns the closed triangles' count.
+ * Returns the closed triangles' count. `pegados` false keeps two-sided the
+ * parts that share a face (for a bench to compare).
  */
-export function partirCerrados(g: BufferGeometry): number {
+export function partirCerrados(g: BufferGeometry, pegados = true): number {
   const indice = g.index;
   if (!indice) return 0;
   const idx = indice.array as Uint32Array | Uint16Array;
@@ -85,7 +86,7 @@ export function partirCerrados(g: BufferGeometry): number {
     let b = a + 1;
     let idas = usos[porArista[a]] & 1 ? 0 : 1;
     while (b < nu && clave[porArista[b]] === clave[porArista[a]]) idas += usos[porArista[b++]] & 1 ? 0 : 1;
-    if (2 * idas === b - a) for (let k = a + 1; k < b; k++) padre[raiz(usos[porArista[k]] >> 1)] = raiz(usos[porArista[a]] >> 1);
+    if (2 * idas === b - a && (pegados || b - a === 2)) for (let k = a + 1; k < b; k++) padre[raiz(usos[porArista[k]] >> 1)] = raiz(usos[porArista[a]] >> 1);
     else for (let k = a; k < b; k++) malo[usos[porArista[k]] >> 1] = 1;
     a = b;
   }

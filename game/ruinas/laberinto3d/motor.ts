@@ -241,7 +241,8 @@ function montar(
     if (!g) {
       geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
       if (partidas) {
-        partirCerrados(g);
+        // a page can keep the parts that stand on one shared face two-sided, to compare: data-pegados="no"
+        partirCerrados(g, lienzo.dataset.pegados !== "no");
         apartarMuros(g);
         // a page can keep every family with the general program, to compare: data-sin-familias="si"
         if (lienzo.dataset.sinFamilias !== "si") apartarFamilias(g);
