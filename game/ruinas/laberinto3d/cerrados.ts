@@ -86,7 +86,8 @@ export function partirCerrados(g: BufferGeometry, pegados = true): number {
     let b = a + 1;
     let idas = usos[porArista[a]] & 1 ? 0 : 1;
     while (b < nu && clave[porArista[b]] === clave[porArista[a]]) idas += usos[porArista[b++]] & 1 ? 0 : 1;
-    if (2 * idas === b - a && (pegados || b - a === 2)) for (let k = a + 1; k < b; k++) padre[raiz(usos[porArista[k]] >> 1)] = raiz(usos[porArista[a]] >> 1);
+    if (2 * idas === b - a && (pegados || b - a === 2))
+      for (let k = a + 1; k < b; k++) padre[raiz(usos[porArista[k]] >> 1)] = raiz(usos[porArista[a]] >> 1);
     else for (let k = a; k < b; k++) malo[usos[porArista[k]] >> 1] = 1;
     a = b;
   }
