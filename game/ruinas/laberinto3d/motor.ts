@@ -347,6 +347,8 @@ function montar(
   // The torch in hand, with its flame and sparks, drawn over everything.
   const escenaMano = new Scene();
   const antorcha = malla("antorcha");
+  // held before the eye, never around it: its closed parts one-sided like the fixed ruin's
+  if (partidas) antorcha.material = partidas.una;
   antorcha.rotation.set(-0.15, 0, 0.245);
   const llamaMano = new Mesh(quadLlama, programaLlama(0.401, false));
   llamaMano.frustumCulled = false;
