@@ -286,7 +286,16 @@ try {
   // Where the frame goes: each pass waited for on its own (one pixel read
   // back), engines of the settled buffer's size drawing alternate frames
   // along the same walk; each variant is a set of data attributes on its canvas.
-  const variantes: Record<string, Record<string, string>> = { "tal cual": {} };
+  // "familias en uno": every piece but floor and wall face shaded by the general program, as before
+  // each family of pieces had its own. PASEO_OMITIR="suelo;muro;hojas,metal" adds one variant per
+  // entry that leaves those out (names as NOMBRES_FAMILIAS in cerrados.ts): what each costs.
+  // "pegados a dos caras": parts standing on a shared face (a column's drums) drawn two-sided, as before
+  const variantes: Record<string, Record<string, string>> = {
+    "tal cual": {},
+    "familias en uno": { sinFamilias: "si" },
+    "pegados a dos caras": { pegados: "no" },
+  };
+  for (const o of (process.env.PASEO_OMITIR ?? "").split(";").filter(Boolean)) variantes[`sin ${o}`] = { omitir: o };
   const desglose = await guionDePrueba(`
     import { crearPaseo } from "./game/ruinas/laberinto3d";
     import { leerMaterialesPOV } from "./game/ruinas/paseo/materiales";

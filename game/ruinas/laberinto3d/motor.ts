@@ -56,7 +56,7 @@ import { Lote, piezaDe, type Pieza } from "./lote";
 import { Ejemplares } from "./ejemplares";
 import { Oclusion } from "./oclusion";
 import { Tapias } from "./tapias";
-import { apartarMuros, apartarPiedra, partirCerrados } from "./cerrados";
+import { apartarFamilias, apartarMuros, NOMBRES_FAMILIAS, partirCerrados, programasDeGrupos, type ProgramaDeGrupo } from "./cerrados";
 import { actualizarFiguras, crearFiguras, type SalaFiguras } from "./figuras";
 import { coordenadaPolvo } from "./pasadas.glsl";
 import { crearComunes, materialAire, materialComposicion, materialLlama, materialPolvo, materialSuperficie, MAX_FUEGOS, RAYO } from "./programas";
@@ -200,19 +200,38 @@ function montar(
   const comunes = crearComunes(texturas);
   // in software the wall faces have their own program (see apartarMuros), so the others need no wall path
   const superficie = registrar(materialSuperficie(comunes, software, software ? "piezas" : "resto"));
-  // the closed solids of the fixed ruin one-sided where every rasterised pixel is shaded
-  const superficieFrente = software ? registrar(materialSuperficie(comunes, software, "piezas")) : null;
-  if (superficieFrente) superficieFrente.side = FrontSide;
-  const superficieMuro = software ? registrar(materialSuperficie(comunes, software, "muro")) : null;
-  const superficiePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
-  const superficieFrentePiedra = software ? registrar(materialSuperficie(comunes, software, "piedra")) : null;
-  if (superficieFrentePiedra) superficieFrentePiedra.side = FrontSide;
+  // software: a material per group of a split model (see cerrados.ts), each family's program knowing
+  // its own kinds; the closed solids one-sided, as every rasterised pixel is shaded, and all
+  // two-sided for a model the eye stands in. A page can leave families out to see what they cost:
+  // data-omitir on the canvas, names of NOMBRES_FAMILIAS, "muro" or "suelo", comma-separated.
+  const omitidos = new Set((lienzo.dataset.omitir ?? "").split(","));
+  const grupos = programasDeGrupos();
+  const partidas = software
+    ? (() => {
+        // made in the order the pieces were drawn in before the families had programs of their own
+        // (three.js draws a mesh's groups by material age): where two touch at one depth, the same one wins
+        const edad = (x: ProgramaDeGrupo) => (x.muro ? 2 : x.familia === 1 ? 3 : 0) + (x.unLado ? 1 : 0);
+        const porEdad = grupos.map((_, k) => k).sort((a, b) => edad(grupos[a]) - edad(grupos[b]));
+        const de = (unLado: boolean) => {
+          const r: ShaderMaterial[] = [];
+          for (const k of porEdad) {
+            const x = grupos[k];
+            const m = (r[k] = registrar(materialSuperficie(comunes, software, x.muro ? "muro" : "piezas", x.familia)));
+            if (unLado && x.unLado) m.side = FrontSide;
+            m.visible = !omitidos.has(x.muro ? "muro" : NOMBRES_FAMILIAS[x.familia]);
+          }
+          return r;
+        };
+        return { una: de(true), dobles: de(false) };
+      })()
+    : null;
   const superficieSuelo = registrar(materialSuperficie(comunes, software, "suelo"));
+  superficieSuelo.visible = !omitidos.has("suelo");
   const brillo = registrar(texturaDeBrillo());
   // the shadow pass keeps only depth
   const plano = registrar(new MeshBasicMaterial({ color: 0xffffff, side: DoubleSide, colorWrite: false }));
-  const planoFrente = superficieFrente ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
-  const sombraPartida = planoFrente ? [planoFrente, plano, plano, planoFrente, plano] : null;
+  const planoFrente = partidas ? registrar(new MeshBasicMaterial({ color: 0xffffff, side: FrontSide, colorWrite: false })) : null;
+  const sombraPartida = planoFrente ? grupos.map((x) => (x.unLado ? planoFrente : plano)) : null;
   const sombraContacto = registrar(new MeshBasicMaterial({ color: 0x000000, alphaMap: brillo, opacity: 0.94, transparent: true, depthWrite: false }));
 
   // Geometry per model key, kept for the engine's life.
@@ -221,10 +240,12 @@ function montar(
     let g = geometrias.get(clave);
     if (!g) {
       geometrias.set(clave, (g = registrar(construirModelo(clave, software))));
-      if (superficieFrente) {
-        partirCerrados(g);
+      if (partidas) {
+        // a page can keep the parts that stand on one shared face two-sided, to compare: data-pegados="no"
+        partirCerrados(g, lienzo.dataset.pegados !== "no");
         apartarMuros(g);
-        apartarPiedra(g);
+        // a page can keep every family with the general program, to compare: data-sin-familias="si"
+        if (lienzo.dataset.sinFamilias !== "si") apartarFamilias(g);
       }
     }
     return g;
@@ -235,7 +256,8 @@ function montar(
     if (!p) piezas.set(clave, (p = piezaDe(geometria(clave))));
     return p;
   };
-  const malla = (clave: string): Mesh => new Mesh(geometria(clave), superficie);
+  // the figures, shields and hand torch two-sided as before, each family by its own program in software
+  const malla = (clave: string): Mesh => new Mesh(geometria(clave), partidas?.dobles ?? superficie);
 
   // Scenes, groups and cameras.
   const escena = new Scene();
@@ -248,14 +270,6 @@ function montar(
   suelos.add(suelo.malla);
   // after the nearer stone, which hides parts of it
   suelo.malla.renderOrder = 10_000;
-  // per group of a split model (see cerrados.ts): as they are, and all two-sided for a model the eye stands in
-  const partidas =
-    superficieFrente && superficieMuro && superficiePiedra && superficieFrentePiedra
-      ? {
-          una: [superficieFrente, superficie, superficieMuro, superficieFrentePiedra, superficiePiedra],
-          dobles: [superficie, superficie, superficieMuro, superficiePiedra, superficiePiedra],
-        }
-      : null;
   const ejemplares = registrar(new Ejemplares(geometria, partidas?.una ?? superficie, partidas?.dobles));
   decoracion.add(ejemplares.grupo);
 
@@ -333,6 +347,8 @@ function montar(
   // The torch in hand, with its flame and sparks, drawn over everything.
   const escenaMano = new Scene();
   const antorcha = malla("antorcha");
+  // held before the eye, never around it: its closed parts one-sided like the fixed ruin's
+  if (partidas) antorcha.material = partidas.una;
   antorcha.rotation.set(-0.15, 0, 0.245);
   const llamaMano = new Mesh(quadLlama, programaLlama(0.401, false));
   llamaMano.frustumCulled = false;

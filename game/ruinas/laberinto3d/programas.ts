@@ -72,23 +72,23 @@ export function crearComunes(texturas: Record<ClavePOV, Texture>): Comunes {
   return c;
 }
 
-/** What a surface program shades: only floor, only the wall face, all but floor, all but floor and wall face, only plain stone, or all. */
-export type ClaseSuperficie = "suelo" | "muro" | "resto" | "piezas" | "piedra" | "todo";
+/** What a surface program shades: only floor, only the wall face, all but floor, all but floor and wall face, or all. */
+export type ClaseSuperficie = "suelo" | "muro" | "resto" | "piezas" | "todo";
 
 /**
  * The surface program; a software renderer shades fewer fires per pixel, one
  * shadow tap and no relief or micro-detail (it cannot afford them), and
- * leaves at once what lies behind the nearest wall face.
+ * leaves at once what lies behind the nearest wall face. A `familia` above
+ * 0 (with "piezas") shades only that family's kinds (see familiaDe).
  */
-export function materialSuperficie(comunes: Comunes, software: boolean, clase: ClaseSuperficie = "todo"): ShaderMaterial {
+export function materialSuperficie(comunes: Comunes, software: boolean, clase: ClaseSuperficie = "todo", familia = 0): ShaderMaterial {
   const fuegos = software ? 2 : MAX_FUEGOS;
   // a program that knows what it never shades carries fewer paths: a software renderer runs them all, masked
   const propias = {
     suelo: { SOLO_SUELO: 1 },
     muro: { SOLO_MURO: 1 },
     resto: { SIN_SUELO: 1 },
-    piezas: { SIN_SUELO: 1, SIN_MURO: 1 },
-    piedra: { SIN_SUELO: 1, SIN_MURO: 1, FAMILIA: 1 },
+    piezas: familia > 0 ? { SIN_SUELO: 1, SIN_MURO: 1, FAMILIA: familia } : { SIN_SUELO: 1, SIN_MURO: 1 },
     todo: {},
   }[clase];
   const uniforms = { ...comunes, fuegos: software ? { value: comunes.fuegos.value.slice(0, fuegos) } : comunes.fuegos };

@@ -223,14 +223,21 @@ void main() {
 #if !defined(SOLO_SUELO) && !defined(SOLO_MURO)
     vec3 cal = texture2D(caliza, uv).rgb;
     nt = texture2D(grano, uv).rgb * 2.0 - 1.0;
+    // a program of one family runs that family's block alone, with no test
+#if FAMILIA == 0
+    if (tipo < 2.5)
+#endif
 #if FAMILIA == 0 || FAMILIA == 1
-    if (tipo < 2.5) {
+    {
       alb = cal * vec3(0.81, 0.85, 0.92);
       rugoso = 0.69;
-    } else
+    }
+#endif
+#if FAMILIA == 0
+    else if (tipo < 5.5)
 #endif
 #if FAMILIA == 0 || FAMILIA == 2
-    if (tipo < 5.5) {
+    {
       vec3 m = texture2D(musgo, uv * 1.9).rgb;
       float desgaste = smoothstep(0.17, 0.46, m.r + 0.1 * cal.r);
       alb = tipo < 3.5 ? vec3(0.54, 0.315, 0.151) : tipo < 4.5 ? vec3(0.19, 0.148, 0.11) : vec3(0.94, 0.63, 0.23);
@@ -238,23 +245,32 @@ void main() {
       if (tipo < 3.5 || tipo > 4.5) alb = mix(alb, vec3(0.099, 0.223, 0.204), smoothstep(0.46, 0.65, m.g) * 0.88);
       rugoso = 0.47 - 0.18 * desgaste;
       metal = tipo < 4.5 && tipo > 3.5 ? 0.52 : 0.91;
-    } else
+    }
+#endif
+#if FAMILIA == 0
+    else if (tipo < 6.5)
 #endif
 #if FAMILIA == 0 || FAMILIA == 3
-    if (tipo < 6.5) {
+    {
       float vena = 1.0 - 0.35 * smoothstep(0.06, 0.0, abs(vUv.x - 0.5)) - 0.15 * smoothstep(0.7, 1.0, sin(vUv.y * 40.0 + vUv.x * 12.0));
       alb = vec3(0.154, 0.224, 0.096) * (0.55 + cal.r) * vena;
       rugoso = 0.55;
-    } else
+    }
+#endif
+#if FAMILIA == 0
+    else if (tipo < 7.5)
 #endif
 #if FAMILIA == 0 || FAMILIA == 4
-    if (tipo < 7.5) {
+    {
       alb = cal * vec3(0.86, 0.145, 0.11);
       rugoso = 0.75;
-    } else
+    }
+#endif
+#if FAMILIA == 0
+    else if (tipo < 8.5 || tipo > 10.5)
 #endif
 #if FAMILIA == 0 || FAMILIA == 5
-    if (tipo < 8.5 || tipo > 10.5) {
+    {
 #ifdef LIGERO
       float fibra = cal.g;
 #else
@@ -263,18 +279,15 @@ void main() {
 #endif
       alb = (tipo < 8.5 ? vec3(0.19, 0.127, 0.085) : vec3(0.31, 0.227, 0.18)) * mix(0.58, 1.15, fibra) * (0.51 + cal);
       rugoso = tipo < 8.5 ? 0.76 : 0.48;
-    } else
+    }
+#endif
+#if FAMILIA == 0
+    else
 #endif
 #if FAMILIA == 0 || FAMILIA == 6
     {
       alb = tipo < 9.5 ? vec3(0.84, 0.36, 0.084) : vec3(0.16, 0.46, 0.72);
       rugoso = 0.29;
-    }
-#else
-    {
-      // not reached: a program of one family draws only that family's triangles
-      alb = vec3(0.0);
-      rugoso = 1.0;
     }
 #endif
 #else
@@ -302,12 +315,16 @@ void main() {
   vec3 color = cielo * (0.094 + 0.68 * clamp(0.55 * n.y + 0.49, 0.0, 1.0)) * (0.22 + 0.78 * aoCielo) * alb * aoCielo;
   float sol = enMano ? 0.42 : soleado(vPos + N * 0.035);
   color += microfacetas(n, v, rayo, alb, rugoso, metal) * cielo * 3.74 * sol;
+#if FAMILIA == 0 || FAMILIA == 2
   if (metal > 0.0) {
     float r = clamp(reflect(-v, n).y, 0.0, 1.0);
     color += cielo * alb * (0.047 + 0.94 * r * r);
   }
+#endif
+#if FAMILIA == 0 || FAMILIA == 6
   if (tipo > 8.5 && tipo < 9.5) color += alb * 3.5;
   if (tipo > 9.5 && tipo < 10.5) color += alb * 2.6;
+#endif
   vec3 L = foco - vPos;
   float dl2 = dot(L, L);
   vec3 l = L * inversesqrt(max(dl2, 1e-6));
@@ -342,7 +359,9 @@ void main() {
   float bruma = (1.0 - exp(-pow(max(0.0, d - 2.0) * 0.041, 1.72))) * 0.92;
   color = mix(color, niebla, bruma);
   color *= mix(0.003, 1.0, revelar) * mix(0.46, 1.0, 1.0 - smoothstep(4.9, 22.0, d));
+#if FAMILIA == 0 || FAMILIA == 6
   if (revelar < 0.5 && tipo > 9.5 && tipo < 10.5) color += vec3(0.0, 0.045, 0.083);
+#endif
   if (enMano) color += vec3(1.0, 0.28, 0.062) * pow(clamp(0.5 * dot(v, -l) + 0.5, 0.0, 1.0), 3.0) * 0.035 / (0.021 + dl2);
   color = max(color, vec3(0.0));
   color = color * (2.51 * color + 0.03) / (color * (2.43 * color + 0.59) + 0.14);
