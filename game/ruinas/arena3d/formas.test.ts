@@ -1,11 +1,14 @@
 import { describe, expect, test } from "vitest";
 import { triangulos } from "../arena/mallas";
 import { ShaderChunk } from "three";
-import { llamas, rigDecorado, sitiosBraseros } from "../arena/decorado";
+import { llamas, rigColinas, rigDecorado, sitiosBraseros } from "../arena/decorado";
+import { moverCamara, nuevaCamara } from "../arena/camara";
+import { Cnosos } from "../../rules";
 import { rigHeroe } from "../luchadores/heroe";
 import { rigMinotauro } from "../luchadores/minotauro";
 import { Constructor } from "../luchadores/rig";
-import { limites, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
+import { dentroDeCaja, limites, lotesDeRig, ordenarParaCaja, partirPorAlcance, unirPorArticulacion, unirRig, type Lote } from "./formas";
+import { cajaDeCamara, ojoHabitual } from "./motor";
 import { juntasMaximas } from "./juntas";
 import { Registro } from "./registro";
 
@@ -183,5 +186,85 @@ describe("the braziers' flames", () => {
     });
     // the 2D painter still has them; the 3D arena animates its own
     expect(rigDecorado(true).piezas.length - rigDecorado(false).piezas.length).toBe(l.length);
+  });
+});
+
+describe("still faces for a camera that keeps to its box", () => {
+  const rgb = (c: string): [number, number, number] => [parseInt(c.slice(1, 3), 16) / 255, parseInt(c.slice(3, 5), 16) / 255, 0];
+  const caras = (l: Lote, desde = 0, hasta = l.posiciones.length / 3): string[] => {
+    const r: string[] = [];
+    for (let v = desde; v < hasta; v += 3)
+      r.push(Array.from(l.posiciones.subarray(3 * v, 3 * v + 9), (x) => x.toFixed(4)).join(",") + `|${l.colores?.[3 * v]}`);
+    return r;
+  };
+
+  test("blocks seen from a narrow box in front and above: only fronts and tops are drawn, the near block first, nothing lost", () => {
+    const k = new Constructor();
+    k.articulacion("raiz", -1, [0, 0, 0]);
+    k.bloque(0, "#FF0000", 0, 1, 0, 2, 2, 2);
+    k.bloque(0, "#00FF00", 0, 1, -6, 2, 2, 2);
+    const [l] = unirPorArticulacion(lotesDeRig(k.rig()), rgb);
+    const { lote, vistas } = ordenarParaCaja(l!, [-0.5, 3, 5, 0.5, 4, 8], [0, 3.5, 6]);
+    // two faces a block, two triangles a face
+    expect(vistas).toBe(2 * 2 * 2 * 3);
+    expect(caras(lote).sort()).toEqual(caras(l!).sort());
+    for (let v = vistas; v < lote.posiciones.length / 3; v += 3) {
+      const n = lote.normales.subarray(3 * v, 3 * v + 3);
+      expect(n[1]! < -0.99 || n[2]! < -0.99 || Math.abs(n[0]!) > 0.99).toBe(true);
+    }
+    // the near block's faces all come before the far one's, and keep their colour
+    const verdes = caras(lote, 0, vistas).map((c) => c.endsWith("|0"));
+    expect(verdes.indexOf(true)).toBe(verdes.lastIndexOf(false) + 1);
+  });
+
+  test("what the arena leaves undrawn is turned away from every camera in its box", () => {
+    const lejanos = [rigDecorado(false), rigColinas()];
+    const muestra: number[][] = [];
+    const c = cajaDeCamara;
+    for (const x of [c[0], 0, c[3]]) for (const y of [c[1], c[4]]) for (const z of [c[2], c[5]]) muestra.push([x, y, z]);
+    let sueltas = 0;
+    for (const rig of lejanos)
+      for (const l of unirPorArticulacion(lotesDeRig(rig), rgb)) {
+        const { lote, vistas } = ordenarParaCaja(l, cajaDeCamara, ojoHabitual);
+        expect(caras(lote).length).toBe(caras(l).length);
+        for (let v = vistas; v < lote.posiciones.length / 3; v += 3, sueltas++)
+          for (const [x, y, z] of muestra) {
+            const o = 3 * v;
+            const frente =
+              lote.normales[o]! * (x! - lote.posiciones[o]!) +
+              lote.normales[o + 1]! * (y! - lote.posiciones[o + 1]!) +
+              lote.normales[o + 2]! * (z! - lote.posiciones[o + 2]!);
+            expect(frente).toBeLessThan(1e-3);
+          }
+        // the kept run goes nearest first from the usual place
+        const d = (v: number) =>
+          Math.hypot(
+            ...[0, 1, 2].map(
+              (a) => (lote.posiciones[3 * v + a]! + lote.posiciones[3 * v + 3 + a]! + lote.posiciones[3 * v + 6 + a]!) / 3 - ojoHabitual[a]!,
+            ),
+          );
+        for (let v = 3; v < vistas; v += 3) expect(d(v)).toBeGreaterThanOrEqual(d(v - 3) - 1e-9);
+      }
+    // the hills' far sides and the pebbles' undersides at least
+    expect(sueltas).toBeGreaterThan(1500);
+  });
+
+  test("the camera of fights seen at 16:9 stays in the box", () => {
+    const opciones = { reducido: false, respaldo: false, repeticion: false };
+    for (const semilla of [3, 7, 19])
+      for (const repeticion of [false, true]) {
+        const d = Cnosos.nueva(semilla);
+        const camara = nuevaCamara();
+        moverCamara(camara, d, 0, 0, 16 / 9, { ...opciones, repeticion });
+        expect(dentroDeCaja(cajaDeCamara, camara.pos[0]!, camara.pos[1]!, camara.pos[2]!)).toBe(true);
+        d.modo = "lucha";
+        const guion = (t: number) => (t % 50 < 14 ? 2 : t % 7 === 0 ? 16 : t % 23 === 0 ? 64 : t % 61 === 0 ? 128 : t % 11 === 0 ? 4 : 0);
+        for (let k = 1; k < 2400 && d.fin < 120; k++) {
+          for (let s = 0; s < 2; s++) Cnosos.paso(d, guion(d.t));
+          moverCamara(camara, d, k / 30, 1 / 30, 16 / 9, { ...opciones, repeticion });
+          const [x, y, z] = camara.pos;
+          if (!dentroDeCaja(cajaDeCamara, x!, y!, z!)) throw new Error(`cámara fuera de la caja en ${x}, ${y}, ${z} (semilla ${semilla}, paso ${k})`);
+        }
+      }
   });
 });

@@ -204,3 +204,51 @@ export function limites(posiciones: Float32Array): number[] {
   }
   return b;
 }
+
+/** Where a camera may stand: [minX, minY, minZ, maxX, maxY, maxZ]. */
+export type Caja = readonly [number, number, number, number, number, number];
+
+/** True when (x, y, z) lies in the box. */
+export function dentroDeCaja(c: Caja, x: number, y: number, z: number): boolean {
+  return x >= c[0] && x <= c[3] && y >= c[1] && y <= c[4] && z >= c[2] && z <= c[5];
+}
+
+/**
+ * A still list reordered for the processor, which shades a face's pixels
+ * unless the depth test has already failed them: first the faces whose front
+ * some point of `caja` sees, nearest to `ojo` first, then the faces no camera
+ * in the box can see the front of (they are culled anyway, but each costs its
+ * vertices). `vistas` counts the vertices of the first run; drawing only those
+ * shows the same picture from anywhere in the box.
+ */
+export function ordenarParaCaja(lote: Lote, caja: Caja, ojo: readonly [number, number, number]): { lote: Lote; vistas: number } {
+  const p = lote.posiciones,
+    n = lote.normales;
+  const caras = p.length / 9;
+  const vista: boolean[] = [],
+    distancia = new Float64Array(caras);
+  for (let t = 0; t < caras; t++) {
+    const o = 9 * t;
+    // the largest n · (c − p) over the box's corners, c the camera
+    let mejor = 0;
+    for (let k = 0; k < 3; k++) mejor += n[o + k]! * (n[o + k]! > 0 ? caja[3 + k]! : caja[k]!) - n[o + k]! * p[o + k]!;
+    // a face seen edge-on from the box's rim stays, as rounding may show it
+    vista.push(mejor > -1e-4);
+    const cx = (p[o]! + p[o + 3]! + p[o + 6]!) / 3 - ojo[0],
+      cy = (p[o + 1]! + p[o + 4]! + p[o + 7]!) / 3 - ojo[1],
+      cz = (p[o + 2]! + p[o + 5]! + p[o + 8]!) / 3 - ojo[2];
+    distancia[t] = cx * cx + cy * cy + cz * cz;
+  }
+  const orden = Array.from({ length: caras }, (_, t) => t).sort(
+    (a, b) => Number(vista[b]) - Number(vista[a]) || distancia[a]! - distancia[b]! || a - b,
+  );
+  const mover = (de: Float32Array | undefined): Float32Array | undefined => {
+    if (!de) return undefined;
+    const a = new Float32Array(de.length);
+    orden.forEach((t, i) => a.set(de.subarray(9 * t, 9 * t + 9), 9 * i));
+    return a;
+  };
+  const nuevo: Lote = { ...lote, posiciones: mover(p)!, normales: mover(n)! };
+  if (lote.colores) nuevo.colores = mover(lote.colores)!;
+  return { lote: nuevo, vistas: 3 * vista.filter(Boolean).length };
+}

@@ -53,7 +53,7 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
+import { claveLote, dentroDeCaja, lotesDeRig, ordenarParaCaja, partirPorAlcance, unirPorArticulacion, unirRig, type Caja } from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
 import { conLuzFija } from "./luzFija";
@@ -61,6 +61,7 @@ import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
 import { conSalidaRapida } from "./salidaRapida";
+import { conNieblaPorVertice } from "./nieblaPorVertice";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
   bronce: { metal: 0.41, rugoso: 0.52 },
@@ -79,6 +80,16 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
  */
 const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
 const alcanceDeLuces = 5.8;
+
+/**
+ * Where the arena camera stands in a fight seen at 16:9 or wider (its eased
+ * distance, height, drift, shake and thunder swoop): the processor draws only
+ * the still faces some point of it sees the front of. A camera outside (a tall
+ * narrow window) gets every face.
+ */
+export const cajaDeCamara: Caja = [-9, 0.6, 3.4, 9, 7, 14];
+/** The camera's usual place, which the still faces are sorted from. */
+export const ojoHabitual = [0, 3.3, 8] as const;
 
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
@@ -281,12 +292,16 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     tono.set(color);
     return [tono.r, tono.g, tono.b];
   };
+  // the still meshes drawn only in part while the camera stays in its box
+  const recortadas: { g: BufferGeometry; vistas: number }[] = [];
   const colgar = (rig: Rig, padre: Group, movil: boolean, lejos = false): Colgado[] =>
-    (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((l) => {
-      const malla = new Mesh(
-        geometria(l.posiciones, l.normales, l.colores),
-        l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz),
-      );
+    (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((lote) => {
+      // the processor casts no shadows, so the faces turned from the camera are never needed
+      const ordenado = software && !movil ? ordenarParaCaja(lote, cajaDeCamara, ojoHabitual) : null;
+      const l = ordenado ? ordenado.lote : lote;
+      const g = geometria(l.posiciones, l.normales, l.colores);
+      if (ordenado) recortadas.push({ g, vistas: ordenado.vistas });
+      const malla = new Mesh(g, l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz));
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
@@ -554,6 +569,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       const m = (o as Mesh).material;
       for (const x of Array.isArray(m) ? m : m ? [m] : []) vistos.add(x);
     });
+    // the floor and the marks on it have faces too long for the haze to be reckoned at their corners
+    const nieblaExacta = new Set<Material>([suelo.material as Material, materialAviso, materialAro, materialRunas, materialCielo]);
+    for (const m of vistos) if (!nieblaExacta.has(m)) conNieblaPorVertice(m);
     vistos.forEach(conSalidaRapida);
   }
 
@@ -589,6 +607,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const punto = new Float64Array(3);
   let ancho = 0,
     alto = 0;
+  let recorte = false;
 
   const motor: Motor = {
     lienzo,
@@ -700,6 +719,11 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       materialCielo.uniforms.ira!.value = q;
       sol.color.setRGB(1, 0.41 - 0.25 * q, 0.157 - 0.11 * q, SRGBColorSpace);
 
+      const enCaja = dentroDeCaja(cajaDeCamara, c.pos[0]!, c.pos[1]!, c.pos[2]!);
+      if (enCaja !== recorte) {
+        recorte = enCaja;
+        for (const { g, vistas } of recortadas) g.setDrawRange(0, enCaja ? vistas : Infinity);
+      }
       camara.fov = (c.fov * 180) / Math.PI;
       camara.position.set(c.pos[0]!, c.pos[1]!, c.pos[2]!);
       camara.lookAt(c.mira[0]!, c.mira[1]!, c.mira[2]!);
