@@ -4,11 +4,13 @@ import { ShaderChunk } from "three";
 import { llamas, rigColinas, rigDecorado, sitiosBraseros } from "../arena/decorado";
 import { moverCamara, nuevaCamara } from "../arena/camara";
 import { Cnosos } from "../../rules";
-import { rigHeroe } from "../luchadores/heroe";
+import { hoja, J, rigHeroe } from "../luchadores/heroe";
 import { rigMinotauro } from "../luchadores/minotauro";
 import { Constructor } from "../luchadores/rig";
-import { dentroDeCaja, limites, lotesDeRig, ordenarParaCaja, partirPorAlcance, unirPorArticulacion, unirRig, type Lote } from "./formas";
-import { cajaDeCamara, ojoHabitual } from "./motor";
+import { dentroDeCaja, juntarLotes, limites, lotesDeRig, ordenarParaCaja, partirCaras, unirPorArticulacion, unirRig, type Lote } from "./formas";
+import { alcancesDeLuces, cajaDeCamara, ojoHabitual } from "./motor";
+import { nuevoMundo, puntoEn, situar } from "../luchadores/mundo";
+import { nuevaPose, posarHeroe } from "../luchadores/poses";
 import { juntasMaximas } from "./juntas";
 import { Registro } from "./registro";
 
@@ -153,21 +155,74 @@ describe("the processor's fewer draws", () => {
     expect(lotes.some((l) => l.sinLuz)).toBe(true);
   });
 
-  test("the surroundings split by the glows' reach keep every part once, the far ones out of reach", () => {
-    const rig = rigDecorado(false);
-    const zona = [-3.65, -2.45, 3.65, 3.03] as const;
-    const { cerca, lejos } = partirPorAlcance(rig, zona, 5.8);
-    expect(cerca.piezas.length + lejos.piezas.length).toBe(rig.piezas.length);
-    expect(new Set([...cerca.piezas, ...lejos.piezas]).size).toBe(rig.piezas.length);
-    // the temple's roof and the trees are far; the pebbles on the round are near
-    expect(lejos.piezas.length).toBeGreaterThan(40);
-    for (const p of lejos.piezas) {
-      const b = limites(lotesDeRig({ articulaciones: rig.articulaciones, piezas: [p] })[0]!.posiciones);
-      const dx = Math.max(0, zona[0] - b[3]!, b[0]! - zona[2]),
-        dz = Math.max(0, zona[1] - b[5]!, b[2]! - zona[3]);
-      expect(Math.hypot(dx, dz)).toBeGreaterThan(5.8);
+  test("a list split by the lights' reach keeps every face once, in order and in its colour", () => {
+    const k = new Constructor();
+    k.articulacion("raiz", -1, [0, 0, 0]);
+    k.bloque(0, "#FF0000", 0, 0.5, 0, 1, 1, 1);
+    k.bloque(0, "#00FF00", 9, 0.5, 0, 1, 1, 1);
+    k.bloque(0, "#0000FF", 0, 0.5, -9, 1, 1, 1);
+    const [l] = unirPorArticulacion(lotesDeRig(k.rig()), (c) => [
+      parseInt(c.slice(1, 3), 16),
+      parseInt(c.slice(3, 5), 16),
+      parseInt(c.slice(5, 7), 16),
+    ]);
+    // one light over the middle reaching 3, one along the x axis reaching 1.2: every face of the first two blocks is in reach
+    const { cerca, lejos } = partirCaras(l!, [
+      { zona: [0, 2, 0, 0, 2, 0], alcance: 3 },
+      { zona: [5, 0, -0.5, 8.4, 1, 0.5], alcance: 1.2 },
+    ]);
+    const colores = (x: Lote) => [
+      ...new Set(Array.from({ length: x.colores!.length / 3 }, (_, v) => x.colores![3 * v + 1]! + 256 * x.colores![3 * v + 2]!)),
+    ];
+    expect(colores(cerca)).toEqual([0, 255]);
+    expect(colores(lejos)).toEqual([256 * 255]);
+    expect(cerca.posiciones).toEqual(l!.posiciones.subarray(0, cerca.posiciones.length));
+    expect(juntarLotes([cerca, lejos]).posiciones).toEqual(l!.posiciones);
+  });
+
+  test("no face the arena lights without its point lights is within their reach in a fight", () => {
+    const decorado = unirPorArticulacion(lotesDeRig(rigDecorado(false)), () => [1, 1, 1]).filter((l) => l.colores);
+    const lejos = juntarLotes(decorado.map((l) => partirCaras(l, alcancesDeLuces).lejos));
+    // the temple's upper half and the far trees at least
+    expect(lejos.posiciones.length / 9).toBeGreaterThan(1000);
+    const cajas: number[][] = [];
+    for (let i = 0; i < lejos.posiciones.length; i += 9) {
+      const p = lejos.posiciones;
+      cajas.push([0, 1, 2].flatMap((a) => [Math.min(p[i + a]!, p[i + 3 + a]!, p[i + 6 + a]!), Math.max(p[i + a]!, p[i + 3 + a]!, p[i + 6 + a]!)]));
     }
-    expect(cerca.piezas.filter((p) => Math.hypot(p.pos[0], p.pos[2]) < 7).length).toBeGreaterThan(200);
+    const cerca = (x: number, y: number, z: number, r: number) =>
+      cajas.some((c) => Math.hypot(Math.max(0, c[0]! - x, x - c[1]!), Math.max(0, c[2]! - y, y - c[3]!), Math.max(0, c[4]! - z, z - c[5]!)) < r);
+    // the rules keep both fighters on the ellipse 3.65 × 2.45: points all over it and on its rim
+    const sitios: [number, number][] = [];
+    for (let r = 0; r <= 1; r += 0.25)
+      for (let a = 0; a < 2 * Math.PI; a += Math.PI / 16) sitios.push([3.65 * r * Math.sin(a), 2.45 * r * Math.cos(a)]);
+    for (const [x, z] of sitios) expect(cerca(x, 1.79, z + 0.58, 5.2)).toBe(false);
+    // where the sword's tip goes from the hero in scripted fights, both heroes, falls included
+    const punto = new Float64Array(3);
+    const puntas: number[][] = [];
+    for (const griego of [true, false]) {
+      const rig = rigHeroe(griego);
+      const mundo = nuevoMundo(rig),
+        pose = nuevaPose(rig.articulaciones.length);
+      for (const semilla of [3, 7, 19]) {
+        const d = Cnosos.nueva(semilla);
+        d.modo = "lucha";
+        const guion = (t: number) => [0, 2, 4, 8, 16, 32, 64, 128][(t * 7 + semilla) % 8]! * (t % 3 === 0 ? 1 : 0);
+        for (let k = 0; k < 3000 && d.fin < 70; k++) {
+          Cnosos.paso(d, guion(d.t));
+          if (k % 5) continue;
+          for (const caida of [0, Math.min(1, d.fin / 62)]) {
+            situar(rig, posarHeroe(d.h, k / 60, caida, pose), mundo);
+            puntoEn(mundo, J.espada, 0, hoja.punta, 0, punto);
+            puntas.push([punto[0]! - d.h.x, punto[1]!, punto[2]! - d.h.z]);
+          }
+        }
+      }
+    }
+    // the farthest reaches of the swing, each from every place on the ellipse
+    const extremas = [0, 1, 2].flatMap((a) => [Math.min, Math.max].map((f) => puntas.reduce((m, q) => (f(m[a]!, q[a]!) === q[a] ? q : m))));
+    const lejanas = puntas.filter((_, i) => i % 40 === 0).concat(extremas);
+    for (const [x, z] of sitios) for (const [dx, y, dz] of lejanas) expect(cerca(x + dx!, y! + 0.45, z + dz!, 2.8)).toBe(false);
   });
 
   test("the far surroundings' light leaves out the point lights through a block three.js still has", () => {
