@@ -2,7 +2,7 @@
 // joint's own space: the 3D arena hangs one mesh on each and only moves the
 // joints. Pure, so the lists can be checked without a page.
 import { nuevoMundo } from "../luchadores/mundo";
-import type { NombreMaterial, Pieza, Rig } from "../luchadores/rig";
+import type { NombreMaterial, Rig } from "../luchadores/rig";
 import { triangulos } from "../arena/mallas";
 
 export interface Lote {
@@ -161,35 +161,62 @@ export function unirRig(lotes: readonly Lote[], rgb: (color: string) => readonly
   return u;
 }
 
+/** Where a moving light can be (a box, as `Caja`) and how far it reaches. */
+export interface Alcance {
+  zona: Caja;
+  alcance: number;
+}
+
 /**
- * Splits a still rig's parts in two: those whose box lies farther than
- * `alcance` (across the ground) from the box `zona` [minX, minZ, maxX, maxZ]
- * where the moving lights go, and the rest.
+ * Splits a still list's faces in two: those some light may reach (a point of
+ * the face within its reach of the light's box) and those no light can, which
+ * the lights add nothing to. Both keep the faces' order.
  */
-export function partirPorAlcance(rig: Rig, zona: readonly [number, number, number, number], alcance: number): { cerca: Rig; lejos: Rig } {
-  const local = nuevoMundo(rig).local;
-  const cerca: Pieza[] = [],
-    lejos: Pieza[] = [];
-  rig.piezas.forEach((p, i) => {
-    const m = local[i]!,
-      t = triangulos(p);
-    let x0 = Infinity,
-      z0 = Infinity,
-      x1 = -Infinity,
-      z1 = -Infinity;
-    for (let k = 0; k < t.length; k += 3) {
-      const x = m[0]! * t[k]! + m[4]! * t[k + 1]! + m[8]! * t[k + 2]! + m[12]!;
-      const z = m[2]! * t[k]! + m[6]! * t[k + 1]! + m[10]! * t[k + 2]! + m[14]!;
-      x0 = Math.min(x0, x);
-      x1 = Math.max(x1, x);
-      z0 = Math.min(z0, z);
-      z1 = Math.max(z1, z);
+export function partirCaras(lote: Lote, luces: readonly Alcance[]): { cerca: Lote; lejos: Lote } {
+  const p = lote.posiciones;
+  const cerca: number[] = [],
+    lejos: number[] = [];
+  for (let t = 0; t < p.length / 9; t++) {
+    const o = 9 * t;
+    const alcanzada = luces.some(({ zona, alcance }) => {
+      let d2 = 0;
+      for (let k = 0; k < 3; k++) {
+        const lo = Math.min(p[o + k]!, p[o + 3 + k]!, p[o + 6 + k]!),
+          hi = Math.max(p[o + k]!, p[o + 3 + k]!, p[o + 6 + k]!);
+        const d = Math.max(0, zona[k]! - hi, lo - zona[3 + k]!);
+        d2 += d * d;
+      }
+      return d2 <= alcance * alcance;
+    });
+    (alcanzada ? cerca : lejos).push(t);
+  }
+  const tomar = (caras: number[]): Lote => {
+    const copiar = (de: Float32Array) => {
+      const a = new Float32Array(9 * caras.length);
+      caras.forEach((t, i) => a.set(de.subarray(9 * t, 9 * t + 9), 9 * i));
+      return a;
+    };
+    const l: Lote = { ...lote, posiciones: copiar(lote.posiciones), normales: copiar(lote.normales) };
+    if (lote.colores) l.colores = copiar(lote.colores);
+    return l;
+  };
+  return { cerca: tomar(cerca), lejos: tomar(lejos) };
+}
+
+/** Lists of one joint and one material as one (the first's joint and material). */
+export function juntarLotes(lotes: readonly Lote[]): Lote {
+  const juntar = (f: (l: Lote) => Float32Array | undefined): Float32Array => {
+    const a = new Float32Array(lotes.reduce((s, l) => s + l.posiciones.length, 0));
+    let o = 0;
+    for (const l of lotes) {
+      a.set(f(l) ?? new Float32Array(l.posiciones.length), o);
+      o += l.posiciones.length;
     }
-    const dx = Math.max(0, zona[0] - x1, x0 - zona[2]),
-      dz = Math.max(0, zona[1] - z1, z0 - zona[3]);
-    (Math.hypot(dx, dz) > alcance ? lejos : cerca).push(p);
-  });
-  return { cerca: { articulaciones: rig.articulaciones, piezas: cerca }, lejos: { articulaciones: rig.articulaciones, piezas: lejos } };
+    return a;
+  };
+  const l: Lote = { ...lotes[0]!, posiciones: juntar((l) => l.posiciones), normales: juntar((l) => l.normales) };
+  if (lotes.some((x) => x.colores)) l.colores = juntar((l) => l.colores);
+  return l;
 }
 
 /** The box holding a list of positions: [minX, minY, minZ, maxX, maxY, maxZ]. */
@@ -203,4 +230,52 @@ export function limites(posiciones: Float32Array): number[] {
     }
   }
   return b;
+}
+
+/** Where a camera may stand: [minX, minY, minZ, maxX, maxY, maxZ]. */
+export type Caja = readonly [number, number, number, number, number, number];
+
+/** True when (x, y, z) lies in the box. */
+export function dentroDeCaja(c: Caja, x: number, y: number, z: number): boolean {
+  return x >= c[0] && x <= c[3] && y >= c[1] && y <= c[4] && z >= c[2] && z <= c[5];
+}
+
+/**
+ * A still list reordered for the processor, which shades a face's pixels
+ * unless the depth test has already failed them: first the faces whose front
+ * some point of `caja` sees, nearest to `ojo` first, then the faces no camera
+ * in the box can see the front of (they are culled anyway, but each costs its
+ * vertices). `vistas` counts the vertices of the first run; drawing only those
+ * shows the same picture from anywhere in the box.
+ */
+export function ordenarParaCaja(lote: Lote, caja: Caja, ojo: readonly [number, number, number]): { lote: Lote; vistas: number } {
+  const p = lote.posiciones,
+    n = lote.normales;
+  const caras = p.length / 9;
+  const vista: boolean[] = [],
+    distancia = new Float64Array(caras);
+  for (let t = 0; t < caras; t++) {
+    const o = 9 * t;
+    // the largest n · (c − p) over the box's corners, c the camera
+    let mejor = 0;
+    for (let k = 0; k < 3; k++) mejor += n[o + k]! * (n[o + k]! > 0 ? caja[3 + k]! : caja[k]!) - n[o + k]! * p[o + k]!;
+    // a face seen edge-on from the box's rim stays, as rounding may show it
+    vista.push(mejor > -1e-4);
+    const cx = (p[o]! + p[o + 3]! + p[o + 6]!) / 3 - ojo[0],
+      cy = (p[o + 1]! + p[o + 4]! + p[o + 7]!) / 3 - ojo[1],
+      cz = (p[o + 2]! + p[o + 5]! + p[o + 8]!) / 3 - ojo[2];
+    distancia[t] = cx * cx + cy * cy + cz * cz;
+  }
+  const orden = Array.from({ length: caras }, (_, t) => t).sort(
+    (a, b) => Number(vista[b]) - Number(vista[a]) || distancia[a]! - distancia[b]! || a - b,
+  );
+  const mover = (de: Float32Array | undefined): Float32Array | undefined => {
+    if (!de) return undefined;
+    const a = new Float32Array(de.length);
+    orden.forEach((t, i) => a.set(de.subarray(9 * t, 9 * t + 9), 9 * i));
+    return a;
+  };
+  const nuevo: Lote = { ...lote, posiciones: mover(p)!, normales: mover(n)! };
+  if (lote.colores) nuevo.colores = mover(lote.colores)!;
+  return { lote: nuevo, vistas: 3 * vista.filter(Boolean).length };
 }

@@ -53,7 +53,19 @@ import { puntoEn, type Mundo } from "../luchadores/mundo";
 import { materiales as nombrados, type NombreMaterial, type Rig } from "../luchadores/rig";
 import cieloFrag from "./cielo.frag.glsl";
 import cieloVert from "./cielo.vert.glsl";
-import { claveLote, lotesDeRig, partirPorAlcance, unirPorArticulacion, unirRig } from "./formas";
+import {
+  claveLote,
+  dentroDeCaja,
+  juntarLotes,
+  lotesDeRig,
+  ordenarParaCaja,
+  partirCaras,
+  unirPorArticulacion,
+  unirRig,
+  type Alcance,
+  type Caja,
+  type Lote,
+} from "./formas";
 import { conJuntas, copiarJuntas, juntasMaximas, nuevasJuntas, type Uniformes } from "./juntas";
 import { Registro } from "./registro";
 import { conLuzFija } from "./luzFija";
@@ -61,6 +73,7 @@ import { luzPorVertice } from "./luzPorVertice";
 import { Resplandores } from "./resplandores";
 import { pintarRunas } from "./runas";
 import { conSalidaRapida } from "./salidaRapida";
+import { conNieblaPorVertice } from "./nieblaPorVertice";
 
 const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }>> = Object.freeze({
   bronce: { metal: 0.41, rugoso: 0.52 },
@@ -73,12 +86,25 @@ const ajustes: Readonly<Record<NombreMaterial, { metal: number; rugoso: number }
 });
 
 /**
- * Where the moving lights can be, across the ground ([minX, minZ, maxX, maxZ]:
- * the fighting ellipse, the minotaur's glow 0.58 ahead of it), and how far
- * they reach beyond: the glow's range 5.2 and some room for the sword's.
+ * Where the moving lights can be and how far they reach (a little past their
+ * cut-off): the minotaur's glow 1.79 up and 0.58 ahead of it on the fighting
+ * ellipse, and the light over the sword's tip, which the hero swings up to
+ * 2.02 from himself, from 1.33 below the floor (as he falls) to 2.92 up.
  */
-const zonaDeLuces = [-3.65, -2.45, 3.65, 3.03] as const;
-const alcanceDeLuces = 5.8;
+export const alcancesDeLuces: readonly Alcance[] = Object.freeze([
+  { zona: [-3.65, 1.79, -2.45 + 0.58, 3.65, 1.79, 2.45 + 0.58], alcance: 5.2 + 0.1 },
+  { zona: [-3.65 - 2.1, -1.33 + 0.45 - 0.1, -2.45 - 2.1, 3.65 + 2.1, 2.92 + 0.45 + 0.1, 2.45 + 2.1], alcance: 2.8 + 0.1 },
+]);
+
+/**
+ * Where the arena camera stands in a fight seen at 16:9 or wider (its eased
+ * distance, height, drift, shake and thunder swoop): the processor draws only
+ * the still faces some point of it sees the front of. A camera outside (a tall
+ * narrow window) gets every face.
+ */
+export const cajaDeCamara: Caja = [-9, 0.6, 3.4, 9, 7, 14];
+/** The camera's usual place, which the still faces are sorted from. */
+export const ojoHabitual = [0, 3.3, 8] as const;
 
 const programasLentos = /swiftshader|llvmpipe|software|basic render/i;
 
@@ -281,12 +307,18 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
     tono.set(color);
     return [tono.r, tono.g, tono.b];
   };
+  // the still meshes drawn only in part while the camera stays in its box
+  const recortadas: { g: BufferGeometry; vistas: number }[] = [];
   const colgar = (rig: Rig, padre: Group, movil: boolean, lejos = false): Colgado[] =>
-    (software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig)).map((l) => {
-      const malla = new Mesh(
-        geometria(l.posiciones, l.normales, l.colores),
-        l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz),
-      );
+    colgarLotes(software ? unirPorArticulacion(lotesDeRig(rig), rgb) : lotesDeRig(rig), padre, movil, lejos);
+  const colgarLotes = (lotes: readonly Lote[], padre: Group, movil: boolean, lejos = false): Colgado[] =>
+    lotes.map((lote) => {
+      // the processor casts no shadows, so the faces turned from the camera are never needed
+      const ordenado = software && !movil ? ordenarParaCaja(lote, cajaDeCamara, ojoHabitual) : null;
+      const l = ordenado ? ordenado.lote : lote;
+      const g = geometria(l.posiciones, l.normales, l.colores);
+      if (ordenado) recortadas.push({ g, vistas: ordenado.vistas });
+      const malla = new Mesh(g, l.colores ? (lejos ? porVerticeLejos() : porVertice()) : material(l.color, l.material, l.sinLuz));
       malla.castShadow = sombras && !l.sinLuz;
       malla.receiveShadow = sombras && !l.sinLuz;
       if (movil) {
@@ -320,12 +352,29 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   // floor, the hills behind, and the sky last.
   const orden = { actores: -4, decorado: -3, suelo: -2, colinas: -1 } as const;
   const quieto = new Group();
-  // On the processor every light is paid on every lit pixel: what stands
-  // beyond the reach of the fighters' two glows is drawn without them.
+  // On the processor every light is paid on every lit pixel: the faces
+  // beyond the reach of the two moving lights, which add nothing there, are
+  // drawn without them (a flat face lit at its corners shows the same).
   const decorado = rigDecorado(false);
-  const { cerca, lejos } = software ? partirPorAlcance(decorado, zonaDeLuces, alcanceDeLuces) : { cerca: decorado, lejos: null };
-  for (const { malla } of colgar(cerca, quieto, false)) malla.renderOrder = orden.decorado;
-  if (lejos) for (const { malla } of colgar(lejos, quieto, false, true)) malla.renderOrder = orden.decorado;
+  if (software) {
+    const cerca: Lote[] = [],
+      lejos: Lote[] = [];
+    for (const l of unirPorArticulacion(lotesDeRig(decorado), rgb)) {
+      // only the lists in vertex colours have the same light in the far program
+      if (!l.colores) {
+        cerca.push(l);
+        continue;
+      }
+      const partes = partirCaras(l, alcancesDeLuces);
+      for (const [lista, parte] of [
+        [cerca, partes.cerca],
+        [lejos, partes.lejos],
+      ] as const)
+        if (parte.posiciones.length) lista.push(parte);
+    }
+    for (const { malla } of colgarLotes(cerca, quieto, false)) malla.renderOrder = orden.decorado;
+    if (lejos.length) for (const { malla } of colgarLotes([juntarLotes(lejos)], quieto, false, true)) malla.renderOrder = orden.decorado;
+  } else for (const { malla } of colgar(decorado, quieto, false)) malla.renderOrder = orden.decorado;
   for (const { malla } of colgar(rigColinas(), quieto, false, software)) malla.renderOrder = orden.colinas;
   const mosaico = registro.guardar(new CanvasTexture(pintarMosaico(software ? 1024 : 1536)));
   mosaico.colorSpace = SRGBColorSpace;
@@ -554,6 +603,9 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       const m = (o as Mesh).material;
       for (const x of Array.isArray(m) ? m : m ? [m] : []) vistos.add(x);
     });
+    // the floor and the marks on it have faces too long for the haze to be reckoned at their corners
+    const nieblaExacta = new Set<Material>([suelo.material as Material, materialAviso, materialAro, materialRunas, materialCielo]);
+    for (const m of vistos) if (!nieblaExacta.has(m)) conNieblaPorVertice(m);
     vistos.forEach(conSalidaRapida);
   }
 
@@ -589,6 +641,7 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
   const punto = new Float64Array(3);
   let ancho = 0,
     alto = 0;
+  let recorte = false;
 
   const motor: Motor = {
     lienzo,
@@ -700,6 +753,11 @@ function armar(lienzo: HTMLCanvasElement, renderer: WebGLRenderer, software: boo
       materialCielo.uniforms.ira!.value = q;
       sol.color.setRGB(1, 0.41 - 0.25 * q, 0.157 - 0.11 * q, SRGBColorSpace);
 
+      const enCaja = dentroDeCaja(cajaDeCamara, c.pos[0]!, c.pos[1]!, c.pos[2]!);
+      if (enCaja !== recorte) {
+        recorte = enCaja;
+        for (const { g, vistas } of recortadas) g.setDrawRange(0, enCaja ? vistas : Infinity);
+      }
       camara.fov = (c.fov * 180) / Math.PI;
       camara.position.set(c.pos[0]!, c.pos[1]!, c.pos[2]!);
       camara.lookAt(c.mira[0]!, c.mira[1]!, c.mira[2]!);
