@@ -151,14 +151,21 @@ function mostrar(si: boolean): void {
   elemento("manual").classList.toggle("sobreVelo", si);
 }
 
+// The walk view lies outside the map's box: under the dialog it needs the
+// page's own blur of the whole backdrop.
+function paseoALaVista(): boolean {
+  return document.getElementById("primeraPersona")?.hidden === false;
+}
+
 /**
- * Once a frame: while the panel dialog is open, the still picture follows the
- * map under it; closed, the page is back to its live layers.
+ * Once a frame: while the panel dialog is open over the map, the still
+ * picture follows the map under it; closed, or over the walk view, the page
+ * has its live layers.
  */
 export function seguirVelo(): void {
   conFiltro ??= filtraElLienzo();
   if (!conFiltro) return;
-  if (!dialogoAbierto()) {
+  if (!dialogoAbierto() || paseoALaVista()) {
     if (firmaPintada) {
       firmaPintada = null;
       mostrar(false);
