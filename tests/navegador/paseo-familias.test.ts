@@ -19,26 +19,10 @@ beforeAll(async () => {
   const guion = await guionDePrueba(`${motores(480, 270, [{}, { sinFamilias: "si" }, { pegados: "no" }])}
     // the share of pixels that differ from the first engine's picture, for the other two
     window.comparar = (k, mitad, yaw, pitch, luz) => {
-      p.pos = ruta[k];
       p.luz = luz;
-      const a = p.puntos.get(ruta[k]);
-      const b = p.puntos.get(ruta[k + 1]);
-      const x = a.i + (b.i - a.i) * mitad, z = a.j + (b.j - a.j) * mitad;
-      const fotos = [];
-      for (const { motor, gl } of vistas) {
-        if (!motor.dibujar(p, sala, x, z, yaw, pitch, 0.016, 0, false)) return null;
-        const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
-        const px = new Uint8Array(4 * w * h);
-        gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, px);
-        fotos.push(px);
-      }
-      const parte = (otra) => {
-        let distintos = 0;
-        for (let q = 0; q < otra.length; q += 4)
-          if (fotos[0][q] !== otra[q] || fotos[0][q + 1] !== otra[q + 1] || fotos[0][q + 2] !== otra[q + 2]) distintos++;
-        return distintos / (otra.length / 4);
-      };
-      return { familias: parte(fotos[1]), pegados: parte(fotos[2]) };
+      const fotos = fotosDesde(k, mitad, yaw, pitch);
+      if (!fotos) return null;
+      return { familias: parteDistinta(fotos[0], fotos[1]), pegados: parteDistinta(fotos[0], fotos[2]) };
     };
   `);
   abierta = await abrirConGuion(guion);

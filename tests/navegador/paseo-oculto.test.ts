@@ -13,22 +13,9 @@ beforeAll(async () => {
   const guion = await guionDePrueba(`${dosMotores(480, 270)}
     // the share of pixels that differ between the two pictures from one spot
     window.comparar = (k, mitad, yaw, pitch) => {
-      p.pos = ruta[k];
-      const a = p.puntos.get(ruta[k]);
-      const b = p.puntos.get(ruta[k + 1]);
-      const x = a.i + (b.i - a.i) * mitad, z = a.j + (b.j - a.j) * mitad;
-      const fotos = [];
-      for (const { motor, gl } of vistas) {
-        if (!motor.dibujar(p, sala, x, z, yaw, pitch, 0.016, 0, false)) return null;
-        const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
-        const px = new Uint8Array(4 * w * h);
-        gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, px);
-        fotos.push(px);
-      }
-      let distintos = 0;
-      for (let q = 0; q < fotos[0].length; q += 4)
-        if (fotos[0][q] !== fotos[1][q] || fotos[0][q + 1] !== fotos[1][q + 1] || fotos[0][q + 2] !== fotos[1][q + 2]) distintos++;
-      return { distintos: distintos / (fotos[0].length / 4), ruta: ruta.length };
+      const fotos = fotosDesde(k, mitad, yaw, pitch);
+      if (!fotos) return null;
+      return { distintos: parteDistinta(fotos[0], fotos[1]), ruta: ruta.length };
     };
   `);
   abierta = await abrirConGuion(guion);
