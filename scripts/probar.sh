@@ -9,11 +9,15 @@ mkdir -p "$registros"
 numero=0
 fallos=()
 registros_fallidos=()
+# The next layer log's path, in `registro`.
+siguiente_registro() {
+  numero=$((numero + 1))
+  registro=$(printf '%s/%02d.log' "$registros" "$numero")
+}
 capa() {
   local nombre=$1; shift
-  numero=$((numero + 1))
   local registro
-  registro=$(printf '%s/%02d.log' "$registros" "$numero")
+  siguiente_registro
   echo "=== $nombre"
   if ! "$@" 2>&1 | tee "$registro"; then
     fallos+=("$nombre")
@@ -26,9 +30,8 @@ capa() {
 # they pass then, and the first failure stays in the log and in the summary.
 capa_de_chromium() {
   local nombre=$1 proyecto=$2
-  numero=$((numero + 1))
   local registro
-  registro=$(printf '%s/%02d.log' "$registros" "$numero")
+  siguiente_registro
   echo "=== $nombre"
   if npx vitest run --project "$proyecto" 2>&1 | tee "$registro"; then return; fi
   local archivos
@@ -39,12 +42,10 @@ capa_de_chromium() {
     return
   fi
   echo "=== $nombre: otra vuelta de ${archivos[*]}"
-  numero=$((numero + 1))
-  local otra
-  otra=$(printf '%s/%02d.log' "$registros" "$numero")
-  if ! npx vitest run --project "$proyecto" "${archivos[@]}" 2>&1 | tee "$otra"; then
+  siguiente_registro
+  if ! npx vitest run --project "$proyecto" "${archivos[@]}" 2>&1 | tee "$registro"; then
     fallos+=("$nombre")
-    registros_fallidos+=("$nombre (otra vuelta)|$otra")
+    registros_fallidos+=("$nombre (otra vuelta)|$registro")
   fi
 }
 # Failure lines of vitest, ctest, libFuzzer and the desktop tests, without
