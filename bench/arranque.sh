@@ -4,8 +4,12 @@
 # process start until the game marks itself ready (listo = "si") or the bare
 # page has drawn its second frame, fresh profile each run. The cache folder
 # is shared between runs, as on a player's machine: the first run fills it
-# and is reported apart as the cold one. Then the same document in headless
-# chromium, and the page's start-up marks from both engines side by side.
+# and is reported apart as the cold one. A third program in the same rounds,
+# the bare view given the game's document with its script swapped for a
+# reporter (bench/documento-sin-guion.mjs), shows what the document's own
+# form costs before any game code runs. Then the same document (and that
+# floor) in headless chromium, and the page's start-up marks from both
+# engines side by side.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 programa=${VARNOTH_PROGRAMA:-build/cmake/varnoth}
@@ -14,8 +18,13 @@ comprimido=$(dirname "$programa")/host/generado/documento.br
 documento=$(dirname "$programa")/host/generado/documento.html
 [ -x "$programa" ] || { echo "arranque: falta $programa (make cpp)"; exit 1; }
 [ -x "$sola" ] || { echo "arranque: falta $sola (make cpp)"; exit 1; }
+[ -f "$documento" ] || { echo "arranque: falta $documento (make cpp)"; exit 1; }
 source tests/escritorio/pantalla.sh
 abrir_pantalla || { echo "arranque: no se pudo abrir la pantalla virtual"; exit 1; }
+sinGuion="$PANTALLA_TRABAJO/documento-sin-guion.html"
+node --input-type=module -e "import { readFileSync, writeFileSync } from 'node:fs';
+  import { documentoSinGuion } from './bench/documento-sin-guion.mjs';
+  writeFileSync(process.argv[2], documentoSinGuion(readFileSync(process.argv[1], 'utf8')));" "$documento" "$sinGuion" || { echo "arranque: no se pudo preparar el documento sin guion"; exit 1; }
 if [ -f "$comprimido" ]; then
   echo "documento: $(stat -c %s "$comprimido") bytes comprimido (Brotli), $(stat -c %s "$documento") bytes decodificado"
 fi
@@ -27,7 +36,7 @@ npx esbuild bench/arranque-navegador.ts --bundle --platform=node --format=esm --
   --banner:js="import { createRequire } from 'module'; const require = createRequire(import.meta.url);" \
   --outfile=build/bench/arranque-navegador.mjs || { echo "arranque: no se pudo empaquetar la parte de chromium"; exit 1; }
 
-VARNOTH_PROGRAMA="$programa" VARNOTH_SOLA="$sola" VARNOTH_TRABAJO="$PANTALLA_TRABAJO" node --input-type=module - <<'JS'
+VARNOTH_PROGRAMA="$programa" VARNOTH_SOLA="$sola" VARNOTH_SIN_GUION="$sinGuion" VARNOTH_TRABAJO="$PANTALLA_TRABAJO" node --input-type=module - <<'JS'
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync } from "node:fs";
 import { cpus, loadavg } from "node:os";
@@ -38,11 +47,11 @@ const guion = join(process.cwd(), "bench", "arranque-pagina.js");
 
 // One start: `programa` with a fresh profile and the shared cache, until its
 // ready line; the host then also hands over its marks (up to 5 s more).
-function corrida(programa, anfitrion) {
+function corrida(programa, anfitrion, argumentos = []) {
   const perfil = mkdtempSync(join(trabajo, "perfil-"));
   const env = { ...process.env, VARNOTH_PRUEBA_GUION: guion, XDG_DATA_HOME: join(perfil, "d"), XDG_CACHE_HOME: join(trabajo, "cache") };
   const inicio = process.hrtime.bigint();
-  const p = spawn(programa, [], { env, stdio: ["ignore", "pipe", "ignore"] });
+  const p = spawn(programa, argumentos, { env, stdio: ["ignore", "pipe", "ignore"] });
   return new Promise((listo, fallo) => {
     const r = { ms: null, pagina: null, marcas: null, etapas: null };
     let texto = "";
@@ -93,22 +102,34 @@ const fria = await corrida(process.env.VARNOTH_PROGRAMA, true);
 console.log(`juego en frío (caché vacía): ${fria.ms.toFixed(0)} ms hasta listo (la página: ${fria.pagina.toFixed(0)} ms desde la navegación; objetivo: menos de 1500 ms)`);
 const solas = [];
 const juegos = [];
+const pisos = [];
+const desdeNav = (r) => `la página: ${r.pagina.toFixed(0)}`;
 for (let i = 0; i < veces; i++) {
   const s = await corrida(process.env.VARNOTH_SOLA, false);
+  const d = await corrida(process.env.VARNOTH_SOLA, false, [process.env.VARNOTH_SIN_GUION]);
   const j = await corrida(process.env.VARNOTH_PROGRAMA, true);
   solas.push(s);
+  pisos.push(d);
   juegos.push(j);
-  console.log(`par ${i + 1}: página sola ${s.ms.toFixed(0)} ms (la página: ${s.pagina.toFixed(0)}), juego ${j.ms.toFixed(0)} ms (la página: ${j.pagina.toFixed(0)})`);
+  console.log(
+    `ronda ${i + 1}: página sola ${s.ms.toFixed(0)} ms (${desdeNav(s)}), documento sin guion ${d.ms.toFixed(0)} ms (${desdeNav(d)}), juego ${j.ms.toFixed(0)} ms (${desdeNav(j)})`,
+  );
 }
 const ms = (v) => v.map((r) => r.ms);
+const enPagina = (v) => mediana(v.map((r) => r.pagina)).toFixed(0);
 const sola = mediana(ms(solas));
+const piso = mediana(ms(pisos));
 const juego = mediana(ms(juegos));
-console.log(`página sola: mediana ${sola.toFixed(0)} ms (${rango(ms(solas))})`);
-console.log(`juego hasta listo: mediana ${juego.toFixed(0)} ms (${rango(ms(juegos))}), la página ${mediana(juegos.map((r) => r.pagina)).toFixed(0)} ms desde la navegación`);
+console.log(`página sola: mediana ${sola.toFixed(0)} ms (${rango(ms(solas))}), la página ${enPagina(solas)} ms desde la navegación`);
+console.log(`documento sin guion: mediana ${piso.toFixed(0)} ms (${rango(ms(pisos))}), la página ${enPagina(pisos)} ms desde la navegación`);
+console.log(`juego hasta listo: mediana ${juego.toFixed(0)} ms (${rango(ms(juegos))}), la página ${enPagina(juegos)} ms desde la navegación`);
 console.log(`razón juego / página sola: ${(juego / sola).toFixed(2)} (objetivo: a lo sumo 1.25)`);
+// what the document's form alone already costs against the bare page, and what the game's code adds on top
+console.log(`razón documento sin guion / página sola: ${(piso / sola).toFixed(2)}; juego / documento sin guion: ${(juego / piso).toFixed(2)}`);
 
 const nav = JSON.parse(execFileSync("node", ["build/bench/arranque-navegador.mjs"], { encoding: "utf8" }).trim().split("\n").at(-1));
 console.log(`chromium, navegación hasta listo: mediana ${nav.mediana.toFixed(0)} ms de ${nav.tiempos.length} (${rango(nav.tiempos)}; objetivo: menos de 300 ms)`);
+console.log(`chromium, el documento sin guion: mediana ${nav.piso.mediana.toFixed(0)} ms de ${nav.piso.tiempos.length} (${rango(nav.piso.tiempos)})`);
 
 // The marks of the host's median run beside chromium's: a stage's start
 // since navigation and, for a measured one, how long it took.

@@ -1,6 +1,7 @@
 // The floor of the start-up bench: a bare web view in a window of the game's
 // size that loads a one-canvas page and prints "pagina: listo" on standard
-// output after the page's second animation frame. It opens its profile the
+// output after the page's second animation frame. Given a file, it loads that
+// page instead, which reports through the same handler. It opens its profile the
 // way the game does (data and cache folders from the XDG variables), so
 // both pay for the same profile creation and share the same caches.
 #include <glib.h>
@@ -73,7 +74,13 @@ int main(int argc, char** argv) {
   gtk_window_set_default_size(GTK_WINDOW(ventana), static_cast<int>(tamano.ancho), static_cast<int>(tamano.alto));
   gtk_container_add(GTK_CONTAINER(ventana), vista);
   g_signal_connect(ventana, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  webkit_web_view_load_html(WEBKIT_WEB_VIEW(vista), pagina, "about:blank");
+  gchar* propia = nullptr;
+  if (argc > 1 && !g_file_get_contents(argv[1], &propia, nullptr, nullptr)) {
+    std::fprintf(stderr, "pagina_sola: no se pudo leer %s\n", argv[1]);
+    return 1;
+  }
+  webkit_web_view_load_html(WEBKIT_WEB_VIEW(vista), propia ? propia : pagina, "about:blank");
+  g_free(propia);
   gtk_widget_show_all(ventana);
   gtk_window_present(GTK_WINDOW(ventana));
   // SIGTERM from the bench ends the process; nothing here needs a clean exit.

@@ -1,0 +1,1 @@
+export declare function documentoSinGuion(html: string): string;
