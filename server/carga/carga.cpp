@@ -45,6 +45,9 @@ using Flujo = varnoth::red::Agrupado<ssl::stream<Enchufe>>;
 namespace {
 
 struct Opciones {
+  // the server's address: loopback by default; another machine's when this
+  // client runs apart, so that it takes none of the server's cores
+  net::ip::address direccion = net::ip::make_address_v4("127.0.0.1");
   unsigned short puerto = 8443;
   int salas = 10;
   int porSala = 4;
@@ -163,36 +166,35 @@ void Cliente::empezar() { conectar(); }
 
 void Cliente::conectar() {
   auto self = shared_from_this();
-  beast::get_lowest_layer(ws_).async_connect(
-      tcp::endpoint(net::ip::make_address("127.0.0.1"), c_.o.puerto), [self](beast::error_code ec) {
-        if (ec) return self->c_.fallar("conectar", ec);
-        beast::get_lowest_layer(self->ws_).set_option(tcp::no_delay(true), ec);
-        self->ws_.next_layer().next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
-          if (ec) return self->c_.fallar("TLS", ec);
-          self->ws_.set_option(websocket::stream_base::decorator(
-              [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
-          self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
-            if (ec) return self->c_.fallar("WebSocket", ec);
-            if (self->c_.o.soloConexiones > 0) {
-              self->c_.unidos++;
-              return self->leer();
-            }
-            json m = {{"olimpico", 1},  {"vista", 1},        {"cn", 1},
-                      {"pelea", false}, {"nombre", "carga"}, {"heroe", "viajero"}};
-            if (self->indice_ == 0) {
-              m["tipo"] = "crear";
-              m["filas"] = 9;
-              m["columnas"] = 15;
-              m["opciones"] = {{"minotauros", 0}, {"altares", 4}, {"espadas", 0}};
-            } else {
-              m["tipo"] = "entrar";
-              m["codigo"] = self->codigo_;
-            }
-            self->escribirTexto(m.dump());
-            self->leer();
-          });
-        });
+  beast::get_lowest_layer(ws_).async_connect(tcp::endpoint(c_.o.direccion, c_.o.puerto), [self](beast::error_code ec) {
+    if (ec) return self->c_.fallar("conectar", ec);
+    beast::get_lowest_layer(self->ws_).set_option(tcp::no_delay(true), ec);
+    self->ws_.next_layer().next_layer().async_handshake(ssl::stream_base::client, [self](beast::error_code ec) {
+      if (ec) return self->c_.fallar("TLS", ec);
+      self->ws_.set_option(websocket::stream_base::decorator(
+          [](websocket::request_type& r) { r.set(beast::http::field::sec_websocket_protocol, "heroes-v2"); }));
+      self->ws_.async_handshake("localhost", "/sala-2", [self](beast::error_code ec) {
+        if (ec) return self->c_.fallar("WebSocket", ec);
+        if (self->c_.o.soloConexiones > 0) {
+          self->c_.unidos++;
+          return self->leer();
+        }
+        json m = {{"olimpico", 1},  {"vista", 1},        {"cn", 1},
+                  {"pelea", false}, {"nombre", "carga"}, {"heroe", "viajero"}};
+        if (self->indice_ == 0) {
+          m["tipo"] = "crear";
+          m["filas"] = 9;
+          m["columnas"] = 15;
+          m["opciones"] = {{"minotauros", 0}, {"altares", 4}, {"espadas", 0}};
+        } else {
+          m["tipo"] = "entrar";
+          m["codigo"] = self->codigo_;
+        }
+        self->escribirTexto(m.dump());
+        self->leer();
       });
+    });
+  });
 }
 
 void Cliente::leer() {
@@ -378,7 +380,14 @@ int main(int argc, char** argv) {
   Carga c;
   for (int k = 1; k + 1 < argc; k += 2) {
     const std::string a = argv[k], v = argv[k + 1];
-    if (a == "--puerto") c.o.puerto = static_cast<unsigned short>(std::stoi(v));
+    if (a == "--direccion") {
+      boost::system::error_code ec;
+      c.o.direccion = net::ip::make_address(v, ec);
+      if (ec) {
+        std::cerr << "varnoth-sala-carga: --direccion necesita una dirección IP, no \"" << v << "\"\n";
+        return 2;
+      }
+    } else if (a == "--puerto") c.o.puerto = static_cast<unsigned short>(std::stoi(v));
     else if (a == "--salas") c.o.salas = std::stoi(v);
     else if (a == "--por-sala") c.o.porSala = std::clamp(std::stoi(v), 2, 4);
     else if (a == "--ritmo") c.o.ritmo = std::stod(v);
@@ -390,7 +399,8 @@ int main(int argc, char** argv) {
     else if (a == "--nucleos-servidor") c.o.nucleosServidor = listaDeNucleos(v);
     else if (a == "--nucleos-cliente") c.o.nucleosCliente = listaDeNucleos(v);
     else {
-      std::cerr << "uso: varnoth-sala-carga --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | "
+      std::cerr << "uso: varnoth-sala-carga [--direccion IP] --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos "
+                   "5 --hilos 4 | "
                    "--solo-conexiones N] [--ventana W] [--cpu-de PID]\n";
       return 2;
     }
