@@ -6,7 +6,7 @@
 // JSON line for the shell to lay out.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { abrirNavegador, raiz, servirDocumento } from "../tests/navegador/apoyo";
+import { abrirNavegador, documento, raiz, servirDocumento } from "../tests/navegador/apoyo";
 import { documentoSinGuion } from "./documento-sin-guion.mjs";
 
 interface Informe {
@@ -39,7 +39,7 @@ try {
   await sitio.cerrar();
 }
 const pisos: number[] = [];
-const sinGuion = await servirDocumento(Buffer.from(documentoSinGuion(readFileSync(join(raiz, "build", "documento", "index.html"), "utf8"))));
+const sinGuion = await servirDocumento(Buffer.from(documentoSinGuion(readFileSync(documento, "utf8"))));
 try {
   for (let i = 0; i < veces; i++) {
     const contexto = await navegador.newContext({ viewport: { width: 1240, height: 698 } });

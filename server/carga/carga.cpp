@@ -399,9 +399,9 @@ int main(int argc, char** argv) {
     else if (a == "--nucleos-servidor") c.o.nucleosServidor = listaDeNucleos(v);
     else if (a == "--nucleos-cliente") c.o.nucleosCliente = listaDeNucleos(v);
     else {
-      std::cerr << "uso: varnoth-sala-carga [--direccion IP] --puerto P [--salas N --por-sala 4 --ritmo 20 --segundos "
-                   "5 --hilos 4 | "
-                   "--solo-conexiones N] [--ventana W] [--cpu-de PID]\n";
+      std::cerr << "uso: varnoth-sala-carga [--direccion IP] --puerto P "
+                   "[--salas N --por-sala 4 --ritmo 20 --segundos 5 --hilos 4 | --solo-conexiones N] "
+                   "[--ventana W] [--cpu-de PID]\n";
       return 2;
     }
   }

@@ -6,12 +6,13 @@ import { execFileSync } from "node:child_process";
 import { build, type BuildOptions } from "esbuild";
 import { chromium, type Browser, type Page, type BrowserContext } from "playwright-core";
 import { cargadores } from "../../tools/documento/cargadores.mjs";
-import { hashDeGuion } from "../../tools/documento/politica.mjs";
+import { conGuion } from "../../tools/documento/politica.mjs";
 import { servirPagina, type Sitio } from "../../tools/documento/sitio.mjs";
 
 // bundled for a benchmark this runs as a module, from the repository root
 export const raiz = typeof __dirname === "string" ? join(__dirname, "..", "..") : process.cwd();
-const documento = process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html");
+/** The built document the browser tests and benches open. */
+export const documento = process.env.VARNOTH_DOCUMENTO || join(raiz, "build", "documento", "index.html");
 
 /**
  * Bundles a small entry (TypeScript importing from the repository root, e.g.
@@ -32,20 +33,8 @@ export async function guionDePrueba(entrada: string, extra: BuildOptions = {}): 
   return r.outputFiles![0]!.text.replace(/<\/script/gi, "<\\/script");
 }
 
-/**
- * The document with its inline script replaced by `guion` (from guionDePrueba)
- * and its security policy naming the new script's hash, so that it may run.
- */
-export function conGuion(html: string, guion: string): string {
-  const desde = html.lastIndexOf("<script>");
-  const hasta = html.indexOf("</script>", desde);
-  if (desde < 0 || hasta < 0) throw new Error("el documento no tiene guion");
-  const politica = /script-src 'sha256-[A-Za-z0-9+/=]+'/;
-  if (!politica.test(html)) throw new Error("el documento no nombra su guion en la política");
-  // the parser reads CR LF and CR as LF; the hash is of what it reads
-  const leido = guion.replace(/\r\n?/g, "\n");
-  return (html.slice(0, desde) + `<script>${leido}` + html.slice(hasta)).replace(politica, () => `script-src ${hashDeGuion(leido)}`);
-}
+// the document with its inline script replaced (from guionDePrueba), its policy naming the new one
+export { conGuion };
 
 export function rutaChromium(): string {
   const propia = process.env.VARNOTH_CHROMIUM;

@@ -24,3 +24,18 @@ export function politicaDeSeguridad(sala, guion) {
   ];
   return `<meta http-equiv="Content-Security-Policy" content="${reglas.join("; ")}">`;
 }
+
+/**
+ * The document with its inline script replaced by `guion` and its policy
+ * naming the new script's hash, so that it may run (tests and benches).
+ */
+export function conGuion(html, guion) {
+  const desde = html.lastIndexOf("<script>");
+  const hasta = html.indexOf("</script>", desde);
+  if (desde < 0 || hasta < 0) throw new Error("el documento no tiene guion");
+  const politica = /script-src 'sha256-[A-Za-z0-9+/=]+'/;
+  if (!politica.test(html)) throw new Error("el documento no nombra su guion en la política");
+  // the parser reads CR LF and CR as LF; the hash is of what it reads
+  const leido = guion.replace(/\r\n?/g, "\n");
+  return (html.slice(0, desde) + `<script>${leido}` + html.slice(hasta)).replace(politica, () => `script-src ${hashDeGuion(leido)}`);
+}
